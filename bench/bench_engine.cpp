@@ -1,0 +1,85 @@
+// Table builds and computer moves at the largest setting, beside the
+// straightforward single-pass build that the fast one replaces.
+
+#include "ComputerMove.h"
+#include "GameState.h"
+#include "Reference.h"
+#include "WinTable.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The build alone: freeing the previous table is left out of the timing.
+void BM_BuildWinTable(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const int depth = static_cast<int>(state.range(1));
+    pellix::PositionList table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.clear();
+        state.ResumeTiming();
+        pellix::BuildWinTable(table, rows, depth);
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.counters["entries"] = static_cast<double>(table.size());
+}
+BENCHMARK(BM_BuildWinTable)->Args({3, 7})->Args({5, 11})->Args({7, 15})->Unit(benchmark::kMicrosecond);
+
+void BM_BuildWinTableSinglePass(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const int depth = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        pellix::PositionList table;
+        pellix::reference::BuildWinTable(table, rows, depth);
+        benchmark::DoNotOptimize(table.data());
+    }
+}
+BENCHMARK(BM_BuildWinTableSinglePass)
+    ->Args({3, 7})
+    ->Args({5, 11})
+    ->Args({7, 15})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The game's own rebuild: free the old table, build the new one.
+void BM_RebuildInGameState(benchmark::State& state)
+{
+    pellix::GameState game;
+    game.rowCount = 7;
+    game.depth = 15;
+    for (auto _ : state)
+        game.RebuildWinTable();
+}
+BENCHMARK(BM_RebuildInGameState)->Unit(benchmark::kMicrosecond);
+
+// The computer's move from the standard 7-row start and from a table position
+// (where every entry would be scanned without finding a move).
+void BM_ComputerMove(benchmark::State& state)
+{
+    pellix::PositionList table;
+    pellix::BuildWinTable(table, 7, 15);
+    const pellix::Position from = state.range(0) == 0
+        ? pellix::Position{3, 5, 7, 9, 11, 13, 15}
+        : pellix::Position{15, 7, 15, 13, 11, 14, 15};
+    pellix::ClockRandom random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pellix::ChooseComputerMove(from, table, random));
+}
+BENCHMARK(BM_ComputerMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputerMoveFullScan(benchmark::State& state)
+{
+    pellix::PositionList table;
+    pellix::BuildWinTable(table, 7, 15);
+    const pellix::Position from{3, 5, 7, 9, 11, 13, 15};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pellix::reference::ScanTable(from, table));
+}
+BENCHMARK(BM_ComputerMoveFullScan)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

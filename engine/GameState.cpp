@@ -1,0 +1,131 @@
+#include "GameState.h"
+
+#include "ComputerMove.h"
+#include "WinTable.h"
+
+#include <algorithm>
+
+namespace pellix {
+
+GameState::GameState(std::unique_ptr<RandomSource> randomSource)
+    : random(std::move(randomSource))
+{
+}
+
+bool GameState::StartGame(const GameSettings& settings)
+{
+    firstMover = settings.computerFirst ? 0 : 1;
+    const bool rebuild = settings.rowCount != rowCount || settings.depth != depth;
+    if (rebuild) {
+        rowCount = settings.rowCount;
+        depth = settings.depth;
+        RebuildWinTable();
+    }
+    ClearHistory();
+    replyDue = false;
+    viewStep = 0;
+    NewGame(settings.standardMode);
+    TakeLastCard();
+    return rebuild;
+}
+
+void GameState::RebuildWinTable()
+{
+    ClearWinTable();
+    BuildWinTable();
+}
+
+void GameState::ClearWinTable()
+{
+    winTable.clear();
+}
+
+void GameState::BuildWinTable()
+{
+    pellix::BuildWinTable(winTable, rowCount, depth);
+}
+
+void GameState::ClearHistory()
+{
+    history.clear();
+}
+
+void GameState::NewGame(bool standardMode)
+{
+    Position start(static_cast<std::size_t>(rowCount), 0);
+    if (standardMode) {
+        for (std::size_t i = 0; i < start.size(); ++i)
+            start[i] = 2 * static_cast<std::int32_t>(i) + 3;
+    } else {
+        random->Reseed();
+        for (std::int32_t& count : start)
+            count = random->Draw() % depth + 1;
+    }
+    Append(history, start);
+    if (firstMover == 0)
+        ComputerMove();
+}
+
+bool GameState::TakeLastCard()
+{
+    const Position& last = *history.back();
+    const auto ones = std::count(last.begin(), last.end(), 1);
+    const auto zeros = std::count(last.begin(), last.end(), 0);
+    if (ones != 1 || ones + zeros != static_cast<std::ptrdiff_t>(last.size()))
+        return false;
+    Append(history, Position(static_cast<std::size_t>(rowCount), 0));
+    return true;
+}
+
+void GameState::ComputerMove()
+{
+    // Copy first: appending may move the vector that holds the pointer to it.
+    const Position current = *history.back();
+    Append(history, ChooseComputerMove(current, winTable, *random));
+}
+
+PlayerMoveResult GameState::PlayerMove(const Position& entered)
+{
+    if (!HasGame())
+        return PlayerMoveResult::NoGame;
+    if (IsGameOver())
+        return PlayerMoveResult::GameOver;
+    const Position& latest = Latest();
+    if (entered.size() != latest.size())
+        return PlayerMoveResult::NotALowering;
+    const int changed = CountChangedRows(latest, entered);
+    if (changed == 0)
+        return PlayerMoveResult::Unchanged;
+    if (changed >= 2)
+        return PlayerMoveResult::MoreThanOneRow;
+    for (std::size_t i = 0; i < entered.size(); ++i) {
+        if (entered[i] < 0 || entered[i] > latest[i])
+            return PlayerMoveResult::NotALowering;
+    }
+    Append(history, entered);
+    TakeLastCard();
+    replyDue = !IsGameOver();
+    return PlayerMoveResult::Accepted;
+}
+
+bool GameState::ComputerReply()
+{
+    if (!replyDue)
+        return false;
+    replyDue = false;
+    ComputerMove();
+    TakeLastCard();
+    return true;
+}
+
+bool GameState::PlayerLost() const
+{
+    if (!IsGameOver())
+        return false;
+    // The opener made the odd steps; the side that emptied the board lost.
+    const bool openerLost = history.size() % 2 == 0;
+    const bool playerOpened = firstMover == 1;
+    return openerLost == playerOpened;
+}
+
+} // namespace pellix

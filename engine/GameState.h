@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Position.h"
+#include "Random.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace pellix {
+
+// What the settings controls say when a new game is asked for.
+// The row count (3..7) and depth (3..15) come from fixed lists in the window.
+struct GameSettings
+{
+    int rowCount = 3;
+    int depth = 7;
+    bool computerFirst = false;
+    bool standardMode = true;
+};
+
+// The outcome of checking the counts the player entered.
+enum class PlayerMoveResult {
+    NoGame,         // no game has been started
+    GameOver,       // the last position is empty; nothing more is taken
+    Unchanged,      // no row differs from the latest position
+    MoreThanOneRow, // two or more rows differ
+    NotALowering,   // one row differs but rises, goes negative, or the row count is wrong
+    Accepted,       // recorded, and the forced last card taken if one was left
+};
+
+// The state of the game under way and the table the computer plays from.
+// The main window owns one and shows what it holds.
+class GameState
+{
+public:
+    explicit GameState(std::unique_ptr<RandomSource> random = std::make_unique<ClockRandom>());
+
+    // The new-game sequence; returns true when the table was rebuilt for new settings.
+    bool StartGame(const GameSettings& settings);
+    // Builds the table for the current settings (the first showing of the window).
+    void RebuildWinTable();
+
+    void ClearWinTable();
+    void BuildWinTable();
+    void ClearHistory();
+    void NewGame(bool standardMode);
+    // Appends the empty position when exactly one card is left; true when it did.
+    bool TakeLastCard();
+    void ComputerMove();
+
+    // The player's half of a turn. The computer's answer is separate so the
+    // window can show the player's move before it.
+    PlayerMoveResult PlayerMove(const Position& entered);
+    // After an accepted move that left cards, the computer answers (taking the
+    // forced last card after it); true when it moved. Does nothing otherwise.
+    bool ComputerReply();
+
+    bool HasGame() const { return !history.empty(); }
+    bool IsGameOver() const { return HasGame() && IsBoardEmpty(*history.back()); }
+    // True when the player made the last step of a finished game, so lost.
+    bool PlayerLost() const;
+    const Position& Latest() const { return *history.back(); }
+
+    int rowCount = 3;
+    int depth = 7;
+    PositionList winTable;
+    PositionList history;
+    // 0: the computer opens the game; 1: the player does.
+    int firstMover = 0;
+    // Index into history of the step the board shows.
+    int viewStep = 0;
+
+private:
+    std::unique_ptr<RandomSource> random;
+    bool replyDue = false;
+};
+
+} // namespace pellix

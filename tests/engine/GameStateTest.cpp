@@ -1,0 +1,265 @@
+// The game state: new games and their table rebuilds, the forced last card, the
+// player's move with each of its outcomes, and whole random games.
+
+#include "ComputerMove.h"
+#include "GameState.h"
+#include "Reference.h"
+#include "WinTable.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using pellix::GameSettings;
+using pellix::GameState;
+using pellix::PlayerMoveResult;
+using pellix::Position;
+using pellix::testing::ScriptedRandom;
+
+namespace {
+
+// A game state with a built 3 x 7 table whose draws the test sets.
+struct Fixture
+{
+    explicit Fixture(std::deque<std::int32_t> draws = {0})
+    {
+        auto source = std::make_unique<ScriptedRandom>(std::move(draws));
+        random = source.get();
+        game = std::make_unique<GameState>(std::move(source));
+        game->RebuildWinTable();
+    }
+    void SetLatest(const Position& pos)
+    {
+        game->ClearHistory();
+        pellix::Append(game->history, pos);
+    }
+
+    ScriptedRandom* random;
+    std::unique_ptr<GameState> game;
+};
+
+std::vector<Position> History(const GameState& game)
+{
+    std::vector<Position> steps;
+    for (const auto& step : game.history)
+        steps.push_back(*step);
+    return steps;
+}
+
+} // namespace
+
+TEST(GameState, StartsWithNoGameAndTheDefaultSettings)
+{
+    GameState game;
+    EXPECT_EQ(game.rowCount, 3);
+    EXPECT_EQ(game.depth, 7);
+    EXPECT_TRUE(game.winTable.empty());
+    EXPECT_FALSE(game.HasGame());
+    EXPECT_EQ(game.PlayerMove({3, 5, 2}), PlayerMoveResult::NoGame);
+    game.RebuildWinTable();
+    EXPECT_EQ(game.winTable.size(), 15u);
+}
+
+TEST(TakeLastCard, AppendsTheEmptyPositionOnlyForOneCardLeft)
+{
+    struct Case
+    {
+        Position last;
+        bool takes;
+    };
+    const Case cases[] = {
+        {{0, 1, 0}, true}, {{0, 0, 0}, false}, {{1, 1, 0}, false}, {{0, 2, 0}, false}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.SetLatest(c.last);
+        EXPECT_EQ(f.game->TakeLastCard(), c.takes);
+        EXPECT_EQ(f.game->history.size(), c.takes ? 2u : 1u);
+        if (c.takes) {
+            EXPECT_EQ(f.game->Latest(), (Position{0, 0, 0}));
+        }
+    }
+}
+
+TEST(NewGame, StandardModeStartsFromTwoIPlusThree)
+{
+    Fixture f;
+    EXPECT_FALSE(f.game->StartGame({3, 7, false, true}));
+    EXPECT_EQ(History(*f.game), (std::vector<Position>{{3, 5, 7}}));
+    EXPECT_EQ(f.game->firstMover, 1);
+
+    EXPECT_TRUE(f.game->StartGame({7, 15, false, true}));
+    EXPECT_EQ(f.game->Latest(), (Position{3, 5, 7, 9, 11, 13, 15}));
+
+    // A depth below the standard start leaves the start alone.
+    EXPECT_TRUE(f.game->StartGame({3, 5, false, true}));
+    EXPECT_EQ(f.game->Latest(), (Position{3, 5, 7}));
+    EXPECT_EQ(f.game->winTable.size(), 8u);
+}
+
+TEST(NewGame, GeneralModeDrawsEachRowFromOneToDepth)
+{
+    Fixture f({0, 4, 2, 7});
+    f.game->StartGame({4, 3, false, false});
+    EXPECT_EQ(f.game->Latest(), (Position{1, 2, 3, 2}));
+    EXPECT_EQ(f.random->reseeds, 1);
+
+    GameState clocked;
+    clocked.StartGame({7, 3, false, false});
+    for (std::int32_t count : clocked.Latest()) {
+        EXPECT_GE(count, 1);
+        EXPECT_LE(count, 3);
+    }
+}
+
+TEST(NewGame, TheComputerOpensWithOneRowLowered)
+{
+    Fixture f({1});
+    f.game->StartGame({3, 7, true, true});
+    EXPECT_EQ(f.game->firstMover, 0);
+    EXPECT_EQ(History(*f.game), (std::vector<Position>{{3, 5, 7}, {3, 4, 7}}));
+    for (const auto& entry : f.game->winTable)
+        EXPECT_NE(f.game->history.back().get(), entry.get());
+}
+
+TEST(NewGame, RebuildsOnlyForAnotherRowCountOrDepth)
+{
+    Fixture f;
+    const Position* firstEntry = f.game->winTable.front().get();
+    EXPECT_FALSE(f.game->StartGame({3, 7, false, false}));
+    EXPECT_FALSE(f.game->StartGame({3, 7, true, true}));
+    EXPECT_EQ(f.game->winTable.front().get(), firstEntry); // the same table, not a copy
+
+    EXPECT_TRUE(f.game->StartGame({4, 7, false, false}));
+    EXPECT_EQ(f.game->winTable.size(), 49u);
+    EXPECT_TRUE(f.game->StartGame({3, 5, false, false}));
+    EXPECT_TRUE(f.game->StartGame({3, 7, false, true}));
+    EXPECT_EQ(f.game->winTable.size(), 15u);
+
+    pellix::PositionList fresh;
+    pellix::BuildWinTable(fresh, 3, 7);
+    ASSERT_EQ(fresh.size(), f.game->winTable.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+        EXPECT_EQ(*fresh[i], *f.game->winTable[i]);
+}
+
+TEST(PlayerMove, ReportsEachOutcome)
+{
+    struct Case
+    {
+        Position entered;
+        PlayerMoveResult result;
+    };
+    const Case cases[] = {
+        {{3, 5, 7}, PlayerMoveResult::Unchanged},
+        {{3, 4, 6}, PlayerMoveResult::MoreThanOneRow},
+        {{3, 5, 8}, PlayerMoveResult::NotALowering},
+        {{3, -1, 7}, PlayerMoveResult::NotALowering},
+        {{3, 5}, PlayerMoveResult::NotALowering},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.game->StartGame({3, 7, false, true});
+        EXPECT_EQ(f.game->PlayerMove(c.entered), c.result);
+        EXPECT_EQ(History(*f.game), (std::vector<Position>{{3, 5, 7}}));
+        EXPECT_FALSE(f.game->ComputerReply());
+    }
+}
+
+TEST(PlayerMove, AnAcceptedMoveIsAnsweredFromTheTable)
+{
+    Fixture f;
+    f.game->StartGame({3, 7, false, true});
+    EXPECT_EQ(f.game->PlayerMove({3, 5, 2}), PlayerMoveResult::Accepted);
+    EXPECT_EQ(f.game->history.size(), 2u);
+    EXPECT_TRUE(f.game->ComputerReply());
+    EXPECT_FALSE(f.game->ComputerReply()); // one answer per move
+    EXPECT_EQ(History(*f.game), (std::vector<Position>{{3, 5, 7}, {3, 5, 2}, {3, 1, 2}}));
+}
+
+TEST(PlayerMove, TheLastCardDecidesTheGame)
+{
+    // Leaving one card: the computer is charged with it and loses.
+    Fixture f;
+    f.game->firstMover = 1;
+    f.SetLatest({0, 0, 3});
+    EXPECT_EQ(f.game->PlayerMove({0, 0, 1}), PlayerMoveResult::Accepted);
+    EXPECT_EQ(f.game->Latest(), (Position{0, 0, 0}));
+    EXPECT_FALSE(f.game->ComputerReply());
+    EXPECT_TRUE(f.game->IsGameOver());
+    EXPECT_FALSE(f.game->PlayerLost());
+    EXPECT_EQ(f.game->PlayerMove({0, 0, 0}), PlayerMoveResult::GameOver);
+
+    // Taking the last cards oneself loses.
+    f.SetLatest({0, 0, 3});
+    EXPECT_EQ(f.game->PlayerMove({0, 0, 0}), PlayerMoveResult::Accepted);
+    EXPECT_EQ(f.game->history.size(), 2u);
+    EXPECT_FALSE(f.game->ComputerReply());
+    EXPECT_TRUE(f.game->PlayerLost());
+
+    // The computer leaving one card charges the player with it.
+    f.SetLatest({0, 0, 5});
+    f.game->ComputerMove();
+    EXPECT_TRUE(f.game->TakeLastCard());
+    EXPECT_EQ(History(*f.game), (std::vector<Position>{{0, 0, 5}, {0, 0, 1}, {0, 0, 0}}));
+}
+
+// A seeded generator so a failing game can be replayed.
+class SeededRandom final : public pellix::RandomSource
+{
+public:
+    explicit SeededRandom(std::mt19937& gen) : gen(gen) {}
+    void Reseed() override {}
+    std::int32_t Draw() override { return static_cast<std::int32_t>(gen() >> 1); }
+
+private:
+    std::mt19937& gen;
+};
+
+TEST(GameState, RandomGamesKeepTheInvariants)
+{
+    std::mt19937 gen(2026);
+    GameState game(std::make_unique<SeededRandom>(gen));
+    std::uniform_int_distribution<int> rowsDist(3, 7), depthDist(3, 15), coin(0, 1);
+    for (int g = 0; g < 3000; ++g) {
+        const GameSettings settings{rowsDist(gen), depthDist(gen), coin(gen) == 1, coin(gen) == 1};
+        game.StartGame(settings);
+        const bool playerOpens = !settings.computerFirst;
+        while (!game.IsGameOver()) {
+            Position move = game.Latest();
+            std::vector<std::size_t> rows;
+            for (std::size_t i = 0; i < move.size(); ++i)
+                if (move[i] > 0)
+                    rows.push_back(i);
+            const std::size_t row = rows[gen() % rows.size()];
+            move[row] = static_cast<std::int32_t>(gen() % static_cast<unsigned>(move[row]));
+
+            const Position before = move;
+            const std::size_t playerStep = game.history.size();
+            ASSERT_EQ(game.PlayerMove(move), PlayerMoveResult::Accepted);
+            ASSERT_EQ(playerStep % 2 == 1, playerOpens); // the opener makes the odd steps
+            bool playerMadeLast = game.history.size() == playerStep + 1;
+            const bool reachable = !game.IsGameOver()
+                && !pellix::ReachableEntries(game.Latest(), game.winTable).empty();
+            const std::size_t replyStep = game.history.size();
+            if (game.ComputerReply()) {
+                playerMadeLast = game.history.size() == replyStep + 2; // charged the last card
+                if (reachable) {
+                    Position reply = *game.history[replyStep];
+                    std::sort(reply.begin(), reply.end());
+                    EXPECT_TRUE(pellix::FindEntry(game.winTable, reply))
+                        << "from " << testing::PrintToString(before);
+                }
+            }
+            if (game.IsGameOver()) {
+                EXPECT_EQ(game.PlayerLost(), playerMadeLast);
+            }
+        }
+        for (std::size_t k = 1; k < game.history.size(); ++k) {
+            const Position& a = *game.history[k - 1];
+            const Position& b = *game.history[k];
+            ASSERT_EQ(pellix::CountChangedRows(a, b), 1);
+            for (std::size_t i = 0; i < a.size(); ++i)
+                ASSERT_LE(b[i], a[i]);
+        }
+    }
+}
