@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ make cmake pkg-config libgtest-dev libbenchmark-dev
-          qt6-base-dev libgl-dev libqrencode-dev libzbar-dev fonts-wqy-zenhei)
+          qt6-base-dev libgl-dev libqrencode-dev libzbar-dev fonts-wqy-zenhei fonts-liberation)
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc 2>/dev/null || echo 2)
 

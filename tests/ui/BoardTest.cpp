@@ -1,0 +1,137 @@
+// The board picture: its geometry, the step captions, and the pixels a player
+// sees after a move, a colour change, a look back and a resize.
+
+#include "UiTestSupport.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+using pellix::BoardGeometry;
+using pellix::Position;
+using pellix::testing::Window;
+
+TEST(BoardGeometry, DerivesCardsFromTheInitialPositionAndPictureSize)
+{
+    const BoardGeometry g = BoardGeometry::For({3, 5, 7}, QSize(640, 538));
+    EXPECT_EQ(g.cardWidth, 51);
+    EXPECT_EQ(g.cardHeight, 107);
+    EXPECT_EQ(g.marginX, 64);
+    EXPECT_EQ(g.marginY, 53);
+    const int lefts[] = {64, 140, 217, 293, 370, 446, 523};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(g.CardTopLeft(0, c).x(), lefts[c]);
+    const int tops[] = {53, 213, 374};
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(g.CardTopLeft(r, 0).y(), tops[r]);
+
+    // Too small a picture: cards of no size.
+    const BoardGeometry tiny = BoardGeometry::For({3, 5, 7}, QSize(9, 3));
+    EXPECT_EQ(tiny.cardWidth, 0);
+    EXPECT_EQ(tiny.cardHeight, 0);
+}
+
+TEST(StepText, NamesStepSideAndCounts)
+{
+    pellix::PositionList history;
+    for (const Position& p : {Position{3, 5, 7}, Position{3, 5, 4}, Position{1, 5, 4}})
+        pellix::Append(history, p);
+    EXPECT_EQ(pellix::StepText(history, 0, 1), QStringLiteral("Step 0 初始 : 3 5 7 "));
+    EXPECT_EQ(pellix::StepText(history, 1, 1), QStringLiteral("Step 1 玩家: 3 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 2, 1), QStringLiteral("Step 2 电脑: 1 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 1, 0), QStringLiteral("Step 1 电脑: 3 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 2, 0), QStringLiteral("Step 2 玩家: 1 5 4 "));
+}
+
+namespace {
+
+QColor At(const Window& w, int x, int y)
+{
+    return w.form1->img1->Bitmap().pixelColor(x, y);
+}
+
+// The middle of card c of row r, and a point on its slot's outline.
+QPoint CardMiddle(const BoardGeometry& g, int r, int c)
+{
+    return g.CardTopLeft(r, c) + QPoint(g.cardWidth / 2, g.cardHeight / 2);
+}
+QPoint OnOutline(const BoardGeometry& g, int r, int c)
+{
+    return g.CardTopLeft(r, c) + QPoint(-1, g.cardHeight / 2);
+}
+
+} // namespace
+
+TEST(Board, ShowsCardsSlotsAndCaption)
+{
+    const QColor blue(100, 100, 255);
+    const QColor red(255, 100, 100);
+    Window w;
+    w.NewGame(3, false);
+    const BoardGeometry g = BoardGeometry::For({3, 5, 7}, QSize(640, 538));
+
+    // Step 0: every slot holds a card; each card's left edge is where the geometry says.
+    for (int c = 0; c < 7; ++c) {
+        const QPoint edge = g.CardTopLeft(2, c) + QPoint(0, 50);
+        EXPECT_EQ(At(w, edge.x(), edge.y()), blue) << c;
+        EXPECT_EQ(At(w, edge.x() - 1, edge.y()), QColor(Qt::black)) << c;
+        EXPECT_EQ(At(w, edge.x() - 3, edge.y()), QColor(Qt::white)) << c;
+    }
+    EXPECT_EQ(At(w, 10, 10), blue); // the caption's band
+    EXPECT_EQ(At(w, 5, 5), QColor(Qt::white));
+
+    // After (3,5,2) and the answer (3,1,2): empty slots are white inside, outlined.
+    w.Enter({"3", "5", "2"});
+    w.form1->btn3->click();
+    const QPoint emptySlot = CardMiddle(g, 2, 6);
+    const QPoint fullCard = CardMiddle(g, 2, 1);
+    EXPECT_EQ(At(w, emptySlot.x(), emptySlot.y()), QColor(Qt::white));
+    EXPECT_EQ(At(w, OnOutline(g, 2, 6).x(), OnOutline(g, 2, 6).y()), QColor(Qt::black));
+    EXPECT_EQ(At(w, fullCard.x(), fullCard.y()), blue);
+    EXPECT_EQ(At(w, CardMiddle(g, 1, 1).x(), CardMiddle(g, 1, 1).y()), QColor(Qt::white));
+
+    // A new colour repaints the cards and the band at once; slots stay white.
+    w.form1->mniN2->trigger();
+    EXPECT_EQ(At(w, fullCard.x(), fullCard.y()), red);
+    EXPECT_EQ(At(w, emptySlot.x(), emptySlot.y()), QColor(Qt::white));
+    EXPECT_EQ(At(w, 10, 10), red);
+
+    // Looking back at step 0 fills the slots again; the grid stays at the latest step.
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
+    EXPECT_EQ(At(w, emptySlot.x(), emptySlot.y()), red);
+    EXPECT_EQ(w.form1->CellText(3, 2), QStringLiteral("2"));
+
+    // A larger window: a larger picture, cards rescaled from step 0 again.
+    w.form1->resize(w.form1->width() + 200, w.form1->height() + 100);
+    QApplication::processEvents();
+    const QSize picture = w.form1->img1->size();
+    EXPECT_EQ(picture, QSize(840, 638));
+    EXPECT_EQ(w.form1->img1->Bitmap().size(), picture);
+    const BoardGeometry large = BoardGeometry::For({3, 5, 7}, picture);
+    const QPoint lastCard = CardMiddle(large, 2, 6);
+    EXPECT_EQ(At(w, lastCard.x(), lastCard.y()), red);
+    EXPECT_EQ(At(w, OnOutline(large, 2, 6).x(), OnOutline(large, 2, 6).y()), QColor(Qt::black));
+}
+
+TEST(Board, AFinishedGameShowsOnlyEmptySlots)
+{
+    Window w;
+    w.NewGame(3, false);
+    // (3,5,7) -> the player empties rows until the computer leaves the last card.
+    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn) {
+        const Position latest = w.form1->Game().Latest();
+        for (int r = 0; r < 3; ++r) {
+            if (latest[static_cast<std::size_t>(r)] > 0) {
+                w.Type(r + 1, QString::number(latest[static_cast<std::size_t>(r)] - 1));
+                break;
+            }
+        }
+        w.form1->btn3->click();
+    }
+    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    const BoardGeometry g = BoardGeometry::For({3, 5, 7}, QSize(640, 538));
+    for (int r = 0; r < 3; ++r) {
+        const QPoint first = CardMiddle(g, r, 0);
+        EXPECT_EQ(At(w, first.x(), first.y()), QColor(Qt::white));
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Reference.h"
+#include "Tips.h"
+#include "Unit1.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pellix::testing {
+
+// Closes every message box that opens while it lives, keeping its text and icon.
+class MessageBoxCatcher
+{
+public:
+    MessageBoxCatcher()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                icons << box->icon();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer.start(5);
+    }
+
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    QTimer timer;
+};
+
+// The main window, shown offscreen with the table window beside it, and its draws scripted.
+struct Window
+{
+    explicit Window(std::deque<std::int32_t> draws = {0})
+    {
+        auto source = std::make_unique<ScriptedRandom>(std::move(draws));
+        random = source.get();
+        form1 = std::make_unique<TForm1>(std::move(source));
+        form2 = new TForm2(form1.get());
+        form1->SetTableWindow(form2);
+        form1->show();
+        QApplication::processEvents();
+    }
+
+    // What a user does: choose in a list, check a button, press "游戏初始化".
+    void Choose(QComboBox* list, const QString& text)
+    {
+        list->setCurrentIndex(list->findText(text));
+        emit list->activated(list->currentIndex());
+    }
+    void NewGame(int rows, bool computerFirst, bool standard = true)
+    {
+        (standard ? form1->rb1 : form1->rb2)->click();
+        (computerFirst ? form1->rb3 : form1->rb4)->click();
+        Choose(form1->cbb1, QString::number(rows));
+        form1->btn1->click();
+    }
+
+    // Opens the cell's editor, replaces its text by typing, and confirms with Enter.
+    QWidget* OpenEditor(int row)
+    {
+        QTableWidget* grid = form1->advstrngrd1;
+        const QModelIndex index = grid->model()->index(row, TForm1::kInputColumn);
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        return grid->indexWidget(index);
+    }
+    void Type(int row, const QString& keys, bool confirm = true)
+    {
+        QWidget* editor = OpenEditor(row);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, keys);
+        if (confirm) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents(); // the grid stores the cell after the key
+        }
+    }
+    void Enter(const std::vector<QString>& inputs)
+    {
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            Type(static_cast<int>(i) + 1, inputs[i]);
+    }
+    QString Log() const { return form1->mmo1->toPlainText(); }
+    std::vector<Position> History() const
+    {
+        std::vector<Position> steps;
+        for (const auto& step : form1->Game().history)
+            steps.push_back(*step);
+        return steps;
+    }
+
+    ScriptedRandom* random = nullptr;
+    std::unique_ptr<TForm1> form1;
+    TForm2* form2 = nullptr;
+};
+
+} // namespace pellix::testing

@@ -1,0 +1,160 @@
+#include "About.h"
+
+#include "LinkLabel.h"
+#include "Pictures.h"
+#include "Placement.h"
+#include "SiteSettings.h"
+#include "WebLinks.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QFont LabelFont()
+{
+    return pellix::LayoutFont(QStringLiteral("MS Sans Serif"), 12, true);
+}
+
+template <typename Label>
+Label* Put(Label* label, const char* name, int left, int top, int width, int height)
+{
+    pellix::Place(label, name, left, top, width, height)->setFont(LabelFont());
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    namespace site = pellix::site;
+    using pellix::LinkLabel;
+
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setFont(pellix::LayoutFont(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(851, 607);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 833, 561);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+
+    img1 = pellix::PlacePicture(Panel1, "img1", QRect(34, 12, 115, 115), pellix::MakeLogo(QSize(115, 115)));
+
+    auto* lbl12 = Put(new QLabel(QStringLiteral("Pellix"), Panel1), "lbl12", 190, 15, 233, 30);
+    QFont title;
+    title.setFamilies({QStringLiteral("Clarendon Blk BT"), QStringLiteral("Bitstream Charter"),
+                       QStringLiteral("DejaVu Serif")});
+    title.setPixelSize(25);
+    title.setWeight(QFont::Black);
+    lbl12->setFont(title);
+
+    Put(new QLabel(site::Notice(), Panel1), "Version", 190, 51, 248, 13);
+    Put(new QLabel(QStringLiteral("Version : 1.0"), Panel1), "lbl1", 191, 79, 125, 13);
+    Put(new QLabel(QStringLiteral("Developers :"), Panel1), "lbl4", 191, 104, 149, 13);
+    auto* lbl3 = Put(new QLabel(site::kAuthorFull, Panel1), "lbl3", 267, 104, 188, 13);
+    {
+        QPalette palette = lbl3->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        palette.setColor(QPalette::Window, QColor(0, 102, 204)); // the hot-light colour
+        lbl3->setPalette(palette);
+        lbl3->setAutoFillBackground(true);
+    }
+    Put(new QLabel(site::kDepartmentChinese, Panel1), "lbl14", 267, 127, 354, 13);
+    Put(new QLabel(site::kDepartmentEnglish, Panel1), "lbl13", 267, 146, 600, 13);
+    auto* comments = Put(new QLabel(QStringLiteral("E-mail : ") + site::kEmail, Panel1), "Comments",
+                         191, 169, 165, 26);
+    comments->setWordWrap(true);
+    Put(new QLabel(QStringLiteral("QQ : ") + site::kQqNumber, Panel1), "lbl8", 191, 192, 87, 13);
+    Put(new QLabel(QStringLiteral("Website (网站) : "), Panel1), "lbl7", 191, 215, 97, 13);
+    lbl6 = Put(new LinkLabel(site::kHost, Panel1), "lbl6", 296, 214, 124, 13);
+    Put(new QLabel(QStringLiteral("Donation (捐助) :"), Panel1), "lbl10", 191, 238, 106, 26);
+    lbl11 = Put(new LinkLabel(site::DonationPage(), Panel1), "lbl11", 303, 238, 217, 13);
+    Put(new QLabel(QStringLiteral("WeChat Subscription (微信订阅号): ") + site::kSubscriptionName, Panel1),
+        "lbl2", 191, 261, 375, 13);
+    img2 = pellix::PlacePicture(Panel1, "img2", QRect(191, 286, 185, 177),
+                   pellix::MakeQrPicture(site::SubscriptionAddress(), QSize(185, 177)));
+    img2->setToolTip(QStringLiteral("扫描二维码关注微信公众号"));
+    img3 = pellix::PlacePicture(Panel1, "img3", QRect(190, 476, 246, 42), pellix::MakeThanksBanner(QSize(246, 42)));
+    lbl5 = Put(new LinkLabel(QStringLiteral("欢迎关注："), Panel1), "lbl5", 191, 528, 90, 13);
+    pellix::SetLinkLook(lbl5, pellix::kLinkPurple, false);
+    lbl9 = Put(new LinkLabel(site::kHost + QStringLiteral(" !!!"), Panel1), "lbl9", 267, 528, 106, 13);
+
+    lbl6MouseLeave();
+    lbl9MouseLeave();
+    lbl11MouseLeave();
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(387, 575, 76, 25);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(lbl6, &LinkLabel::clicked, this, &TAboutBox::lbl6Click);
+    connect(lbl9, &LinkLabel::clicked, this, &TAboutBox::lbl9Click);
+    connect(lbl11, &LinkLabel::clicked, this, &TAboutBox::lbl11Click);
+    connect(lbl6, &LinkLabel::mouseMoved, this, &TAboutBox::lbl6MouseMove);
+    connect(lbl6, &LinkLabel::mouseLeft, this, &TAboutBox::lbl6MouseLeave);
+    connect(lbl9, &LinkLabel::mouseMoved, this, &TAboutBox::lbl9MouseMove);
+    connect(lbl9, &LinkLabel::mouseLeft, this, &TAboutBox::lbl9MouseLeave);
+    connect(lbl11, &LinkLabel::mouseMoved, this, &TAboutBox::lbl11MouseMove);
+    connect(lbl11, &LinkLabel::mouseLeft, this, &TAboutBox::lbl11MouseLeave);
+    // "欢迎关注：" lights up the link beside it, not itself.
+    connect(lbl5, &LinkLabel::mouseMoved, this, &TAboutBox::lbl9MouseMove);
+    connect(lbl5, &LinkLabel::mouseLeft, this, &TAboutBox::lbl9MouseLeave);
+}
+
+void TAboutBox::OKButtonClick()
+{
+    accept();
+}
+
+void TAboutBox::lbl6Click()
+{
+    pellix::OpenWebAddress(pellix::site::kHost);
+}
+
+void TAboutBox::lbl9Click()
+{
+    pellix::OpenWebAddress(pellix::site::kHost);
+}
+
+void TAboutBox::lbl11Click()
+{
+    pellix::OpenWebAddress(pellix::site::DonationPage());
+}
+
+void TAboutBox::lbl6MouseMove()
+{
+    pellix::SetLinkLook(lbl6, pellix::kLinkBlue, true);
+}
+
+void TAboutBox::lbl6MouseLeave()
+{
+    pellix::SetLinkLook(lbl6, pellix::kLinkBlack, false);
+}
+
+void TAboutBox::lbl9MouseMove()
+{
+    pellix::SetLinkLook(lbl9, pellix::kLinkBlue, true);
+}
+
+void TAboutBox::lbl9MouseLeave()
+{
+    pellix::SetLinkLook(lbl9, pellix::kLinkPurple, false);
+}
+
+void TAboutBox::lbl11MouseMove()
+{
+    pellix::SetLinkLook(lbl11, pellix::kLinkBlue, true);
+}
+
+void TAboutBox::lbl11MouseLeave()
+{
+    pellix::SetLinkLook(lbl11, pellix::kLinkBlack, false);
+}

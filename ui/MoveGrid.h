@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace pellix {
+
+// A whole number in decimal, or nothing when the text is not one.
+std::optional<std::int64_t> ParseWholeNumber(const QString& text);
+
+enum class EditorType { Normal, SpinEdit };
+
+// The bounds the next spin editor opens with; one set shared by every cell.
+struct SpinSettings
+{
+    std::int64_t minValue = 0;
+    std::int64_t maxValue = 0;
+    int increment = 1;
+};
+
+// Edits one whole number. Typing accepts digits, a leading minus and Backspace
+// only; pasted text is taken as it is. Its buttons and arrow keys step within
+// the bounds; the bounds are applied to a typed number when editing ends.
+class SpinEditor : public QAbstractSpinBox
+{
+    Q_OBJECT
+
+public:
+    SpinEditor(const SpinSettings& bounds, QWidget* parent = nullptr);
+
+    void SetText(const QString& text);
+    // The text to store: a number clamped into the bounds, anything else unchanged.
+    QString StoredText() const;
+    const SpinSettings& Bounds() const { return bounds; }
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    SpinSettings bounds;
+};
+
+// The move grid's cell editors and the heading look of its fixed cells.
+class MoveGridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit MoveGridDelegate(QObject* parent = nullptr);
+
+    // Asked before each editor opens (column, row, editor kind in and out).
+    std::function<void(int, int, EditorType&)> getEditorType;
+    SpinSettings spinEdit;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+    // Stores and closes the editor that is open, if any.
+    void CommitOpenEditor();
+    QWidget* OpenEditor() const { return openEditor; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    mutable QPointer<QWidget> openEditor;
+    mutable QPersistentModelIndex openIndex;
+};
+
+} // namespace pellix

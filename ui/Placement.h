@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+
+namespace pellix {
+
+// Names a control after its layout entry and puts it at its place in the parent.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// The layout's font, falling back to faces a Debian machine has (with CJK glyphs).
+inline QFont LayoutFont(const QString& family, int pixelSize, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("WenQuanYi Zen Hei")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A fixed picture at its place.
+inline QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& place, const QImage& image)
+{
+    auto* label = Place(new QLabel(parent), name, place.x(), place.y(), place.width(), place.height());
+    label->setPixmap(QPixmap::fromImage(image));
+    return label;
+}
+
+} // namespace pellix

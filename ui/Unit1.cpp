@@ -1,0 +1,435 @@
+#include "Unit1.h"
+
+#include "About.h"
+#include "DonationForm.h"
+#include "Placement.h"
+#include "SiteSettings.h"
+#include "Tips.h"
+#include "WebLinks.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTime>
+#include <QTimer>
+
+#include <limits>
+
+namespace {
+
+constexpr int kClientWidth = 888;
+constexpr int kClientHeight = 578;
+constexpr int kStatusHeight = 26;
+
+QFont TahomaFont(int pixelSize, bool bold = false)
+{
+    return pellix::LayoutFont(QStringLiteral("Tahoma"), pixelSize, bold);
+}
+
+using pellix::Place;
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
+    : QMainWindow(parent)
+    , game(std::move(random))
+{
+    BuildLayout();
+    BuildMenus();
+    BuildStatusBar();
+    img1->ResizeBitmap();
+    DrawBoard();
+    game.firstMover = 0;
+    SetUpGrid();
+    UpdateGrid();
+    cardColor = kStartColor;
+    colorItems = {mniN2, mniN3, mniN4, mniN5, mniN6, mniN7, mniN8};
+    game.viewStep = 0;
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildLayout()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Pellix (by Dr. Orvane) (20180920)"));
+    setFont(TahomaFont(11));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    lbl1 = Place(new QLabel(QStringLiteral("行数"), client), "lbl1", 9, 12, 24, 13);
+    cbb1 = Place(new QComboBox(client), "cbb1", 39, 9, 61, 21);
+    cbb1->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                    QStringLiteral("7")});
+    lbl2 = Place(new QLabel(QStringLiteral("深度"), client), "lbl2", 115, 12, 24, 13);
+    cbb2 = Place(new QComboBox(client), "cbb2", 144, 9, 88, 21);
+    for (int depth = 3; depth <= 15; ++depth)
+        cbb2->addItem(QString::number(depth));
+    cbb2->setCurrentIndex(4);
+
+    grp1 = Place(new QGroupBox(QStringLiteral("模式"), client), "grp1", 8, 32, 223, 45);
+    rb1 = Place(new QRadioButton(QStringLiteral("标准模式"), grp1), "rb1", 16, 16, 70, 17);
+    rb2 = Place(new QRadioButton(QStringLiteral("一般模式"), grp1), "rb2", 101, 16, 72, 17);
+    rb1->setChecked(true);
+    grp2 = Place(new QGroupBox(QStringLiteral("次序"), client), "grp2", 8, 78, 223, 44);
+    rb3 = Place(new QRadioButton(QStringLiteral("电脑先下"), grp2), "rb3", 16, 16, 70, 17);
+    rb4 = Place(new QRadioButton(QStringLiteral("玩家先下"), grp2), "rb4", 101, 16, 72, 17);
+    rb4->setChecked(true);
+
+    btn1 = Place(new QPushButton(QStringLiteral("游戏初始化"), client), "btn1", 8, 128, 95, 25);
+    btn2 = Place(new QPushButton(QStringLiteral("必胜秘籍"), client), "btn2", 109, 128, 123, 25);
+
+    advstrngrd1 = Place(new QTableWidget(client), "advstrngrd1", 8, 160, 224, 150);
+    advstrngrd1->horizontalHeader()->hide();
+    advstrngrd1->verticalHeader()->hide();
+    advstrngrd1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    advstrngrd1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    advstrngrd1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    advstrngrd1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    {
+        QPalette palette = advstrngrd1->palette();
+        palette.setColor(QPalette::Highlight, pellix::ToQColor(15387318));
+        palette.setColor(QPalette::HighlightedText, Qt::black);
+        advstrngrd1->setPalette(palette);
+    }
+    gridDelegate = new pellix::MoveGridDelegate(advstrngrd1);
+    gridDelegate->getEditorType = [this](int column, int row, pellix::EditorType& editor) {
+        advstrngrd1GetEditorType(column, row, editor);
+    };
+    advstrngrd1->setItemDelegate(gridDelegate);
+
+    btn3 = Place(new QPushButton(QStringLiteral("输入"), client), "btn3", 9, 314, 222, 25);
+    lbl3 = Place(new QLabel(QStringLiteral("Step"), client), "lbl3", 9, 349, 22, 13);
+    cbb3 = Place(new QComboBox(client), "cbb3", 38, 345, 193, 21);
+    mmo1 = Place(new QPlainTextEdit(client), "mmo1", 8, 372, 223, 175);
+    mmo1->setReadOnly(true);
+    mmo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mmo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mmo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    img1 = Place(new pellix::BoardView(client), "img1", 240, 8, 640, 538);
+
+    // Group boxes drawn as on the layout's platform: the caption sits on the frame.
+    client->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #b4b4b4; border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+    // A fallback font may be wider than the layout's; a caption grows rather than clips.
+    for (QLabel* label : {lbl1, lbl2, lbl3})
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+
+    setTabOrder(btn1, btn2);
+    setTabOrder(btn2, cbb1);
+    setTabOrder(cbb1, cbb2);
+    setTabOrder(cbb2, advstrngrd1);
+    setTabOrder(advstrngrd1, rb1);
+    setTabOrder(rb1, rb2);
+    setTabOrder(rb2, mmo1);
+    setTabOrder(mmo1, btn3);
+    setTabOrder(btn3, rb3);
+    setTabOrder(rb3, rb4);
+    setTabOrder(rb4, cbb3);
+
+    // User choices only: "activated" and "clicked" are not raised by the program's own selections.
+    connect(btn1, &QPushButton::clicked, this, &TForm1::btn1Click);
+    connect(btn2, &QPushButton::clicked, this, &TForm1::btn2Click);
+    connect(btn3, &QPushButton::clicked, this, &TForm1::btn3Click);
+    connect(cbb1, &QComboBox::activated, this, &TForm1::cbb1Change);
+    connect(rb1, &QRadioButton::clicked, this, &TForm1::rb1Click);
+    connect(cbb3, &QComboBox::activated, this, &TForm1::cbb3Change);
+}
+
+void TForm1::BuildMenus()
+{
+    QMenuBar* mm1 = menuBar();
+    mm1->setObjectName(QStringLiteral("mm1"));
+    // A menu and the item that opens it carry the same name.
+    auto named = [](QMenu* menu, const char* name) {
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    named(mm1->addMenu(QStringLiteral("File")), "mniFile1");
+    QMenu* mniEdit1 = named(mm1->addMenu(QStringLiteral("Edit")), "mniEdit1");
+    QMenu* mniN1 = named(mniEdit1->addMenu(QStringLiteral("牌色")), "mniN1");
+
+    struct ColorItem
+    {
+        QAction** item;
+        const char* name;
+        const char* caption;
+        pellix::TColor color;
+    };
+    const ColorItem items[] = {
+        {&mniN2, "mniN2", "红", 6579455},   {&mniN3, "mniN3", "绿", 6618980},
+        {&mniN4, "mniN4", "蓝", 16737380},  {&mniN5, "mniN5", "黄", 6619135},
+        {&mniN6, "mniN6", "粉", 12500735},  {&mniN7, "mniN7", "紫", 15736992},
+        {&mniN8, "mniN8", "灰", 11842740},
+    };
+    for (const ColorItem& entry : items) {
+        QAction* action = mniN1->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QLatin1String(entry.name));
+        action->setCheckable(true);
+        const pellix::TColor color = entry.color;
+        connect(action, &QAction::triggered, this, [this, action, color] { ColorItemClick(action, color); });
+        *entry.item = action;
+    }
+    mniN4->setChecked(true);
+
+    QMenu* mniAbout1 = named(mm1->addMenu(QStringLiteral("Help")), "mniAbout1");
+    mniAbout2 = mniAbout1->addAction(QStringLiteral("About"));
+    mniAbout2->setObjectName(QStringLiteral("mniAbout2"));
+    mniDonationvelmorcom1 =
+        mniAbout1->addAction(QStringLiteral("Donation(捐助 ") + pellix::site::kDomain + QLatin1Char(')'));
+    mniDonationvelmorcom1->setObjectName(QStringLiteral("mniDonationvelmorcom1"));
+    mniHowtouse1 = mniAbout1->addAction(QStringLiteral("How to play?"));
+    mniHowtouse1->setObjectName(QStringLiteral("mniHowtouse1"));
+    mniwwwvelmorcom1 = mniAbout1->addAction(QStringLiteral("访问 ") + pellix::site::kHost);
+    mniwwwvelmorcom1->setObjectName(QStringLiteral("mniwwwvelmorcom1"));
+    connect(mniAbout2, &QAction::triggered, this, &TForm1::mniAbout2Click);
+    connect(mniDonationvelmorcom1, &QAction::triggered, this, &TForm1::mniDonationvelmorcom1Click);
+    connect(mniHowtouse1, &QAction::triggered, this, &TForm1::mniHowtouse1Click);
+    connect(mniwwwvelmorcom1, &QAction::triggered, this, &TForm1::mniwwwvelmorcom1Click);
+}
+
+void TForm1::BuildStatusBar()
+{
+    rzstsbr2 = new QStatusBar(this);
+    rzstsbr2->setObjectName(QStringLiteral("rzstsbr2"));
+    rzstsbr2->setFixedHeight(kStatusHeight);
+    rzstsbr2->setSizeGripEnabled(false);
+    rzstsbr2->setStyleSheet(QStringLiteral(
+        "QStatusBar#rzstsbr2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 #fdfdfd, stop:1 #d6dbe4); }"
+        "QStatusBar#rzstsbr2::item { border: none; }"
+        "QLabel#rzfldsts4 { border: 3px groove #b8c0cc; }"));
+    setStatusBar(rzstsbr2);
+
+    auto pane = [this](const char* name, const QString& text, int width) {
+        auto* label = new QLabel(text, rzstsbr2);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(TahomaFont(11, true));
+        label->setFixedWidth(width);
+        rzstsbr2->addWidget(label);
+        return label;
+    };
+    rzfldsts3 = pane("rzfldsts3", pellix::site::kAuthorShort, 89);
+    rzfldsts1 = pane("rzfldsts1", QStringLiteral("  Welcome to my Website :"), 165);
+    rzfldsts4 = pane("rzfldsts4", pellix::site::kHost, 114);
+    rzfldsts4->setAlignment(Qt::AlignCenter);
+
+    jvclck1 = new QLabel(rzstsbr2);
+    jvclck1->setObjectName(QStringLiteral("jvclck1"));
+    jvclck1->setFont(TahomaFont(13, true));
+    jvclck1->setFixedWidth(113);
+    jvclck1->setAlignment(Qt::AlignCenter);
+    rzstsbr2->addPermanentWidget(jvclck1);
+
+    // Re-armed for each next full second, so the seconds tick with the system clock.
+    clockTimer = new QTimer(this);
+    clockTimer->setSingleShot(true);
+    clockTimer->setTimerType(Qt::PreciseTimer);
+    connect(clockTimer, &QTimer::timeout, this, &TForm1::ShowClock);
+    ShowClock();
+
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+void TForm1::ShowClock()
+{
+    const QTime now = QTime::currentTime();
+    jvclck1->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    clockTimer->start(1000 - now.msec());
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shownOnce) {
+        shownOnce = true;
+        FormShow();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormShow()
+{
+    game.RebuildWinTable();
+    ShowWinTable();
+}
+
+void TForm1::FormResize()
+{
+    // The board follows all four edges, the log the bottom edge.
+    const QSize client = centralWidget()->size();
+    img1->setGeometry(240, 8, std::max(0, client.width() - 248), std::max(0, client.height() - 14));
+    mmo1->setGeometry(8, 372, 223, std::max(0, client.height() - 377));
+    img1->ResizeBitmap();
+    DrawBoard();
+}
+
+void TForm1::ShowWinTable()
+{
+    if (form2)
+        form2->FillTable(game.winTable, game.rowCount);
+}
+
+void TForm1::btn1Click()
+{
+    mmo1->clear();
+    pellix::GameSettings settings;
+    settings.rowCount = cbb1->currentText().toInt();
+    settings.depth = cbb2->currentText().toInt();
+    settings.computerFirst = rb3->isChecked();
+    settings.standardMode = rb1->isChecked();
+    if (game.StartGame(settings))
+        ShowWinTable();
+    cbb3->clear();
+    UpdateGrid();
+    DrawBoard();
+}
+
+void TForm1::btn2Click()
+{
+    if (!form2)
+        return;
+    form2->show();
+    form2->raise();
+    form2->activateWindow();
+}
+
+void TForm1::btn3Click()
+{
+    gridDelegate->CommitOpenEditor();
+    if (!game.HasGame() || game.IsGameOver())
+        return;
+
+    pellix::Position entered(static_cast<std::size_t>(game.rowCount), 0);
+    for (int row = 1; row <= game.rowCount; ++row) {
+        const QString text = CellText(row, kInputColumn);
+        if (text.isEmpty()) {
+            Inform(QStringLiteral("请输入 第【%1】行 的数据!!").arg(row));
+            return;
+        }
+        const std::optional<std::int64_t> value = pellix::ParseWholeNumber(text);
+        if (!value || *value < std::numeric_limits<std::int32_t>::min()
+            || *value > std::numeric_limits<std::int32_t>::max()) {
+            QMessageBox::critical(this, QStringLiteral("Pellix"),
+                                  QStringLiteral("'%1' is not a valid integer value").arg(text));
+            return;
+        }
+        entered[static_cast<std::size_t>(row) - 1] = static_cast<std::int32_t>(*value);
+    }
+
+    switch (game.PlayerMove(entered)) {
+    case pellix::PlayerMoveResult::NoGame:
+    case pellix::PlayerMoveResult::GameOver:
+        return;
+    case pellix::PlayerMoveResult::Unchanged:
+        Inform(QStringLiteral("请输入与上一步不同的数据!!"));
+        return;
+    case pellix::PlayerMoveResult::MoreThanOneRow:
+        Inform(QStringLiteral("每次仅能减一行数据，请修改输入的数据!!"));
+        return;
+    case pellix::PlayerMoveResult::NotALowering:
+        Inform(QStringLiteral("每行只能减少，且不能少于 0，请修改输入的数据!!"));
+        return;
+    case pellix::PlayerMoveResult::Accepted:
+        break;
+    }
+    UpdateGrid();
+    DrawBoard();
+    if (game.ComputerReply()) {
+        UpdateGrid();
+        DrawBoard();
+    }
+}
+
+void TForm1::Inform(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& editor)
+{
+    if (!game.HasGame() || column != kInputColumn)
+        return;
+    editor = pellix::EditorType::SpinEdit;
+    const pellix::Position& latest = game.Latest();
+    if (row < 1 || row > static_cast<int>(latest.size()))
+        return;
+    gridDelegate->spinEdit.minValue = 0;
+    gridDelegate->spinEdit.maxValue = latest[static_cast<std::size_t>(row) - 1];
+    gridDelegate->spinEdit.increment = 1;
+}
+
+void TForm1::cbb1Change()
+{
+    SyncDepth();
+}
+
+void TForm1::rb1Click()
+{
+    SyncDepth();
+}
+
+void TForm1::SyncDepth()
+{
+    if (!rb1->isChecked())
+        return;
+    const int rows = cbb1->currentText().toInt();
+    const QSignalBlocker blocker(cbb2);
+    cbb2->setCurrentIndex(cbb2->findText(QString::number(2 * rows + 1)));
+}
+
+void TForm1::UncheckColorItems()
+{
+    for (QAction* item : std::as_const(colorItems))
+        item->setChecked(false);
+}
+
+void TForm1::ColorItemClick(QAction* item, pellix::TColor color)
+{
+    cardColor = color;
+    UncheckColorItems();
+    item->setChecked(true);
+    DrawBoard();
+}
+
+void TForm1::mniAbout2Click()
+{
+    TAboutBox box(this);
+    box.exec();
+}
+
+void TForm1::mniDonationvelmorcom1Click()
+{
+    TDonationBox box(this);
+    box.exec();
+}
+
+void TForm1::mniHowtouse1Click()
+{
+    pellix::OpenWebAddress(pellix::site::HowToPlayPage());
+}
+
+void TForm1::mniwwwvelmorcom1Click()
+{
+    pellix::OpenWebAddress(pellix::site::HomePage());
+}

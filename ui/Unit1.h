@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Board.h"
+#include "Colors.h"
+#include "GameState.h"
+#include "MoveGrid.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTableWidget;
+class QTimer;
+class TForm2;
+
+// The main window: settings, the move grid, step list and log, the board, and
+// the menus. It reads its controls, asks the game state to act, and rebuilds its
+// views from that state.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kInputColumn = 3;
+    static constexpr pellix::TColor kStartColor = 16737380;
+
+    explicit TForm1(std::unique_ptr<pellix::RandomSource> random = std::make_unique<pellix::ClockRandom>(),
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The winning-positions window that every table build is listed in.
+    void SetTableWindow(TForm2* window) { form2 = window; }
+
+    const pellix::GameState& Game() const { return game; }
+    pellix::TColor CardColor() const { return cardColor; }
+    QString CellText(int row, int column) const;
+    QString StepText(int step) const;
+
+    // Handlers, public so scripts and tests can drive the window as a user would.
+    void btn1Click();
+    void btn2Click();
+    void btn3Click();
+    void cbb1Change();
+    void rb1Click();
+    void cbb3Change(int index);
+    void FormShow();
+    void FormResize();
+    void advstrngrd1GetEditorType(int column, int row, pellix::EditorType& editor);
+    void mniAbout2Click();
+    void mniDonationvelmorcom1Click();
+    void mniHowtouse1Click();
+    void mniwwwvelmorcom1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenus();
+    void BuildStatusBar();
+    void SetUpGrid();
+    void SetCell(int row, int column, const QString& text);
+    void UpdateGrid();
+    void DrawBoard();
+    void ShowWinTable();
+    void SyncDepth();
+    void UncheckColorItems();
+    void ColorItemClick(QAction* item, pellix::TColor color);
+    void Inform(const QString& text);
+    void ShowClock();
+
+    pellix::GameState game;
+    pellix::TColor cardColor = kStartColor;
+    QList<QAction*> colorItems;
+    TForm2* form2 = nullptr;
+    bool shownOnce = false;
+
+public:
+    // The controls, under their layout names.
+    QLabel* lbl1 = nullptr;
+    QComboBox* cbb1 = nullptr;
+    QLabel* lbl2 = nullptr;
+    QComboBox* cbb2 = nullptr;
+    QGroupBox* grp1 = nullptr;
+    QRadioButton* rb1 = nullptr;
+    QRadioButton* rb2 = nullptr;
+    QGroupBox* grp2 = nullptr;
+    QRadioButton* rb3 = nullptr;
+    QRadioButton* rb4 = nullptr;
+    QPushButton* btn1 = nullptr;
+    QPushButton* btn2 = nullptr;
+    QTableWidget* advstrngrd1 = nullptr;
+    pellix::MoveGridDelegate* gridDelegate = nullptr;
+    QPushButton* btn3 = nullptr;
+    QLabel* lbl3 = nullptr;
+    QComboBox* cbb3 = nullptr;
+    QPlainTextEdit* mmo1 = nullptr;
+    pellix::BoardView* img1 = nullptr;
+    QStatusBar* rzstsbr2 = nullptr;
+    QLabel* rzfldsts3 = nullptr;
+    QLabel* rzfldsts1 = nullptr;
+    QLabel* rzfldsts4 = nullptr;
+    QLabel* jvclck1 = nullptr;
+    QTimer* clockTimer = nullptr;
+    QAction* mniN2 = nullptr;
+    QAction* mniN3 = nullptr;
+    QAction* mniN4 = nullptr;
+    QAction* mniN5 = nullptr;
+    QAction* mniN6 = nullptr;
+    QAction* mniN7 = nullptr;
+    QAction* mniN8 = nullptr;
+    QAction* mniAbout2 = nullptr;
+    QAction* mniDonationvelmorcom1 = nullptr;
+    QAction* mniHowtouse1 = nullptr;
+    QAction* mniwwwvelmorcom1 = nullptr;
+};
