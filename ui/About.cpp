@@ -87,6 +87,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     lbl6MouseLeave();
     lbl9MouseLeave();
     lbl11MouseLeave();
+    pellix::LetCaptionsGrow(Panel1);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -44,6 +44,7 @@ TDonationBox::TDonationBox(QWidget* owner)
     lbl11 = Place(new pellix::LinkLabel(site::DonationPage(), this), "lbl11", 21, 407, 217, 13);
     lbl11->setFont(labelFont);
     lbl11MouseLeave();
+    pellix::LetCaptionsGrow(this);
 
     btn1 = Place(new QPushButton(QStringLiteral("Close"), this), "btn1", 288, 426, 75, 25);
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace pellix {
 
@@ -25,6 +29,18 @@ inline QFont LayoutFont(const QString& family, int pixelSize, bool bold = false)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+// A fallback font may be wider than the layout's: every one-line caption under
+// root grows to its text rather than clip it.
+inline void LetCaptionsGrow(QWidget* root)
+{
+    const QList<QLabel*> labels = root->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->wordWrap() || !label->pixmap().isNull() || label->text().isEmpty())
+            continue;
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
 }
 
 // A fixed picture at its place.

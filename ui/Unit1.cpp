@@ -124,9 +124,7 @@ void TForm1::BuildLayout()
     client->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid #b4b4b4; border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
-    // A fallback font may be wider than the layout's; a caption grows rather than clips.
-    for (QLabel* label : {lbl1, lbl2, lbl3})
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    pellix::LetCaptionsGrow(client);
 
     setTabOrder(btn1, btn2);
     setTabOrder(btn2, cbb1);

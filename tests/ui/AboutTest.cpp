@@ -1,0 +1,175 @@
+// The about and donation boxes: their link looks under the mouse, the pages
+// their links open, their life as modal boxes, and QR codes that scan.
+
+#include "About.h"
+#include "DonationForm.h"
+#include "LinkLabel.h"
+#include "Pictures.h"
+#include "SiteSettings.h"
+#include "UiTestSupport.h"
+#include "UrlCatcher.h"
+
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+#include <zbar.h>
+
+using pellix::LinkLabel;
+using pellix::testing::UrlCatcher;
+using pellix::testing::Window;
+
+namespace {
+
+void MoveOver(QWidget* label)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), label->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+}
+
+void Leave(QWidget* label)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+}
+
+void Click(QWidget* label)
+{
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+}
+
+struct Look
+{
+    QColor color;
+    bool underline;
+};
+
+Look LookOf(const QLabel* label)
+{
+    EXPECT_TRUE(label->font().bold());
+    return {label->palette().color(QPalette::WindowText), label->font().underline()};
+}
+
+void ExpectLook(const QLabel* label, const QColor& color, bool underline)
+{
+    const Look look = LookOf(label);
+    EXPECT_EQ(look.color, color) << label->objectName().toStdString();
+    EXPECT_EQ(look.underline, underline) << label->objectName().toStdString();
+}
+
+// Decodes the one QR code in a picture.
+QString Scan(const QImage& picture)
+{
+    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < gray.height(); ++y)
+        pixels.insert(pixels.end(), gray.constScanLine(y), gray.constScanLine(y) + gray.width());
+
+    zbar::ImageScanner scanner;
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    scanner.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
+    zbar::Image image(static_cast<unsigned>(gray.width()), static_cast<unsigned>(gray.height()), "Y800",
+                      pixels.data(), pixels.size());
+    if (scanner.scan(image) != 1)
+        return QStringLiteral("<%1 codes>").arg(scanner.scan(image));
+    return QString::fromStdString(image.symbol_begin()->get_data());
+}
+
+} // namespace
+
+TEST(AboutBox, LinksLightUpUnderTheMouse)
+{
+    Window w;
+    TAboutBox box(w.form1.get());
+    const QColor black(0, 0, 0), blue(0, 0, 255), purple(128, 0, 128);
+    const std::pair<LinkLabel*, QColor> links[] = {{box.lbl6, black}, {box.lbl9, purple}, {box.lbl11, black}};
+    for (const auto& [link, rest] : links) {
+        ExpectLook(link, rest, false);
+        MoveOver(link);
+        ExpectLook(link, blue, true);
+        MoveOver(link); // stays lit while the mouse moves on it
+        ExpectLook(link, blue, true);
+        Leave(link);
+        ExpectLook(link, rest, false);
+    }
+
+    // "欢迎关注：" lights the link beside it and never changes itself.
+    MoveOver(box.lbl5);
+    ExpectLook(box.lbl9, blue, true);
+    EXPECT_EQ(LookOf(box.lbl5).color, purple);
+    EXPECT_FALSE(LookOf(box.lbl5).underline);
+    Leave(box.lbl5);
+    ExpectLook(box.lbl9, purple, false);
+}
+
+TEST(AboutBox, LinksOpenTheSitesPages)
+{
+    Window w;
+    UrlCatcher browser;
+    TAboutBox about(w.form1.get());
+    about.show();
+    for (QWidget* link : {static_cast<QWidget*>(about.lbl6), static_cast<QWidget*>(about.lbl9),
+                          static_cast<QWidget*>(about.lbl11), static_cast<QWidget*>(about.lbl5)})
+        Click(link);
+    TDonationBox donation(w.form1.get());
+    donation.show();
+    Click(donation.lbl11);
+
+    const QUrl home(QStringLiteral("http://www.velmor.com"));
+    const QUrl donate(QStringLiteral("http://www.velmor.com/?page_id=4813"));
+    EXPECT_EQ(browser.opened, (QList<QUrl>{home, home, donate, donate}));
+}
+
+TEST(AboutBox, IsModalMadeForEachOpeningAndClosedByEnter)
+{
+    Window w;
+    for (int opening = 0; opening < 2; ++opening) {
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = box->objectName();
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("About"));
+            EXPECT_EQ(box->size(), QSize(851, 607));
+            ExpectLook(box->lbl9, QColor(128, 0, 128), false);
+            MoveOver(box->lbl9); // lit in this opening only
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        w.form1->mniAbout2->trigger();
+        EXPECT_EQ(seen, QStringLiteral("AboutBox"));
+        QApplication::processEvents();
+        EXPECT_TRUE(w.form1->findChildren<TAboutBox*>().isEmpty());
+    }
+}
+
+TEST(DonationBox, IsModalAndClosedByItsButton)
+{
+    Window w;
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<TDonationBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = box->windowTitle();
+        EXPECT_EQ(box->size(), QSize(662, 463));
+        ExpectLook(box->lbl11, QColor(0, 0, 0), false);
+        for (const char* name : {"img1", "img2", "img3", "img4", "pnl1", "pnl2", "lbl10", "lbl11", "btn1"})
+            EXPECT_NE(box->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+        box->btn1->click();
+    });
+    w.form1->mniDonationvelmorcom1->trigger();
+    EXPECT_EQ(seen, QStringLiteral("Donation (捐助)"));
+    EXPECT_TRUE(w.form1->findChildren<TDonationBox*>().isEmpty());
+}
+
+TEST(QrCodes, ScanBackToTheirAddresses)
+{
+    EXPECT_EQ(Scan(pellix::MakeQrPicture(QStringLiteral("http://www.velmor.com/?page_id=4813"), QSize(300, 300))),
+              QStringLiteral("http://www.velmor.com/?page_id=4813"));
+
+    Window w;
+    TAboutBox about(w.form1.get());
+    EXPECT_EQ(Scan(about.img2->pixmap().toImage()), pellix::site::SubscriptionAddress());
+    TDonationBox donation(w.form1.get());
+    EXPECT_EQ(Scan(donation.img1->pixmap().toImage()), pellix::site::DonationPage());
+    EXPECT_EQ(Scan(donation.img3->pixmap().toImage()), pellix::site::DonationPage());
+}
