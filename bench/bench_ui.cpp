@@ -1,0 +1,116 @@
+// The real windows, offscreen: a new game that rebuilds the largest table, a
+// move with the computer's answer, and refilling the table window.
+
+#include "Tips.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Windows
+{
+    Windows()
+    {
+        form2 = new TForm2(&form1);
+        form1.SetTableWindow(form2);
+        form1.show();
+        form2->show();
+        QApplication::processEvents();
+    }
+    void Select(QComboBox* list, const QString& text) { list->setCurrentIndex(list->findText(text)); }
+    void NewGame(const QString& rows, const QString& depth)
+    {
+        Select(form1.cbb1, rows);
+        Select(form1.cbb2, depth);
+        form1.btn1->click();
+        QApplication::processEvents();
+    }
+
+    TForm1 form1;
+    TForm2* form2 = nullptr;
+};
+
+// "游戏初始化" after switching from 3 rows, depth 7 to 7 rows, depth 15, until
+// the windows have repainted.
+void BM_NewGameRebuildingLargestTable(benchmark::State& state)
+{
+    Windows w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.NewGame(QStringLiteral("3"), QStringLiteral("7"));
+        w.Select(w.form1.cbb1, QStringLiteral("7"));
+        w.Select(w.form1.cbb2, QStringLiteral("15"));
+        state.ResumeTiming();
+        w.form1.btn1->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_NewGameRebuildingLargestTable)->Unit(benchmark::kMillisecond);
+
+// "输入" with a one-row change on the 7 x 15 game and the computer's answer, repainted.
+void BM_MoveWithComputerAnswer(benchmark::State& state)
+{
+    Windows w;
+    w.NewGame(QStringLiteral("7"), QStringLiteral("15"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form1.btn1->click();
+        w.form1.advstrngrd1->item(7, TForm1::kInputColumn)->setText(QStringLiteral("2"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        w.form1.btn3->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MoveWithComputerAnswer)->Unit(benchmark::kMicrosecond);
+
+// Refilling the open table window with the 7 x 15 table, with and without its repaint.
+void BM_FillTable(benchmark::State& state)
+{
+    Windows w;
+    w.NewGame(QStringLiteral("7"), QStringLiteral("15"));
+    const bool repaint = state.range(0) == 1;
+    for (auto _ : state) {
+        w.form2->FillTable(w.form1.Game().winTable, w.form1.Game().rowCount);
+        if (repaint)
+            QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FillTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Scrolling the table window from top to bottom, a page at a time, each page painted.
+void BM_ScrollWholeTable(benchmark::State& state)
+{
+    Windows w;
+    w.NewGame(QStringLiteral("7"), QStringLiteral("15"));
+    QAbstractItemView* view = w.form2->strngrd1;
+    for (auto _ : state) {
+        view->scrollToTop();
+        int pages = 0;
+        for (int row = 0; row < 10660; row += 16, ++pages) {
+            view->scrollTo(view->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+            view->viewport()->repaint();
+        }
+        state.counters["pages"] = pages;
+    }
+}
+BENCHMARK(BM_ScrollWholeTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
