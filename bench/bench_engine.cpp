@@ -25,7 +25,11 @@ void BM_BuildWinTable(benchmark::State& state)
     }
     state.counters["entries"] = static_cast<double>(table.size());
 }
-BENCHMARK(BM_BuildWinTable)->Args({3, 7})->Args({5, 11})->Args({7, 15})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildWinTable)
+    ->Args({3, 7})
+    ->Args({5, 11})
+    ->Args({7, 15})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BuildWinTableSinglePass(benchmark::State& state)
 {
@@ -61,9 +65,8 @@ void BM_ComputerMove(benchmark::State& state)
 {
     pellix::PositionList table;
     pellix::BuildWinTable(table, 7, 15);
-    const pellix::Position from = state.range(0) == 0
-        ? pellix::Position{3, 5, 7, 9, 11, 13, 15}
-        : pellix::Position{15, 7, 15, 13, 11, 14, 15};
+    const pellix::Position from = state.range(0) == 0 ? pellix::Position{3, 5, 7, 9, 11, 13, 15}
+                                                      : pellix::Position{15, 7, 15, 13, 11, 14, 15};
     pellix::ClockRandom random;
     for (auto _ : state)
         benchmark::DoNotOptimize(pellix::ChooseComputerMove(from, table, random));

@@ -24,7 +24,10 @@ struct Windows
         form2->show();
         QApplication::processEvents();
     }
-    void Select(QComboBox* list, const QString& text) { list->setCurrentIndex(list->findText(text)); }
+    void Select(QComboBox* list, const QString& text)
+    {
+        list->setCurrentIndex(list->findText(text));
+    }
     void NewGame(const QString& rows, const QString& depth)
     {
         Select(form1.cbb1, rows);

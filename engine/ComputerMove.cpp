@@ -29,7 +29,8 @@ std::vector<const Position*> ReachableEntries(const Position& current, const Pos
                 found.push_back(entry);
         }
     }
-    std::sort(found.begin(), found.end(), [](const Position* a, const Position* b) { return *a < *b; });
+    std::sort(found.begin(), found.end(),
+              [](const Position* a, const Position* b) { return *a < *b; });
     return found;
 }
 

@@ -9,8 +9,7 @@ namespace pellix {
 
 GameState::GameState(std::unique_ptr<RandomSource> randomSource)
     : random(std::move(randomSource))
-{
-}
+{ }
 
 bool GameState::StartGame(const GameSettings& settings)
 {

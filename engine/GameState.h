@@ -20,12 +20,12 @@ struct GameSettings
 
 // The outcome of checking the counts the player entered.
 enum class PlayerMoveResult {
-    NoGame,         // no game has been started
-    GameOver,       // the last position is empty; nothing more is taken
-    Unchanged,      // no row differs from the latest position
+    NoGame, // no game has been started
+    GameOver, // the last position is empty; nothing more is taken
+    Unchanged, // no row differs from the latest position
     MoreThanOneRow, // two or more rows differ
-    NotALowering,   // one row differs but rises, goes negative, or the row count is wrong
-    Accepted,       // recorded, and the forced last card taken if one was left
+    NotALowering, // one row differs but rises, goes negative, or the row count is wrong
+    Accepted, // recorded, and the forced last card taken if one was left
 };
 
 // The state of the game under way and the table the computer plays from.

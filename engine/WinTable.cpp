@@ -81,10 +81,9 @@ void BuildWinTable(PositionList& table, int rowCount, int depth)
 
 const Position* FindEntry(const PositionList& table, const Position& sorted)
 {
-    auto it = std::lower_bound(table.begin(), table.end(), sorted,
-                               [](const std::unique_ptr<Position>& entry, const Position& key) {
-                                   return *entry < key;
-                               });
+    auto it = std::lower_bound(
+        table.begin(), table.end(), sorted,
+        [](const std::unique_ptr<Position>& entry, const Position& key) { return *entry < key; });
     if (it != table.end() && **it == sorted)
         return it->get();
     return nullptr;

@@ -43,7 +43,8 @@ TAboutBox::TAboutBox(QWidget* owner)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(2);
 
-    img1 = pellix::PlacePicture(Panel1, "img1", QRect(34, 12, 115, 115), pellix::MakeLogo(QSize(115, 115)));
+    img1 = pellix::PlacePicture(Panel1, "img1", QRect(34, 12, 115, 115),
+                                pellix::MakeLogo(QSize(115, 115)));
 
     auto* lbl12 = Put(new QLabel(QStringLiteral("Pellix"), Panel1), "lbl12", 190, 15, 233, 30);
     QFont title;
@@ -74,15 +75,19 @@ TAboutBox::TAboutBox(QWidget* owner)
     lbl6 = Put(new LinkLabel(site::kHost, Panel1), "lbl6", 296, 214, 124, 13);
     Put(new QLabel(QStringLiteral("Donation (捐助) :"), Panel1), "lbl10", 191, 238, 106, 26);
     lbl11 = Put(new LinkLabel(site::DonationPage(), Panel1), "lbl11", 303, 238, 217, 13);
-    Put(new QLabel(QStringLiteral("WeChat Subscription (微信订阅号): ") + site::kSubscriptionName, Panel1),
+    Put(new QLabel(QStringLiteral("WeChat Subscription (微信订阅号): ") + site::kSubscriptionName,
+                   Panel1),
         "lbl2", 191, 261, 375, 13);
-    img2 = pellix::PlacePicture(Panel1, "img2", QRect(191, 286, 185, 177),
-                   pellix::MakeQrPicture(site::SubscriptionAddress(), QSize(185, 177)));
+    img2
+        = pellix::PlacePicture(Panel1, "img2", QRect(191, 286, 185, 177),
+                               pellix::MakeQrPicture(site::SubscriptionAddress(), QSize(185, 177)));
     img2->setToolTip(QStringLiteral("扫描二维码关注微信公众号"));
-    img3 = pellix::PlacePicture(Panel1, "img3", QRect(190, 476, 246, 42), pellix::MakeThanksBanner(QSize(246, 42)));
+    img3 = pellix::PlacePicture(Panel1, "img3", QRect(190, 476, 246, 42),
+                                pellix::MakeThanksBanner(QSize(246, 42)));
     lbl5 = Put(new LinkLabel(QStringLiteral("欢迎关注："), Panel1), "lbl5", 191, 528, 90, 13);
     pellix::SetLinkLook(lbl5, pellix::kLinkPurple, false);
-    lbl9 = Put(new LinkLabel(site::kHost + QStringLiteral(" !!!"), Panel1), "lbl9", 267, 528, 106, 13);
+    lbl9 = Put(new LinkLabel(site::kHost + QStringLiteral(" !!!"), Panel1), "lbl9", 267, 528, 106,
+               13);
 
     lbl6MouseLeave();
     lbl9MouseLeave();

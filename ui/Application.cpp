@@ -6,8 +6,7 @@
 
 PellixApplication::PellixApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-{
-}
+{ }
 
 bool PellixApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -69,7 +69,8 @@ void PaintBoard(QImage& picture, const Position* initial, const Position* shown,
     }
     for (int r = 0; r < static_cast<int>(shown->size()); ++r) {
         for (int c = 0; c < (*shown)[r]; ++c)
-            painter.fillRect(QRect(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight)), cardColor);
+            painter.fillRect(QRect(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight)),
+                             cardColor);
     }
 
     QFont font = QApplication::font();
@@ -130,7 +131,8 @@ void TForm1::DrawBoard()
         pellix::PaintBoard(picture, nullptr, nullptr, pellix::ToQColor(cardColor), QString());
     } else {
         const int step = std::clamp(game.viewStep, 0, static_cast<int>(history.size()) - 1);
-        pellix::PaintBoard(picture, history.front().get(), history[static_cast<std::size_t>(step)].get(),
+        pellix::PaintBoard(picture, history.front().get(),
+                           history[static_cast<std::size_t>(step)].get(),
                            pellix::ToQColor(cardColor), StepText(step));
     }
     img1->update();

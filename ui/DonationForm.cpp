@@ -11,7 +11,8 @@
 #include <QPushButton>
 
 TDonationBox::TDonationBox(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint)
 {
     using pellix::Place;
@@ -24,15 +25,17 @@ TDonationBox::TDonationBox(QWidget* owner)
 
     img2 = pellix::PlacePicture(this, "img2", QRect(81, 13, 162, 57),
                                 pellix::MakeServiceBadge(QSize(162, 57), QStringLiteral("Alipay")));
-    img4 = pellix::PlacePicture(this, "img4", QRect(396, 13, 177, 57),
-                                pellix::MakeServiceBadge(QSize(177, 57), QStringLiteral("WeChat Pay")));
+    img4 = pellix::PlacePicture(
+        this, "img4", QRect(396, 13, 177, 57),
+        pellix::MakeServiceBadge(QSize(177, 57), QStringLiteral("WeChat Pay")));
 
-    const QString invitation =
-        QStringLiteral("欢迎扫码捐助，支持 ") + site::kHost + QStringLiteral(" 做出更多好玩的游戏！");
+    const QString invitation = QStringLiteral("欢迎扫码捐助，支持 ") + site::kHost
+        + QStringLiteral(" 做出更多好玩的游戏！");
     auto codePanel = [&](const char* panelName, const char* pictureName, int left) {
         auto* panel = Place(new QFrame(this), panelName, left, 80, 300, 300);
-        QLabel* code = pellix::PlacePicture(panel, pictureName, QRect(0, 0, 300, 300),
-                                            pellix::MakeQrPicture(site::DonationPage(), QSize(300, 300)));
+        QLabel* code
+            = pellix::PlacePicture(panel, pictureName, QRect(0, 0, 300, 300),
+                                   pellix::MakeQrPicture(site::DonationPage(), QSize(300, 300)));
         code->setToolTip(invitation);
         return std::pair{panel, code};
     };
@@ -40,7 +43,8 @@ TDonationBox::TDonationBox(QWidget* owner)
     std::tie(pnl2, img3) = codePanel("pnl2", "img3", 341);
 
     const QFont labelFont = pellix::LayoutFont(QStringLiteral("MS Sans Serif"), 12, true);
-    Place(new QLabel(QStringLiteral("Donation (捐助) :"), this), "lbl10", 21, 389, 106, 26)->setFont(labelFont);
+    Place(new QLabel(QStringLiteral("Donation (捐助) :"), this), "lbl10", 21, 389, 106, 26)
+        ->setFont(labelFont);
     lbl11 = Place(new pellix::LinkLabel(site::DonationPage(), this), "lbl11", 21, 407, 217, 13);
     lbl11->setFont(labelFont);
     lbl11MouseLeave();

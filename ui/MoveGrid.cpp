@@ -4,9 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -53,7 +53,8 @@ QValidator::State SpinEditor::validate(QString&, int&) const
     return QValidator::Acceptable;
 }
 
-void SpinEditor::fixup(QString&) const { }
+void SpinEditor::fixup(QString&) const
+{ }
 
 void SpinEditor::stepBy(int steps)
 {
@@ -80,7 +81,8 @@ QAbstractSpinBox::StepEnabled SpinEditor::stepEnabled() const
 void SpinEditor::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool command
+        = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && !typed.isEmpty() && typed.at(0).isPrint()) {
         const QLineEdit* edit = lineEdit();
         const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
@@ -176,8 +178,8 @@ void TForm1::SetUpGrid()
     advstrngrd1->setColumnWidth(2, 50);
     advstrngrd1->setColumnWidth(3, 64);
     advstrngrd1->setRowCount(1);
-    const QString headings[] = {QStringLiteral("行号"), QStringLiteral("初始"), QStringLiteral("当前"),
-                                QStringLiteral("输入")};
+    const QString headings[] = {QStringLiteral("行号"), QStringLiteral("初始"),
+                                QStringLiteral("当前"), QStringLiteral("输入")};
     for (int column = 0; column < 4; ++column)
         SetCell(0, column, headings[column]);
 }

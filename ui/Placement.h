@@ -2,8 +2,8 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -44,9 +44,11 @@ inline void LetCaptionsGrow(QWidget* root)
 }
 
 // A fixed picture at its place.
-inline QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& place, const QImage& image)
+inline QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& place,
+                            const QImage& image)
 {
-    auto* label = Place(new QLabel(parent), name, place.x(), place.y(), place.width(), place.height());
+    auto* label
+        = Place(new QLabel(parent), name, place.x(), place.y(), place.width(), place.height());
     label->setPixmap(QPixmap::fromImage(image));
     return label;
 }

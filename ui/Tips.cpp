@@ -46,7 +46,8 @@ QVariant WinTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (row == 0)
-            return column == 0 ? QStringLiteral("NO.") : QStringLiteral("Row: ") + QString::number(column);
+            return column == 0 ? QStringLiteral("NO.")
+                               : QStringLiteral("Row: ") + QString::number(column);
         if (column == 0)
             return QString::number(row);
         {
@@ -98,7 +99,8 @@ WinTableView::WinTableView(QWidget* parent)
 
 QString WinTableView::SelectionText() const
 {
-    const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    const QModelIndexList selected
+        = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
     if (selected.isEmpty())
         return {};
     int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
@@ -175,7 +177,8 @@ void TForm2::FormResize()
 {
     // Anchored left and bottom for the button; all four sides for the grid.
     strngrd1->setGeometry(8, 8, std::max(0, width() - 20), std::max(0, height() - 45));
-    btn1->move(static_cast<int>(frameGeometry().width() / 2.0 - btn1->width() / 2.0), height() - 31);
+    btn1->move(static_cast<int>(frameGeometry().width() / 2.0 - btn1->width() / 2.0),
+               height() - 31);
 }
 
 void TForm2::resizeEvent(QResizeEvent* event)

@@ -70,8 +70,8 @@ void TForm1::BuildLayout()
 
     lbl1 = Place(new QLabel(QStringLiteral("行数"), client), "lbl1", 9, 12, 24, 13);
     cbb1 = Place(new QComboBox(client), "cbb1", 39, 9, 61, 21);
-    cbb1->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                    QStringLiteral("7")});
+    cbb1->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                    QStringLiteral("6"), QStringLiteral("7")});
     lbl2 = Place(new QLabel(QStringLiteral("深度"), client), "lbl2", 115, 12, 24, 13);
     cbb2 = Place(new QComboBox(client), "cbb2", 144, 9, 88, 21);
     for (int depth = 3; depth <= 15; ++depth)
@@ -94,8 +94,9 @@ void TForm1::BuildLayout()
     advstrngrd1->horizontalHeader()->hide();
     advstrngrd1->verticalHeader()->hide();
     advstrngrd1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    advstrngrd1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    advstrngrd1->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+        | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     advstrngrd1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     advstrngrd1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     {
@@ -169,9 +170,9 @@ void TForm1::BuildMenus()
         pellix::TColor color;
     };
     const ColorItem items[] = {
-        {&mniN2, "mniN2", "红", 6579455},   {&mniN3, "mniN3", "绿", 6618980},
-        {&mniN4, "mniN4", "蓝", 16737380},  {&mniN5, "mniN5", "黄", 6619135},
-        {&mniN6, "mniN6", "粉", 12500735},  {&mniN7, "mniN7", "紫", 15736992},
+        {&mniN2, "mniN2", "红", 6579455},  {&mniN3, "mniN3", "绿", 6618980},
+        {&mniN4, "mniN4", "蓝", 16737380}, {&mniN5, "mniN5", "黄", 6619135},
+        {&mniN6, "mniN6", "粉", 12500735}, {&mniN7, "mniN7", "紫", 15736992},
         {&mniN8, "mniN8", "灰", 11842740},
     };
     for (const ColorItem& entry : items) {
@@ -179,7 +180,8 @@ void TForm1::BuildMenus()
         action->setObjectName(QLatin1String(entry.name));
         action->setCheckable(true);
         const pellix::TColor color = entry.color;
-        connect(action, &QAction::triggered, this, [this, action, color] { ColorItemClick(action, color); });
+        connect(action, &QAction::triggered, this,
+                [this, action, color] { ColorItemClick(action, color); });
         *entry.item = action;
     }
     mniN4->setChecked(true);
@@ -187,8 +189,8 @@ void TForm1::BuildMenus()
     QMenu* mniAbout1 = named(mm1->addMenu(QStringLiteral("Help")), "mniAbout1");
     mniAbout2 = mniAbout1->addAction(QStringLiteral("About"));
     mniAbout2->setObjectName(QStringLiteral("mniAbout2"));
-    mniDonationvelmorcom1 =
-        mniAbout1->addAction(QStringLiteral("Donation(捐助 ") + pellix::site::kDomain + QLatin1Char(')'));
+    mniDonationvelmorcom1 = mniAbout1->addAction(QStringLiteral("Donation(捐助 ")
+                                                 + pellix::site::kDomain + QLatin1Char(')'));
     mniDonationvelmorcom1->setObjectName(QStringLiteral("mniDonationvelmorcom1"));
     mniHowtouse1 = mniAbout1->addAction(QStringLiteral("How to play?"));
     mniHowtouse1->setObjectName(QStringLiteral("mniHowtouse1"));
@@ -206,11 +208,11 @@ void TForm1::BuildStatusBar()
     rzstsbr2->setObjectName(QStringLiteral("rzstsbr2"));
     rzstsbr2->setFixedHeight(kStatusHeight);
     rzstsbr2->setSizeGripEnabled(false);
-    rzstsbr2->setStyleSheet(QStringLiteral(
-        "QStatusBar#rzstsbr2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #fdfdfd, stop:1 #d6dbe4); }"
-        "QStatusBar#rzstsbr2::item { border: none; }"
-        "QLabel#rzfldsts4 { border: 3px groove #b8c0cc; }"));
+    rzstsbr2->setStyleSheet(
+        QStringLiteral("QStatusBar#rzstsbr2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                       " stop:0 #fdfdfd, stop:1 #d6dbe4); }"
+                       "QStatusBar#rzstsbr2::item { border: none; }"
+                       "QLabel#rzfldsts4 { border: 3px groove #b8c0cc; }"));
     setStatusBar(rzstsbr2);
 
     auto pane = [this](const char* name, const QString& text, int width) {
@@ -263,6 +265,14 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+// Closing the main window ends the program, also while the table window is open.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (form2)
+        form2->close();
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::FormShow()
@@ -360,7 +370,8 @@ void TForm1::btn3Click()
 
 void TForm1::Inform(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
+                    this);
     box.exec();
 }
 

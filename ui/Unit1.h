@@ -32,7 +32,8 @@ public:
     static constexpr int kInputColumn = 3;
     static constexpr pellix::TColor kStartColor = 16737380;
 
-    explicit TForm1(std::unique_ptr<pellix::RandomSource> random = std::make_unique<pellix::ClockRandom>(),
+    explicit TForm1(std::unique_ptr<pellix::RandomSource> random
+                    = std::make_unique<pellix::ClockRandom>(),
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -62,6 +63,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildLayout();

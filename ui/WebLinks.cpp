@@ -8,7 +8,8 @@ namespace pellix {
 void OpenWebAddress(const QString& address)
 {
     const QUrl url = QUrl::fromUserInput(address);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    if (!url.isValid()
+        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         return;
     QDesktopServices::openUrl(url);
 }

@@ -30,7 +30,7 @@ TEST(ComputerMove, WorkedPositionsForEachDraw)
     {
         Position current;
         std::vector<Position> candidates; // in table order
-        std::vector<Position> byDraw;     // result for draws 0, 1, 2
+        std::vector<Position> byDraw; // result for draws 0, 1, 2
     };
     const Case cases[] = {
         {{3, 5, 7}, {{2, 5, 7}, {3, 4, 7}, {3, 5, 6}}, {{2, 5, 7}, {3, 4, 7}, {3, 5, 6}}},

@@ -1,8 +1,8 @@
 // The game state: new games and their table rebuilds, the forced last card, the
 // player's move with each of its outcomes, and whole random games.
 
-#include "ComputerMove.h"
 #include "GameState.h"
+#include "ComputerMove.h"
 #include "Reference.h"
 #include "WinTable.h"
 
@@ -67,8 +67,8 @@ TEST(TakeLastCard, AppendsTheEmptyPositionOnlyForOneCardLeft)
         Position last;
         bool takes;
     };
-    const Case cases[] = {
-        {{0, 1, 0}, true}, {{0, 0, 0}, false}, {{1, 1, 0}, false}, {{0, 2, 0}, false}};
+    const Case cases[]
+        = {{{0, 1, 0}, true}, {{0, 0, 0}, false}, {{1, 1, 0}, false}, {{0, 2, 0}, false}};
     for (const Case& c : cases) {
         Fixture f;
         f.SetLatest(c.last);
@@ -150,10 +150,8 @@ TEST(PlayerMove, ReportsEachOutcome)
         PlayerMoveResult result;
     };
     const Case cases[] = {
-        {{3, 5, 7}, PlayerMoveResult::Unchanged},
-        {{3, 4, 6}, PlayerMoveResult::MoreThanOneRow},
-        {{3, 5, 8}, PlayerMoveResult::NotALowering},
-        {{3, -1, 7}, PlayerMoveResult::NotALowering},
+        {{3, 5, 7}, PlayerMoveResult::Unchanged},    {{3, 4, 6}, PlayerMoveResult::MoreThanOneRow},
+        {{3, 5, 8}, PlayerMoveResult::NotALowering}, {{3, -1, 7}, PlayerMoveResult::NotALowering},
         {{3, 5}, PlayerMoveResult::NotALowering},
     };
     for (const Case& c : cases) {
@@ -207,8 +205,10 @@ TEST(PlayerMove, TheLastCardDecidesTheGame)
 class SeededRandom final : public pellix::RandomSource
 {
 public:
-    explicit SeededRandom(std::mt19937& gen) : gen(gen) {}
-    void Reseed() override {}
+    explicit SeededRandom(std::mt19937& gen)
+        : gen(gen)
+    { }
+    void Reseed() override { }
     std::int32_t Draw() override { return static_cast<std::int32_t>(gen() >> 1); }
 
 private:

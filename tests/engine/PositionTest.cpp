@@ -13,12 +13,11 @@ TEST(AlignToEntry, MovesSharedCountsToTheEntrysRows)
         Position pos, entry, expected;
     };
     const Case cases[] = {
-        {{7, 3, 5}, {2, 5, 7}, {3, 5, 7}},
-        {{5, 5, 1}, {1, 4, 5}, {1, 5, 5}},
-        {{4, 6, 8}, {1, 2, 3}, {4, 6, 8}},    // nothing shared: unchanged
-        {{6, 4, 2}, {2, 4, 6}, {2, 4, 6}},    // a permutation becomes the entry
-        {{2, 5, 7}, {7, 5, 3}, {7, 5, 2}},    // the table move brought into game order
-        {{0, 5, 6}, {0, 6, 6}, {0, 6, 5}},    // equal counts: the last row gets the other count
+        {{7, 3, 5}, {2, 5, 7}, {3, 5, 7}}, {{5, 5, 1}, {1, 4, 5}, {1, 5, 5}},
+        {{4, 6, 8}, {1, 2, 3}, {4, 6, 8}}, // nothing shared: unchanged
+        {{6, 4, 2}, {2, 4, 6}, {2, 4, 6}}, // a permutation becomes the entry
+        {{2, 5, 7}, {7, 5, 3}, {7, 5, 2}}, // the table move brought into game order
+        {{0, 5, 6}, {0, 6, 6}, {0, 6, 5}}, // equal counts: the last row gets the other count
         {{2, 2, 0}, {2, 2, 2}, {2, 2, 0}},
     };
     for (const Case& c : cases) {

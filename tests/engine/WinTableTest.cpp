@@ -1,8 +1,8 @@
 // The winning-position table: its exact contents for every setting the game
 // offers, and agreement with the single-pass reference build.
 
-#include "Reference.h"
 #include "WinTable.h"
+#include "Reference.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,21 @@ TEST(WinTable, SmallTablesInFull)
     EXPECT_EQ(Entries(Build(3, 3)),
               (std::vector<Position>{{0, 0, 1}, {0, 2, 2}, {0, 3, 3}, {1, 1, 1}, {1, 2, 3}}));
     EXPECT_EQ(Entries(Build(3, 7)),
-              (std::vector<Position>{{0, 0, 1}, {0, 2, 2}, {0, 3, 3}, {0, 4, 4}, {0, 5, 5},
-                                     {0, 6, 6}, {0, 7, 7}, {1, 1, 1}, {1, 2, 3}, {1, 4, 5},
-                                     {1, 6, 7}, {2, 4, 6}, {2, 5, 7}, {3, 4, 7}, {3, 5, 6}}));
+              (std::vector<Position>{{0, 0, 1},
+                                     {0, 2, 2},
+                                     {0, 3, 3},
+                                     {0, 4, 4},
+                                     {0, 5, 5},
+                                     {0, 6, 6},
+                                     {0, 7, 7},
+                                     {1, 1, 1},
+                                     {1, 2, 3},
+                                     {1, 4, 5},
+                                     {1, 6, 7},
+                                     {2, 4, 6},
+                                     {2, 5, 7},
+                                     {3, 4, 7},
+                                     {3, 5, 6}}));
 }
 
 TEST(WinTable, LargestTableEnds)

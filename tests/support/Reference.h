@@ -70,8 +70,7 @@ class ScriptedRandom final : public RandomSource
 public:
     explicit ScriptedRandom(std::deque<std::int32_t> draws = {0})
         : draws(std::move(draws))
-    {
-    }
+    { }
     void Reseed() override { ++reseeds; }
     std::int32_t Draw() override
     {

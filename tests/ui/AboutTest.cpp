@@ -22,8 +22,8 @@ namespace {
 
 void MoveOver(QWidget* label)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), label->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), label->mapToGlobal(QPointF(3, 3)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(label, &move);
 }
 
@@ -68,8 +68,8 @@ QString Scan(const QImage& picture)
     zbar::ImageScanner scanner;
     scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
     scanner.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::Image image(static_cast<unsigned>(gray.width()), static_cast<unsigned>(gray.height()), "Y800",
-                      pixels.data(), pixels.size());
+    zbar::Image image(static_cast<unsigned>(gray.width()), static_cast<unsigned>(gray.height()),
+                      "Y800", pixels.data(), pixels.size());
     if (scanner.scan(image) != 1)
         return QStringLiteral("<%1 codes>").arg(scanner.scan(image));
     return QString::fromStdString(image.symbol_begin()->get_data());
@@ -82,7 +82,8 @@ TEST(AboutBox, LinksLightUpUnderTheMouse)
     Window w;
     TAboutBox box(w.form1.get());
     const QColor black(0, 0, 0), blue(0, 0, 255), purple(128, 0, 128);
-    const std::pair<LinkLabel*, QColor> links[] = {{box.lbl6, black}, {box.lbl9, purple}, {box.lbl11, black}};
+    const std::pair<LinkLabel*, QColor> links[]
+        = {{box.lbl6, black}, {box.lbl9, purple}, {box.lbl11, black}};
     for (const auto& [link, rest] : links) {
         ExpectLook(link, rest, false);
         MoveOver(link);
@@ -152,7 +153,8 @@ TEST(DonationBox, IsModalAndClosedByItsButton)
         seen = box->windowTitle();
         EXPECT_EQ(box->size(), QSize(662, 463));
         ExpectLook(box->lbl11, QColor(0, 0, 0), false);
-        for (const char* name : {"img1", "img2", "img3", "img4", "pnl1", "pnl2", "lbl10", "lbl11", "btn1"})
+        for (const char* name :
+             {"img1", "img2", "img3", "img4", "pnl1", "pnl2", "lbl10", "lbl11", "btn1"})
             EXPECT_NE(box->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
         box->btn1->click();
     });
@@ -163,7 +165,8 @@ TEST(DonationBox, IsModalAndClosedByItsButton)
 
 TEST(QrCodes, ScanBackToTheirAddresses)
 {
-    EXPECT_EQ(Scan(pellix::MakeQrPicture(QStringLiteral("http://www.velmor.com/?page_id=4813"), QSize(300, 300))),
+    EXPECT_EQ(Scan(pellix::MakeQrPicture(QStringLiteral("http://www.velmor.com/?page_id=4813"),
+                                         QSize(300, 300))),
               QStringLiteral("http://www.velmor.com/?page_id=4813"));
 
     Window w;

@@ -1,6 +1,7 @@
 // The main window as a player uses it: start-up, settings, whole games through
 // the grid, the messages of a refused entry, the cell editor and the menus.
 
+#include "Application.h"
 #include "UiTestSupport.h"
 #include "UrlCatcher.h"
 
@@ -36,10 +37,11 @@ void ExpectViewsShowHistory(const Window& w, bool playerFirst)
     QStringList lines;
     for (int i = 0; i < n; ++i) {
         const bool openerStep = i % 2 == 1;
-        const QString side = i == 0 ? QStringLiteral(" 初始 : ")
+        const QString side = i == 0       ? QStringLiteral(" 初始 : ")
             : (openerStep == playerFirst) ? QStringLiteral(" 玩家: ")
                                           : QStringLiteral(" 电脑: ");
-        lines << QStringLiteral("Step %1").arg(i) + side + Counts(steps[static_cast<std::size_t>(i)]);
+        lines << QStringLiteral("Step %1").arg(i) + side
+                + Counts(steps[static_cast<std::size_t>(i)]);
     }
     if (pellix::IsBoardEmpty(steps.back())) {
         lines << QStringLiteral("游戏结束!!");
@@ -105,12 +107,14 @@ TEST(MainWindow, StartsWithDefaultsAndNoGame)
     for (QPoint p : {QPoint(0, 0), QPoint(15, 15), QPoint(320, 260), QPoint(639, 537)})
         EXPECT_EQ(board.pixelColor(p), QColor(Qt::white));
 
-    for (const char* name : {"lbl1", "cbb1", "lbl2", "cbb2", "grp1", "rb1", "rb2", "grp2", "rb3", "rb4", "btn1",
-                             "btn2", "advstrngrd1", "btn3", "lbl3", "cbb3", "mmo1", "img1", "rzstsbr2",
-                             "rzfldsts3", "rzfldsts1", "rzfldsts4", "jvclck1"})
+    for (const char* name :
+         {"lbl1", "cbb1", "lbl2",     "cbb2",      "grp1",        "rb1",       "rb2",    "grp2",
+          "rb3",  "rb4",  "btn1",     "btn2",      "advstrngrd1", "btn3",      "lbl3",   "cbb3",
+          "mmo1", "img1", "rzstsbr2", "rzfldsts3", "rzfldsts1",   "rzfldsts4", "jvclck1"})
         EXPECT_NE(f.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
-    for (const char* name : {"mniFile1", "mniEdit1", "mniN1", "mniN2", "mniN8", "mniAbout1", "mniAbout2",
-                             "mniDonationvelmorcom1", "mniHowtouse1", "mniwwwvelmorcom1"})
+    for (const char* name :
+         {"mniFile1", "mniEdit1", "mniN1", "mniN2", "mniN8", "mniAbout1", "mniAbout2",
+          "mniDonationvelmorcom1", "mniHowtouse1", "mniwwwvelmorcom1"})
         EXPECT_NE(f.findChild<QAction*>(QLatin1String(name)), nullptr) << name;
     EXPECT_EQ(f.mniDonationvelmorcom1->text(), QStringLiteral("Donation(捐助 velmor.com)"));
     EXPECT_EQ(f.mniwwwvelmorcom1->text(), QStringLiteral("访问 www.velmor.com"));
@@ -136,7 +140,8 @@ TEST(MainWindow, PlaysWholeGamesInEitherOrder)
             w.Type(row + 1, QString::number(latest[static_cast<std::size_t>(row)] - 1));
             w.form1->btn3->click();
             ASSERT_GT(w.History().size(), before);
-            EXPECT_EQ(w.History()[before][static_cast<std::size_t>(row)], latest[static_cast<std::size_t>(row)] - 1);
+            EXPECT_EQ(w.History()[before][static_cast<std::size_t>(row)],
+                      latest[static_cast<std::size_t>(row)] - 1);
             ExpectViewsShowHistory(w, !computerFirst);
         }
         EXPECT_TRUE(w.form1->Game().IsGameOver());
@@ -166,8 +171,9 @@ TEST(MainWindow, LeavingOneCardChargesTheComputerWithIt)
     w.form1->btn3->click();
 
     EXPECT_EQ(w.History().back(), (Position{0, 0, 0}));
-    EXPECT_TRUE(w.Log().endsWith(QStringLiteral("Step 3 玩家: 0 1 0 \nStep 4 电脑: 0 0 0 \n游戏结束!!\n"
-                                                "玩家胜，你很牛，打败了电脑，恭喜~~")));
+    EXPECT_TRUE(
+        w.Log().endsWith(QStringLiteral("Step 3 玩家: 0 1 0 \nStep 4 电脑: 0 0 0 \n游戏结束!!\n"
+                                        "玩家胜，你很牛，打败了电脑，恭喜~~")));
     ExpectViewsShowHistory(w, true);
 }
 
@@ -181,7 +187,9 @@ TEST(MainWindow, RefusedEntriesChangeNothing)
     };
     const Case cases[] = {
         {{"3", "5", "7"}, QStringLiteral("请输入与上一步不同的数据!!"), QMessageBox::Information},
-        {{"3", "4", "6"}, QStringLiteral("每次仅能减一行数据，请修改输入的数据!!"), QMessageBox::Information},
+        {{"3", "4", "6"},
+         QStringLiteral("每次仅能减一行数据，请修改输入的数据!!"),
+         QMessageBox::Information},
         {{"3", "", "7"}, QStringLiteral("请输入 第【2】行 的数据!!"), QMessageBox::Information},
         {{"", "", "7"}, QStringLiteral("请输入 第【1】行 的数据!!"), QMessageBox::Information},
         {{"", "-", "7"}, QStringLiteral("请输入 第【1】行 的数据!!"), QMessageBox::Information},
@@ -207,13 +215,15 @@ TEST(MainWindow, RefusedEntriesChangeNothing)
 
 TEST(MainWindow, TextsThatAreNoThirtyTwoBitNumberAreNamedInAnError)
 {
-    for (const QString& text : {QStringLiteral("abc"), QStringLiteral("4294967296"), QStringLiteral("1.5")}) {
+    for (const QString& text :
+         {QStringLiteral("abc"), QStringLiteral("4294967296"), QStringLiteral("1.5")}) {
         Window w;
         w.NewGame(3, false);
         w.form1->advstrngrd1->item(1, 3)->setText(text);
         MessageBoxCatcher boxes;
         w.form1->btn3->click();
-        EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)});
+        EXPECT_EQ(boxes.texts,
+                  QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)});
         EXPECT_EQ(w.History().size(), 1u);
     }
 }
@@ -236,8 +246,8 @@ TEST(MoveEditor, ClampsNumbersAndKeepsOtherTexts)
         QString stored;
     };
     const Case cases[] = {
-        {2, "9", "5"},    {2, "-3", "0"},  {3, "12", "7"}, {1, "2", "2"}, {2, "", ""},
-        {2, "-", "-"},    {2, "1x", "1"},  {2, "1-", "1"}, {3, "0", "0"},
+        {2, "9", "5"}, {2, "-3", "0"}, {3, "12", "7"}, {1, "2", "2"}, {2, "", ""},
+        {2, "-", "-"}, {2, "1x", "1"}, {2, "1-", "1"}, {3, "0", "0"},
     };
     Window w;
     w.NewGame(3, false);
@@ -349,9 +359,9 @@ TEST(MainWindow, ColourItemsKeepExactlyOneChecked)
 {
     Window w;
     TForm1& f = *w.form1;
-    const std::pair<QAction*, pellix::TColor> items[] = {
-        {f.mniN2, 6579455}, {f.mniN3, 6618980}, {f.mniN5, 6619135}, {f.mniN6, 12500735},
-        {f.mniN7, 15736992}, {f.mniN8, 11842740}, {f.mniN4, 16737380}, {f.mniN4, 16737380}};
+    const std::pair<QAction*, pellix::TColor> items[]
+        = {{f.mniN2, 6579455},  {f.mniN3, 6618980},  {f.mniN5, 6619135},  {f.mniN6, 12500735},
+           {f.mniN7, 15736992}, {f.mniN8, 11842740}, {f.mniN4, 16737380}, {f.mniN4, 16737380}};
     for (const auto& [clicked, color] : items) {
         clicked->trigger();
         EXPECT_EQ(f.CardColor(), color);
@@ -366,8 +376,9 @@ TEST(MainWindow, HelpMenuOpensTheSitesPages)
     UrlCatcher browser;
     w.form1->mniwwwvelmorcom1->trigger();
     w.form1->mniHowtouse1->trigger();
-    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl(QStringLiteral("http://www.velmor.com")),
-                                           QUrl(QStringLiteral("http://www.velmor.com/?p=9801"))}));
+    EXPECT_EQ(browser.opened,
+              (QList<QUrl>{QUrl(QStringLiteral("http://www.velmor.com")),
+                           QUrl(QStringLiteral("http://www.velmor.com/?p=9801"))}));
 }
 
 TEST(MainWindow, TableButtonShowsTheSameWindowEachTime)
@@ -381,4 +392,35 @@ TEST(MainWindow, TableButtonShowsTheSameWindowEachTime)
     EXPECT_TRUE(w.form2->isVisible());
     EXPECT_EQ(w.form1->findChildren<TForm2*>().size(), 1);
     EXPECT_EQ(w.form2->strngrd1->model()->rowCount(), 16);
+}
+
+TEST(MainWindow, ClosingItAlsoClosesTheTableWindow)
+{
+    Window w;
+    w.form1->btn2->click();
+    ASSERT_TRUE(w.form2->isVisible());
+    w.form1->close();
+    EXPECT_FALSE(w.form2->isVisible());
+}
+
+namespace {
+
+// Stands for a handler that fails.
+class Throwing : public QObject
+{
+public:
+    bool event(QEvent*) override { throw std::runtime_error("broken handler"); }
+};
+
+} // namespace
+
+TEST(Application, ShowsAnExceptionFromAHandlerInAnErrorBox)
+{
+    ASSERT_NE(qobject_cast<PellixApplication*>(QCoreApplication::instance()), nullptr);
+    Throwing object;
+    MessageBoxCatcher boxes;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QApplication::sendEvent(&object, &event));
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("broken handler")});
+    EXPECT_EQ(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
 }

@@ -1,6 +1,6 @@
 // Window tests run headless, whatever the environment says.
 
-#include <QApplication>
+#include "Application.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    PellixApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
