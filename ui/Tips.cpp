@@ -156,6 +156,8 @@ TForm2::TForm2(QWidget* owner)
 void TForm2::FillTable(const pellix::PositionList& table, int rowCount)
 {
     model.SetTable(&table, rowCount);
+    // Keyboard focus starts on the first entry rather than on a heading.
+    strngrd1->selectionModel()->setCurrentIndex(model.index(1, 1), QItemSelectionModel::NoUpdate);
     // The deepest count of any entry is the depth the table was built for.
     int depth = 0;
     for (const auto& entry : table) {
