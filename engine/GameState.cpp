@@ -78,9 +78,7 @@ bool GameState::TakeLastCard()
 
 void GameState::ComputerMove()
 {
-    // Copy first: appending may move the vector that holds the pointer to it.
-    const Position current = *history.back();
-    Append(history, ChooseComputerMove(current, winTable, *random));
+    Append(history, ChooseComputerMove(*history.back(), winTable, *random));
 }
 
 PlayerMoveResult GameState::PlayerMove(const Position& entered)
