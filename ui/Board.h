@@ -41,7 +41,6 @@ public:
     explicit BoardView(QWidget* parent = nullptr);
 
     QImage& Bitmap() { return bitmap; }
-    const QImage& Bitmap() const { return bitmap; }
     // Makes the bitmap as large as the widget, at the screen's pixel density.
     void ResizeBitmap();
 

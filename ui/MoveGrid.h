@@ -70,7 +70,6 @@ public:
 
     // Stores and closes the editor that is open, if any.
     void CommitOpenEditor();
-    QWidget* OpenEditor() const { return openEditor; }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -79,8 +79,6 @@ public:
             draws.pop_front();
         return value;
     }
-    void Push(std::int32_t value) { draws.push_back(value); }
-    void Set(std::deque<std::int32_t> values) { draws = std::move(values); }
 
     int reseeds = 0;
 
