@@ -14,7 +14,7 @@ GameState::GameState(std::unique_ptr<RandomSource> randomSource)
 bool GameState::StartGame(const GameSettings& settings)
 {
     firstMover = settings.computerFirst ? 0 : 1;
-    const bool rebuild = settings.rowCount != rowCount || settings.depth != depth;
+    const bool rebuild = !TableBuiltFor(settings);
     if (rebuild) {
         rowCount = settings.rowCount;
         depth = settings.depth;

@@ -37,6 +37,12 @@ public:
 
     // The new-game sequence; returns true when the table was rebuilt for new settings.
     bool StartGame(const GameSettings& settings);
+    // True when the table was built for the settings' rows and depth, so a new
+    // game with them keeps it.
+    bool TableBuiltFor(const GameSettings& settings) const
+    {
+        return settings.rowCount == rowCount && settings.depth == depth;
+    }
     // Builds the table for the current settings (the first showing of the window).
     void RebuildWinTable();
 

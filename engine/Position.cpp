@@ -58,6 +58,16 @@ int CountChangedRows(const Position& a, const Position& b)
     return changed;
 }
 
+int FirstChangedRow(const Position& a, const Position& b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i])
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 bool IsBoardEmpty(const Position& pos)
 {
     return std::all_of(pos.begin(), pos.end(), [](std::int32_t count) { return count == 0; });

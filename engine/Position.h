@@ -25,6 +25,10 @@ bool CanLowerTo(const Position& entry, const Position& pos);
 // The number of rows of b whose count differs from a; a row that a lacks counts as changed.
 int CountChangedRows(const Position& a, const Position& b);
 
+// The index of the first row in which a and b differ, or -1 when they agree
+// over their common length.
+int FirstChangedRow(const Position& a, const Position& b);
+
 // True when no row holds a card.
 bool IsBoardEmpty(const Position& pos);
 

@@ -92,6 +92,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     lbl6MouseLeave();
     lbl9MouseLeave();
     lbl11MouseLeave();
+    pellix::AlignCaptionsTop(Panel1);
     pellix::LetCaptionsGrow(Panel1);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
@@ -122,17 +123,17 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::lbl6Click()
 {
-    pellix::OpenWebAddress(pellix::site::kHost);
+    pellix::OpenWebAddress(pellix::site::kHost, this);
 }
 
 void TAboutBox::lbl9Click()
 {
-    pellix::OpenWebAddress(pellix::site::kHost);
+    pellix::OpenWebAddress(pellix::site::kHost, this);
 }
 
 void TAboutBox::lbl11Click()
 {
-    pellix::OpenWebAddress(pellix::site::DonationPage());
+    pellix::OpenWebAddress(pellix::site::DonationPage(), this);
 }
 
 void TAboutBox::lbl6MouseMove()

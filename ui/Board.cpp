@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -45,8 +46,36 @@ QPoint BoardGeometry::CardTopLeft(int row, int card) const
                   Trunc((row + 0.5 * row) * cardHeight + marginY));
 }
 
+namespace {
+
+// The banner in the card colour with a dark rim, so pale colours still read on white.
+void PaintBanner(QPainter& painter, QSize size, int top, const QColor& cardColor,
+                 const QString& banner)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(std::max(12, size.height() / 12));
+    const int room = size.width() * 9 / 10;
+    const int wide = QFontMetrics(font).horizontalAdvance(banner);
+    if (wide > room)
+        font.setPixelSize(std::max(8, font.pixelSize() * room / wide));
+    const QFontMetrics metrics(font);
+    const int y = std::max(top + metrics.ascent(), (size.height() + metrics.ascent()) / 2);
+    const int x = (size.width() - metrics.horizontalAdvance(banner)) / 2;
+    QPainterPath path;
+    path.addText(x, y, font, banner);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(path,
+                       QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, cardColor);
+    painter.restore();
+}
+
+} // namespace
+
 void PaintBoard(QImage& picture, const Position* initial, const Position* shown,
-                const QColor& cardColor, const QString& caption)
+                const QColor& cardColor, const QString& caption, const QString& banner)
 {
     const QSize size = picture.deviceIndependentSize().toSize();
     QPainter painter(&picture);
@@ -81,6 +110,9 @@ void PaintBoard(QImage& picture, const Position* initial, const Position* shown,
     painter.fillRect(band, cardColor);
     painter.setPen(QApplication::palette().color(QPalette::WindowText));
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, caption);
+
+    if (!banner.isEmpty())
+        PaintBanner(painter, size, band.bottom() + 8, cardColor, banner);
 }
 
 QString StepText(const PositionList& history, int step, int firstMover)
@@ -131,9 +163,11 @@ void TForm1::DrawBoard()
         pellix::PaintBoard(picture, nullptr, nullptr, pellix::ToQColor(cardColor), QString());
     } else {
         const int step = std::clamp(game.viewStep, 0, static_cast<int>(history.size()) - 1);
-        pellix::PaintBoard(picture, history.front().get(),
-                           history[static_cast<std::size_t>(step)].get(),
-                           pellix::ToQColor(cardColor), StepText(step));
+        // The end of the game is announced on its last picture too.
+        const bool end = game.IsGameOver() && step == static_cast<int>(history.size()) - 1;
+        pellix::PaintBoard(
+            picture, history.front().get(), history[static_cast<std::size_t>(step)].get(),
+            pellix::ToQColor(cardColor), StepText(step), end ? WinnerLine() : QString());
     }
     img1->update();
 }

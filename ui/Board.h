@@ -25,9 +25,10 @@ struct BoardGeometry
 
 // Paints the board: white slots for the initial cards, the shown step's cards
 // in cardColor, and the caption on a band of that colour. Without an initial
-// position the picture is plain white.
+// position the picture is plain white. A banner (the winner, at the end) is
+// written large across the middle.
 void PaintBoard(QImage& picture, const Position* initial, const Position* shown,
-                const QColor& cardColor, const QString& caption);
+                const QColor& cardColor, const QString& caption, const QString& banner = QString());
 
 // "Step <n> <side>: <counts>", every count followed by a blank.
 QString StepText(const PositionList& history, int step, int firstMover);

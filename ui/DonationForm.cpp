@@ -48,6 +48,7 @@ TDonationBox::TDonationBox(QWidget* owner)
     lbl11 = Place(new pellix::LinkLabel(site::DonationPage(), this), "lbl11", 21, 407, 217, 13);
     lbl11->setFont(labelFont);
     lbl11MouseLeave();
+    pellix::AlignCaptionsTop(this);
     pellix::LetCaptionsGrow(this);
 
     btn1 = Place(new QPushButton(QStringLiteral("Close"), this), "btn1", 288, 426, 75, 25);
@@ -65,7 +66,7 @@ void TDonationBox::btn1Click()
 
 void TDonationBox::lbl11Click()
 {
-    pellix::OpenWebAddress(pellix::site::DonationPage());
+    pellix::OpenWebAddress(pellix::site::DonationPage(), this);
 }
 
 void TDonationBox::lbl11MouseMove()

@@ -1,15 +1,22 @@
 #include "MoveGrid.h"
 
+#include "Headings.h"
+#include "Placement.h"
 #include "Unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -29,6 +36,7 @@ SpinEditor::SpinEditor(const SpinSettings& settings, QWidget* parent)
     , bounds(settings)
 {
     setFrame(false);
+    setAlignment(Qt::AlignCenter);
     setAccelerated(true);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
 }
@@ -78,25 +86,44 @@ QAbstractSpinBox::StepEnabled SpinEditor::stepEnabled() const
     return enabled;
 }
 
+bool SpinEditor::MayInsert(const QString& text) const
+{
+    const QLineEdit* edit = lineEdit();
+    const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool leadingMinus = c == QLatin1Char('-') && at + i == 0;
+        if (!digit && !leadingMinus)
+            return false;
+    }
+    return true;
+}
+
 void SpinEditor::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
     const bool command
         = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && !typed.isEmpty() && typed.at(0).isPrint()) {
-        const QLineEdit* edit = lineEdit();
-        const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        for (QChar c : typed) {
-            const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            const bool leadingMinus = c == QLatin1Char('-') && at == 0;
-            if (!digit && !leadingMinus) {
-                QApplication::beep();
-                event->accept();
-                return;
-            }
-        }
+    if (!command && !typed.isEmpty() && typed.at(0).isPrint() && !MayInsert(typed)) {
+        QApplication::beep();
+        event->accept();
+        return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+// An input method (Chinese, full-width digits) is held to the rule of the keys.
+void SpinEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() && !MayInsert(event->commitString())) {
+        QApplication::beep();
+        QInputMethodEvent cleared;
+        QAbstractSpinBox::inputMethodEvent(&cleared); // drops any preedit text
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::inputMethodEvent(event);
 }
 
 MoveGridDelegate::MoveGridDelegate(QObject* parent)
@@ -114,7 +141,7 @@ QWidget* MoveGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     EditorType type = EditorType::Normal;
     if (getEditorType)
-        getEditorType(index.column(), index.row(), type);
+        getEditorType(index.column(), index.row() + 1, type); // row 0 is the heading row
     QWidget* editor = type == EditorType::SpinEdit
         ? new SpinEditor(spinEdit, parent)
         : QStyledItemDelegate::createEditor(parent, option, index);
@@ -159,13 +186,91 @@ void MoveGridDelegate::CommitOpenEditor()
 void MoveGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const bool heading = index.row() == 0 || index.column() < TForm1::kInputColumn;
-    if (heading) {
-        option->backgroundBrush = option->palette.brush(QPalette::Button);
-        option->displayAlignment = Qt::AlignCenter;
+    option->displayAlignment = Qt::AlignCenter;
+    if (index.column() < TForm1::kInputColumn) {
+        option->backgroundBrush = HeadingBrush(option->palette);
+        option->state &= ~QStyle::State_HasFocus;
     }
-    if (index.row() == 0 || (option->state & QStyle::State_Selected))
+    if (option->state & QStyle::State_Selected)
         option->font.setBold(true);
+}
+
+MoveGridView::MoveGridView(int inputColumn, QWidget* parent)
+    : QTableWidget(parent)
+    , inputColumn(inputColumn)
+{
+    setHorizontalHeader(new HeadingHeader(Qt::Horizontal, this));
+    verticalHeader()->hide();
+    // Tab leaves the grid for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
+}
+
+bool MoveGridView::IsInputCell(const QModelIndex& index) const
+{
+    return index.isValid() && index.column() == inputColumn
+        && (model()->flags(index) & Qt::ItemIsSelectable);
+}
+
+QModelIndex MoveGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = model()->rowCount();
+    if (rows == 0 || !IsInputCell(model()->index(0, inputColumn)))
+        return {};
+    int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    switch (action) {
+    case MoveUp:
+        row = std::max(0, row - 1);
+        break;
+    case MoveDown:
+        row = std::min(rows - 1, row + 1);
+        break;
+    case MoveHome:
+    case MovePageUp:
+        row = 0;
+        break;
+    case MoveEnd:
+    case MovePageDown:
+        row = rows - 1;
+        break;
+    default:
+        // Left and right stay in the input column; the others hold no input.
+        break;
+    }
+    Q_UNUSED(modifiers);
+    return model()->index(row, inputColumn);
+}
+
+void MoveGridView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && state() != EditingState
+        && IsInputCell(currentIndex())) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void MoveGridView::mousePressEvent(QMouseEvent* event)
+{
+    // The fixed columns take neither selection nor the current cell.
+    if (!IsInputCell(indexAt(event->position().toPoint()))) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void MoveGridView::focusInEvent(QFocusEvent* event)
+{
+    if (!IsInputCell(currentIndex())) {
+        const QModelIndex first = model()->index(0, inputColumn);
+        if (IsInputCell(first))
+            selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    }
+    QTableWidget::focusInEvent(event);
 }
 
 } // namespace pellix
@@ -177,29 +282,35 @@ void TForm1::SetUpGrid()
     advstrngrd1->setColumnWidth(1, 50);
     advstrngrd1->setColumnWidth(2, 50);
     advstrngrd1->setColumnWidth(3, 64);
-    advstrngrd1->setRowCount(1);
-    const QString headings[] = {QStringLiteral("行号"), QStringLiteral("初始"),
-                                QStringLiteral("当前"), QStringLiteral("输入")};
-    for (int column = 0; column < 4; ++column)
-        SetCell(0, column, headings[column]);
+    advstrngrd1->setRowCount(0);
+    advstrngrd1->setHorizontalHeaderLabels({QStringLiteral("行号"), QStringLiteral("初始"),
+                                            QStringLiteral("当前"), QStringLiteral("输入")});
+    QHeaderView* headings = advstrngrd1->horizontalHeader();
+    headings->setFont(pellix::LayoutFont(QStringLiteral("Tahoma"), 11, true));
+    headings->setFixedHeight(22);
+}
+
+// Row 0 of the grid's addresses is the heading row, which lives in the header;
+// game row i is table row i - 1.
+QTableWidgetItem* TForm1::GridItem(int row, int column) const
+{
+    return row == 0 ? advstrngrd1->horizontalHeaderItem(column)
+                    : advstrngrd1->item(row - 1, column);
 }
 
 void TForm1::SetCell(int row, int column, const QString& text)
 {
-    QTableWidgetItem* item = advstrngrd1->item(row, column);
+    QTableWidgetItem* item = GridItem(row, column);
     if (!item) {
         item = new QTableWidgetItem;
-        const bool input = row > 0 && column == kInputColumn;
-        item->setFlags(input ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                             : Qt::ItemIsEnabled);
-        advstrngrd1->setItem(row, column, item);
+        advstrngrd1->setItem(row - 1, column, item);
     }
     item->setText(text);
 }
 
 QString TForm1::CellText(int row, int column) const
 {
-    const QTableWidgetItem* item = advstrngrd1->item(row, column);
+    const QTableWidgetItem* item = GridItem(row, column);
     return item ? item->text() : QString();
 }
 
@@ -208,11 +319,19 @@ void TForm1::UpdateGrid()
     const pellix::PositionList& history = game.history;
     const int steps = static_cast<int>(history.size());
 
-    advstrngrd1->setRowCount(game.rowCount + 1);
-    advstrngrd1->setRowHeight(0, 22);
+    advstrngrd1->setRowCount(game.rowCount);
+    // Only the input column takes the cursor, and only once a game exists.
+    const Qt::ItemFlags input = steps > 0
+        ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+        : Qt::ItemIsEnabled;
     for (int i = 1; i <= game.rowCount; ++i) {
         SetCell(i, 0, QString::number(i));
-        advstrngrd1->setRowHeight(i, 24);
+        for (int column = 0; column < 4; ++column) {
+            if (!GridItem(i, column))
+                SetCell(i, column, QString());
+            GridItem(i, column)->setFlags(column == kInputColumn ? input : Qt::ItemIsEnabled);
+        }
+        advstrngrd1->setRowHeight(i - 1, 24);
     }
     if (steps > 0) {
         const pellix::Position& initial = *history.front();
@@ -241,10 +360,18 @@ void TForm1::UpdateGrid()
 
     if (steps > 0 && game.IsGameOver()) {
         lines << QStringLiteral("游戏结束!!");
-        lines << (game.PlayerLost() ? QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~")
-                                    : QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~"));
+        lines << WinnerLine();
     }
     mmo1->setPlainText(lines.join(QLatin1Char('\n')));
+    // The newest line in view, read from its start.
+    mmo1->setTextCursor(QTextCursor(mmo1->document()->lastBlock()));
+    mmo1->ensureCursorVisible();
+}
+
+QString TForm1::WinnerLine() const
+{
+    return game.PlayerLost() ? QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~")
+                             : QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~");
 }
 
 void TForm1::cbb3Change(int index)

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 
 #include <cstdint>
 #include <functional>
@@ -23,9 +24,9 @@ struct SpinSettings
     int increment = 1;
 };
 
-// Edits one whole number. Typing accepts digits, a leading minus and Backspace
-// only; pasted text is taken as it is. Its buttons and arrow keys step within
-// the bounds; the bounds are applied to a typed number when editing ends.
+// Edits one whole number. Typing (and text an input method commits) accepts
+// digits, a leading minus and Backspace only; pasted text is taken as it is. Its buttons and arrow
+// keys step within the bounds; the bounds are applied to a typed number when editing ends.
 class SpinEditor : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -45,8 +46,12 @@ public:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // True when text may go in at the cursor: digits, and a minus in the first place.
+    bool MayInsert(const QString& text) const;
+
     SpinSettings bounds;
 };
 
@@ -77,6 +82,31 @@ protected:
 private:
     mutable QPointer<QWidget> openEditor;
     mutable QPersistentModelIndex openIndex;
+};
+
+// The move grid: the headings in a header row that stays in view, and the
+// keyboard reaching only the input column. Return on an input cell that is not
+// being edited asks for the move to be entered.
+class MoveGridView : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MoveGridView(int inputColumn, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void enterPressed();
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool IsInputCell(const QModelIndex& index) const;
+
+    int inputColumn;
 };
 
 } // namespace pellix

@@ -43,6 +43,17 @@ inline void LetCaptionsGrow(QWidget* root)
     }
 }
 
+// Captions stand at the top left of their rectangles, where the layout's
+// positions put the text, so labels side by side line up.
+inline void AlignCaptionsTop(QWidget* root)
+{
+    const QList<QLabel*> labels = root->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->pixmap().isNull())
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+}
+
 // A fixed picture at its place.
 inline QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& place,
                             const QImage& image)

@@ -1,5 +1,6 @@
 #include "Tips.h"
 
+#include "Headings.h"
 #include "Placement.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -14,11 +16,21 @@
 
 namespace pellix {
 
+void WinTableModel::TableAboutToChange()
+{
+    if (changing)
+        return;
+    beginResetModel();
+    changing = true;
+}
+
 void WinTableModel::SetTable(const PositionList* newTable, int rowCount)
 {
-    beginResetModel();
+    if (!changing)
+        beginResetModel();
     table = newTable;
     rows = rowCount;
+    changing = false;
     endResetModel();
 }
 
@@ -26,71 +38,57 @@ int WinTableModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !table)
         return 0;
-    return static_cast<int>(table->size()) + 1;
+    return static_cast<int>(table->size());
 }
 
 int WinTableModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !table)
         return 0;
-    return rows + 1;
+    return rows;
 }
 
 QVariant WinTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !table)
+    if (role != Qt::DisplayRole || !index.isValid() || !table)
         return {};
-    const int row = index.row();
-    const int column = index.column();
-    const bool fixed = row == 0 || column == 0;
-    switch (role) {
-    case Qt::DisplayRole:
-        if (row == 0)
-            return column == 0 ? QStringLiteral("NO.")
-                               : QStringLiteral("Row: ") + QString::number(column);
-        if (column == 0)
-            return QString::number(row);
-        {
-            const Position& entry = *(*table)[static_cast<std::size_t>(row) - 1];
-            if (column - 1 < static_cast<int>(entry.size()))
-                return QString::number(entry[static_cast<std::size_t>(column) - 1]);
-        }
-        return {};
-    case Qt::BackgroundRole:
-        if (fixed)
-            return QApplication::palette().brush(QPalette::Button);
-        return {};
-    case Qt::FontRole:
-        if (row == 0) {
-            QFont font;
-            font.setBold(true);
-            return font;
-        }
-        return {};
-    default:
-        return {};
+    const Position& entry = *(*table)[static_cast<std::size_t>(index.row())];
+    if (index.column() < static_cast<int>(entry.size()))
+        return QString::number(entry[static_cast<std::size_t>(index.column())]);
+    return {};
+}
+
+QVariant WinTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole) {
+        return orientation == Qt::Horizontal
+            ? QStringLiteral("Row: ") + QString::number(section + 1)
+            : QString::number(section + 1);
     }
+    if (role == Qt::FontRole && orientation == Qt::Horizontal) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    return {};
 }
 
 Qt::ItemFlags WinTableModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (index.row() == 0 || index.column() == 0)
-        return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 WinTableView::WinTableView(QWidget* parent)
     : QTableView(parent)
 {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
+    UseHeadingHeaders(this, QStringLiteral("NO."));
     // Fixed sizes keep a reset and scrolling cheap at ten thousand lines.
     horizontalHeader()->setDefaultSectionSize(64);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFixedHeight(24);
     verticalHeader()->setDefaultSectionSize(24);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(64);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -122,6 +120,18 @@ QString WinTableView::SelectionText() const
     return text;
 }
 
+QString WinTableView::Cell(int row, int column) const
+{
+    const QAbstractItemModel* source = model();
+    if (row == 0 && column == 0)
+        return QStringLiteral("NO.");
+    if (row == 0)
+        return source->headerData(column - 1, Qt::Horizontal).toString();
+    if (column == 0)
+        return source->headerData(row - 1, Qt::Vertical).toString();
+    return source->index(row - 1, column - 1).data().toString();
+}
+
 void WinTableView::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
@@ -134,6 +144,13 @@ void WinTableView::keyPressEvent(QKeyEvent* event)
 
 } // namespace pellix
 
+namespace {
+
+// The grid starts below the summary line.
+constexpr int kGridTop = 26;
+
+} // namespace
+
 TForm2::TForm2(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
 {
@@ -141,10 +158,14 @@ TForm2::TForm2(QWidget* owner)
     setWindowTitle(QStringLiteral("必胜秘籍"));
     setFont(pellix::LayoutFont(QStringLiteral("Tahoma"), 11));
 
+    // The size of the table stays out of the caption, on a line above the grid.
+    lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setGeometry(8, 6, 389, 16);
     strngrd1 = new pellix::WinTableView(this);
     strngrd1->setObjectName(QStringLiteral("strngrd1"));
     strngrd1->setModel(&model);
-    strngrd1->setGeometry(8, 8, 385, 401);
+    strngrd1->setGeometry(8, kGridTop, 385, 401 - (kGridTop - 8));
     btn1 = new QPushButton(QStringLiteral("OK"), this);
     btn1->setObjectName(QStringLiteral("btn1"));
     btn1->setGeometry(168, 415, 75, 25);
@@ -153,21 +174,25 @@ TForm2::TForm2(QWidget* owner)
     resize(405, 446);
 }
 
+void TForm2::TableAboutToChange()
+{
+    model.TableAboutToChange();
+}
+
 void TForm2::FillTable(const pellix::PositionList& table, int rowCount)
 {
     model.SetTable(&table, rowCount);
-    // Keyboard focus starts on the first entry rather than on a heading.
-    strngrd1->selectionModel()->setCurrentIndex(model.index(1, 1), QItemSelectionModel::NoUpdate);
+    strngrd1->selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::NoUpdate);
     // The deepest count of any entry is the depth the table was built for.
     int depth = 0;
     for (const auto& entry : table) {
         if (!entry->empty())
             depth = std::max(depth, static_cast<int>(entry->back()));
     }
-    setWindowTitle(QStringLiteral("必胜秘籍 (%1 行, 深度 %2: %3 个必胜局面)")
-                       .arg(rowCount)
-                       .arg(depth)
-                       .arg(table.size()));
+    lblSummary->setText(QStringLiteral("%1 行 · 深度 %2 · %3 个必胜局面")
+                            .arg(rowCount)
+                            .arg(depth)
+                            .arg(table.size()));
 }
 
 void TForm2::btn1Click()
@@ -178,7 +203,9 @@ void TForm2::btn1Click()
 void TForm2::FormResize()
 {
     // Anchored left and bottom for the button; all four sides for the grid.
-    strngrd1->setGeometry(8, 8, std::max(0, width() - 20), std::max(0, height() - 45));
+    lblSummary->resize(std::max(0, width() - 16), lblSummary->height());
+    strngrd1->setGeometry(8, kGridTop, std::max(0, width() - 20),
+                          std::max(0, height() - 37 - kGridTop));
     btn1->move(static_cast<int>(frameGeometry().width() / 2.0 - btn1->width() / 2.0),
                height() - 31);
 }

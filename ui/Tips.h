@@ -6,12 +6,14 @@
 #include <QTableView>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 
 namespace pellix {
 
-// The winning-position table as grid cells: row 0 the headings, column 0 the
-// entry numbers. It reads the engine's list directly, so refilling is a reset.
+// The winning-position table, one line per entry; the headings ("Row: n" and
+// the entry numbers) are header data. It reads the engine's list directly, so
+// refilling is a reset.
 class WinTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -19,16 +21,21 @@ class WinTableModel : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // Called before the list it reads is freed; SetTable ends the change.
+    void TableAboutToChange();
     void SetTable(const PositionList* table, int rowCount);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     const PositionList* table = nullptr;
     int rows = 0;
+    bool changing = false;
 };
 
 // The table view, with Ctrl+C copying the selected range as tab-separated text.
@@ -39,6 +46,8 @@ class WinTableView : public QTableView
 public:
     explicit WinTableView(QWidget* parent = nullptr);
     QString SelectionText() const;
+    // The text of a cell as the grid addresses it: row 0 and column 0 are the headings.
+    QString Cell(int row, int column) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,10 +63,13 @@ class TForm2 : public QWidget
 public:
     explicit TForm2(QWidget* owner = nullptr);
 
+    // The main window calls this before it frees the table the grid shows.
+    void TableAboutToChange();
     void FillTable(const pellix::PositionList& table, int rowCount);
     void btn1Click();
     void FormResize();
 
+    QLabel* lblSummary = nullptr;
     pellix::WinTableView* strngrd1 = nullptr;
     QPushButton* btn1 = nullptr;
 

@@ -8,6 +8,7 @@
 #include "WebLinks.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTime>
@@ -29,6 +31,10 @@ namespace {
 constexpr int kClientWidth = 888;
 constexpr int kClientHeight = 578;
 constexpr int kStatusHeight = 26;
+constexpr int kMinimumClientWidth = 620;
+constexpr int kMinimumClientHeight = 440;
+// Quoted user text is cut to this many characters.
+constexpr int kQuoteLength = 40;
 
 QFont TahomaFont(int pixelSize, bool bold = false)
 {
@@ -46,6 +52,7 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     BuildLayout();
     BuildMenus();
     BuildStatusBar();
+    BuildShortcuts();
     img1->ResizeBitmap();
     DrawBoard();
     game.firstMover = 0;
@@ -90,9 +97,8 @@ void TForm1::BuildLayout()
     btn1 = Place(new QPushButton(QStringLiteral("游戏初始化"), client), "btn1", 8, 128, 95, 25);
     btn2 = Place(new QPushButton(QStringLiteral("必胜秘籍"), client), "btn2", 109, 128, 123, 25);
 
-    advstrngrd1 = Place(new QTableWidget(client), "advstrngrd1", 8, 160, 224, 150);
-    advstrngrd1->horizontalHeader()->hide();
-    advstrngrd1->verticalHeader()->hide();
+    advstrngrd1
+        = Place(new pellix::MoveGridView(kInputColumn, client), "advstrngrd1", 8, 160, 224, 150);
     advstrngrd1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     advstrngrd1->setEditTriggers(
         QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
@@ -126,6 +132,8 @@ void TForm1::BuildLayout()
         "QGroupBox { border: 1px solid #b4b4b4; border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
     pellix::LetCaptionsGrow(client);
+    // Below this the log would vanish and the board's caption would cover the cards.
+    client->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
 
     setTabOrder(btn1, btn2);
     setTabOrder(btn2, cbb1);
@@ -144,7 +152,12 @@ void TForm1::BuildLayout()
     connect(btn2, &QPushButton::clicked, this, &TForm1::btn2Click);
     connect(btn3, &QPushButton::clicked, this, &TForm1::btn3Click);
     connect(cbb1, &QComboBox::activated, this, &TForm1::cbb1Change);
-    connect(rb1, &QRadioButton::clicked, this, &TForm1::rb1Click);
+    // Switching to the standard mode, not a click on the mode already chosen.
+    connect(rb1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            rb1Click();
+    });
+    connect(advstrngrd1, &pellix::MoveGridView::enterPressed, btn3, &QPushButton::click);
     connect(cbb3, &QComboBox::activated, this, &TForm1::cbb3Change);
 }
 
@@ -158,7 +171,11 @@ void TForm1::BuildMenus()
         menu->menuAction()->setObjectName(QLatin1String(name));
         return menu;
     };
-    named(mm1->addMenu(QStringLiteral("File")), "mniFile1");
+    QMenu* mniFile1 = named(mm1->addMenu(QStringLiteral("File")), "mniFile1");
+    mniExit1 = mniFile1->addAction(QStringLiteral("退出"));
+    mniExit1->setObjectName(QStringLiteral("mniExit1"));
+    mniExit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(mniExit1, &QAction::triggered, this, &QWidget::close);
     QMenu* mniEdit1 = named(mm1->addMenu(QStringLiteral("Edit")), "mniEdit1");
     QMenu* mniN1 = named(mniEdit1->addMenu(QStringLiteral("牌色")), "mniN1");
 
@@ -175,8 +192,12 @@ void TForm1::BuildMenus()
         {&mniN6, "mniN6", "粉", 12500735}, {&mniN7, "mniN7", "紫", 15736992},
         {&mniN8, "mniN8", "灰", 11842740},
     };
+    // The group keeps one mark however an item gets checked; the handlers do as well.
+    colorGroup = new QActionGroup(this);
+    colorGroup->setExclusive(true);
     for (const ColorItem& entry : items) {
         QAction* action = mniN1->addAction(QString::fromUtf8(entry.caption));
+        colorGroup->addAction(action);
         action->setObjectName(QLatin1String(entry.name));
         action->setCheckable(true);
         const pellix::TColor color = entry.color;
@@ -215,25 +236,28 @@ void TForm1::BuildStatusBar()
                        "QLabel#rzfldsts4 { border: 3px groove #b8c0cc; }"));
     setStatusBar(rzstsbr2);
 
-    auto pane = [this](const char* name, const QString& text, int width) {
+    // The panes keep the layout's places, which a status bar's own layout would
+    // shift; they give way to a temporary message while one is shown.
+    auto pane = [this](const char* name, const QString& text) {
         auto* label = new QLabel(text, rzstsbr2);
         label->setObjectName(QLatin1String(name));
         label->setFont(TahomaFont(11, true));
-        label->setFixedWidth(width);
-        rzstsbr2->addWidget(label);
         return label;
     };
-    rzfldsts3 = pane("rzfldsts3", pellix::site::kAuthorShort, 89);
-    rzfldsts1 = pane("rzfldsts1", QStringLiteral("  Welcome to my Website :"), 165);
-    rzfldsts4 = pane("rzfldsts4", pellix::site::kHost, 114);
+    rzfldsts3 = pane("rzfldsts3", pellix::site::kAuthorShort);
+    rzfldsts1 = pane("rzfldsts1", QStringLiteral("  Welcome to my Website :"));
+    rzfldsts4 = pane("rzfldsts4", pellix::site::kHost);
     rzfldsts4->setAlignment(Qt::AlignCenter);
+    connect(rzstsbr2, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        for (QLabel* label : {rzfldsts3, rzfldsts1, rzfldsts4})
+            label->setVisible(message.isEmpty());
+    });
 
     jvclck1 = new QLabel(rzstsbr2);
     jvclck1->setObjectName(QStringLiteral("jvclck1"));
     jvclck1->setFont(TahomaFont(13, true));
-    jvclck1->setFixedWidth(113);
     jvclck1->setAlignment(Qt::AlignCenter);
-    rzstsbr2->addPermanentWidget(jvclck1);
+    rzstsbr2->installEventFilter(this);
 
     // Re-armed for each next full second, so the seconds tick with the system clock.
     clockTimer = new QTimer(this);
@@ -243,6 +267,41 @@ void TForm1::BuildStatusBar()
     ShowClock();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    PlaceStatusPanes();
+}
+
+void TForm1::PlaceStatusPanes()
+{
+    rzfldsts3->setGeometry(0, 0, 89, kStatusHeight);
+    rzfldsts1->setGeometry(89, 0, 165, kStatusHeight);
+    rzfldsts4->setGeometry(254, 0, 114, kStatusHeight);
+    // Anchored to the right edge: 743 of 888.
+    jvclck1->setGeometry(rzstsbr2->width() - (kClientWidth - 743), 0, 113, 25);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == rzstsbr2 && event->type() == QEvent::Resize)
+        PlaceStatusPanes();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::BuildShortcuts()
+{
+    auto shortcut = [this](QKeyCombination keys, QPushButton* button) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, button,
+                &QPushButton::click);
+    };
+    shortcut(Qt::CTRL | Qt::Key_Return, btn3);
+    shortcut(Qt::CTRL | Qt::Key_Enter, btn3);
+    shortcut(Qt::CTRL | Qt::Key_N, btn1);
+    // F2 stays the grid's edit key, so the new game has a key of its own.
+    const auto keyName = [](QKeyCombination keys) {
+        return QKeySequence(keys).toString(QKeySequence::NativeText);
+    };
+    btn1->setToolTip(QStringLiteral("开始新游戏（%1）").arg(keyName(Qt::CTRL | Qt::Key_N)));
+    btn3->setToolTip(QStringLiteral("确认这一步（%1，或在输入格上按 %2）")
+                         .arg(keyName(Qt::CTRL | Qt::Key_Return), keyName(Qt::Key_Return)));
 }
 
 void TForm1::ShowClock()
@@ -277,6 +336,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormShow()
 {
+    if (form2)
+        form2->TableAboutToChange();
     game.RebuildWinTable();
     ShowWinTable();
 }
@@ -305,7 +366,12 @@ void TForm1::btn1Click()
     settings.depth = cbb2->currentText().toInt();
     settings.computerFirst = rb3->isChecked();
     settings.standardMode = rb1->isChecked();
-    if (game.StartGame(settings))
+    // The table window reads the table in place; it must not look while it is rebuilt.
+    const bool rebuild = !game.TableBuiltFor(settings);
+    if (rebuild && form2)
+        form2->TableAboutToChange();
+    game.StartGame(settings);
+    if (rebuild)
         ShowWinTable();
     cbb3->clear();
     UpdateGrid();
@@ -337,13 +403,13 @@ void TForm1::btn3Click()
         const std::optional<std::int64_t> value = pellix::ParseWholeNumber(text);
         if (!value || *value < std::numeric_limits<std::int32_t>::min()
             || *value > std::numeric_limits<std::int32_t>::max()) {
-            QMessageBox::critical(this, QStringLiteral("Pellix"),
-                                  QStringLiteral("'%1' is not a valid integer value").arg(text));
+            ShowInvalidNumber(text);
             return;
         }
         entered[static_cast<std::size_t>(row) - 1] = static_cast<std::int32_t>(*value);
     }
 
+    const int changedRow = pellix::FirstChangedRow(game.Latest(), entered);
     switch (game.PlayerMove(entered)) {
     case pellix::PlayerMoveResult::NoGame:
     case pellix::PlayerMoveResult::GameOver:
@@ -366,12 +432,27 @@ void TForm1::btn3Click()
         UpdateGrid();
         DrawBoard();
     }
+    if (QTableWidgetItem* item = advstrngrd1->item(changedRow, kInputColumn))
+        advstrngrd1->scrollToItem(item);
 }
 
 void TForm1::Inform(const QString& text)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
                     this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// The entry is quoted as plain text and cut short: a cell may hold any pasted text.
+void TForm1::ShowInvalidNumber(const QString& text)
+{
+    const QString quoted
+        = text.size() > kQuoteLength ? text.left(kQuoteLength) + QChar(0x2026) : text;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pellix"),
+                    QStringLiteral("'%1' is not a valid integer value").arg(quoted),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -435,10 +516,10 @@ void TForm1::mniDonationvelmorcom1Click()
 
 void TForm1::mniHowtouse1Click()
 {
-    pellix::OpenWebAddress(pellix::site::HowToPlayPage());
+    pellix::OpenWebAddress(pellix::site::HowToPlayPage(), this);
 }
 
 void TForm1::mniwwwvelmorcom1Click()
 {
-    pellix::OpenWebAddress(pellix::site::HomePage());
+    pellix::OpenWebAddress(pellix::site::HomePage(), this);
 }

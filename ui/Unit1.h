@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTableWidget;
+class QTableWidgetItem;
 class QTimer;
 class TForm2;
 
@@ -61,6 +63,7 @@ public:
     void mniwwwvelmorcom1Click();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -70,7 +73,11 @@ private:
     void BuildMenus();
     void BuildStatusBar();
     void SetUpGrid();
+    void BuildShortcuts();
+    void PlaceStatusPanes();
+    QTableWidgetItem* GridItem(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
+    QString WinnerLine() const;
     void UpdateGrid();
     void DrawBoard();
     void ShowWinTable();
@@ -78,6 +85,7 @@ private:
     void UncheckColorItems();
     void ColorItemClick(QAction* item, pellix::TColor color);
     void Inform(const QString& text);
+    void ShowInvalidNumber(const QString& text);
     void ShowClock();
 
     pellix::GameState game;
@@ -100,7 +108,7 @@ public:
     QRadioButton* rb4 = nullptr;
     QPushButton* btn1 = nullptr;
     QPushButton* btn2 = nullptr;
-    QTableWidget* advstrngrd1 = nullptr;
+    pellix::MoveGridView* advstrngrd1 = nullptr;
     pellix::MoveGridDelegate* gridDelegate = nullptr;
     QPushButton* btn3 = nullptr;
     QLabel* lbl3 = nullptr;
@@ -113,6 +121,8 @@ public:
     QLabel* rzfldsts4 = nullptr;
     QLabel* jvclck1 = nullptr;
     QTimer* clockTimer = nullptr;
+    QAction* mniExit1 = nullptr;
+    QActionGroup* colorGroup = nullptr;
     QAction* mniN2 = nullptr;
     QAction* mniN3 = nullptr;
     QAction* mniN4 = nullptr;

@@ -129,9 +129,12 @@ TEST(Board, AFinishedGameShowsOnlyEmptySlots)
         w.form1->btn3->click();
     }
     ASSERT_TRUE(w.form1->Game().IsGameOver());
+    // The winner is written across the middle, so the slots are read near their top edge.
     const BoardGeometry g = BoardGeometry::For({3, 5, 7}, QSize(640, 538));
     for (int r = 0; r < 3; ++r) {
-        const QPoint first = CardMiddle(g, r, 0);
-        EXPECT_EQ(At(w, first.x(), first.y()), QColor(Qt::white));
+        for (int c = 0; c < 2 * r + 3; ++c) {
+            const QPoint inside = g.CardTopLeft(r, c) + QPoint(g.cardWidth / 2, 3);
+            EXPECT_EQ(At(w, inside.x(), inside.y()), QColor(Qt::white)) << r << ' ' << c;
+        }
     }
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using pellix::Position;
+using pellix::testing::GridRows;
 using pellix::testing::MessageBoxCatcher;
 using pellix::testing::UrlCatcher;
 using pellix::testing::Window;
@@ -59,7 +60,7 @@ void ExpectViewsShowHistory(const Window& w, bool playerFirst)
     EXPECT_EQ(w.form1->Game().viewStep, n - 1);
 
     const int rows = static_cast<int>(steps.front().size());
-    ASSERT_EQ(w.form1->advstrngrd1->rowCount(), rows + 1);
+    ASSERT_EQ(GridRows(w.form1->advstrngrd1), rows + 1);
     for (int r = 1; r <= rows; ++r) {
         EXPECT_EQ(w.form1->CellText(r, 0), QString::number(r));
         EXPECT_EQ(w.form1->CellText(r, 1), QString::number(steps.front()[r - 1]));
@@ -92,7 +93,7 @@ TEST(MainWindow, StartsWithDefaultsAndNoGame)
     EXPECT_TRUE(w.Log().isEmpty());
     EXPECT_EQ(f.cbb3->count(), 0);
     EXPECT_FALSE(f.Game().HasGame());
-    EXPECT_EQ(f.advstrngrd1->rowCount(), 4);
+    EXPECT_EQ(GridRows(f.advstrngrd1), 4);
     EXPECT_EQ(f.CellText(0, 3), QStringLiteral("输入"));
     EXPECT_EQ(f.CellText(3, 0), QStringLiteral("3"));
     EXPECT_TRUE(f.CellText(1, 1).isEmpty());
@@ -100,7 +101,7 @@ TEST(MainWindow, StartsWithDefaultsAndNoGame)
     // The table is built on first show and already listed in the hidden window.
     EXPECT_EQ(f.Game().winTable.size(), 15u);
     EXPECT_FALSE(w.form2->isVisible());
-    EXPECT_EQ(w.form2->strngrd1->model()->rowCount(), 16);
+    EXPECT_EQ(GridRows(w.form2->strngrd1), 16);
 
     const QImage& board = f.img1->Bitmap();
     EXPECT_EQ(board.size(), QSize(640, 538));
@@ -219,7 +220,7 @@ TEST(MainWindow, TextsThatAreNoThirtyTwoBitNumberAreNamedInAnError)
          {QStringLiteral("abc"), QStringLiteral("4294967296"), QStringLiteral("1.5")}) {
         Window w;
         w.NewGame(3, false);
-        w.form1->advstrngrd1->item(1, 3)->setText(text);
+        w.form1->advstrngrd1->item(0, 3)->setText(text); // game row 1
         MessageBoxCatcher boxes;
         w.form1->btn3->click();
         EXPECT_EQ(boxes.texts,
@@ -349,10 +350,10 @@ TEST(MainWindow, RebuildsAndRelistsTheTableOnlyForNewSettings)
 
     w.NewGame(7, false);
     EXPECT_EQ(refills.count(), 3);
-    EXPECT_EQ(f.advstrngrd1->rowCount(), 8);
-    EXPECT_EQ(w.form2->strngrd1->model()->rowCount(), 10660);
+    EXPECT_EQ(GridRows(f.advstrngrd1), 8);
+    EXPECT_EQ(GridRows(w.form2->strngrd1), 10660);
     w.NewGame(3, false);
-    EXPECT_EQ(f.advstrngrd1->rowCount(), 4);
+    EXPECT_EQ(GridRows(f.advstrngrd1), 4);
 }
 
 TEST(MainWindow, ColourItemsKeepExactlyOneChecked)
@@ -391,7 +392,7 @@ TEST(MainWindow, TableButtonShowsTheSameWindowEachTime)
     w.form1->btn2->click();
     EXPECT_TRUE(w.form2->isVisible());
     EXPECT_EQ(w.form1->findChildren<TForm2*>().size(), 1);
-    EXPECT_EQ(w.form2->strngrd1->model()->rowCount(), 16);
+    EXPECT_EQ(GridRows(w.form2->strngrd1), 16);
 }
 
 TEST(MainWindow, ClosingItAlsoClosesTheTableWindow)

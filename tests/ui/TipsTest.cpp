@@ -4,22 +4,25 @@
 #include "UiTestSupport.h"
 
 #include <QClipboard>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
+using pellix::testing::GridRows;
+using pellix::testing::TableColumns;
 using pellix::testing::Window;
 
 namespace {
 
 QString Cell(const TForm2& form, int row, int column)
 {
-    return form.strngrd1->model()->index(row, column).data().toString();
+    return form.strngrd1->Cell(row, column);
 }
 
 QStringList Line(const TForm2& form, int row)
 {
     QStringList cells;
-    for (int column = 0; column < form.strngrd1->model()->columnCount(); ++column)
+    for (int column = 0; column < TableColumns(form.strngrd1); ++column)
         cells << Cell(form, row, column);
     return cells;
 }
@@ -34,25 +37,26 @@ TEST(TableWindow, ListsTheTableForEachBuild)
     EXPECT_EQ(f.size(), QSize(405, 446));
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
     const QAbstractItemModel& model = *f.strngrd1->model();
-    EXPECT_EQ(model.rowCount(), 16);
-    EXPECT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(GridRows(f.strngrd1), 16);
+    EXPECT_EQ(TableColumns(f.strngrd1), 4);
     EXPECT_EQ(Line(f, 0), (QStringList{"NO.", "Row: 1", "Row: 2", "Row: 3"}));
     EXPECT_EQ(Line(f, 1), (QStringList{"1", "0", "0", "1"}));
     EXPECT_EQ(Line(f, 15), (QStringList{"15", "3", "5", "6"}));
-    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("必胜秘籍")));
-    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("15 个")));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("必胜秘籍"));
+    EXPECT_EQ(f.lblSummary->text(), QStringLiteral("3 行 · 深度 7 · 15 个必胜局面"));
 
     w.NewGame(7, false);
-    EXPECT_EQ(model.rowCount(), 10660);
-    EXPECT_EQ(model.columnCount(), 8);
+    EXPECT_EQ(GridRows(f.strngrd1), 10660);
+    EXPECT_EQ(TableColumns(f.strngrd1), 8);
     EXPECT_EQ(Cell(f, 0, 7), QStringLiteral("Row: 7"));
     EXPECT_EQ(Line(f, 10659), (QStringList{"10659", "7", "11", "13", "14", "15", "15", "15"}));
-    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("7 行, 深度 15: 10659 个")));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("必胜秘籍"));
+    EXPECT_EQ(f.lblSummary->text(), QStringLiteral("7 行 · 深度 15 · 10659 个必胜局面"));
 
     w.NewGame(5, false);
     w.NewGame(3, false);
-    EXPECT_EQ(model.columnCount(), 4);
-    EXPECT_FALSE(model.index(1, 4).isValid());
+    EXPECT_EQ(TableColumns(f.strngrd1), 4);
+    EXPECT_FALSE(model.index(0, 3).isValid());
     EXPECT_EQ(Line(f, 15), (QStringList{"15", "3", "5", "6"}));
 }
 
@@ -61,12 +65,11 @@ TEST(TableWindow, CellsAreReadOnlyAndRangesCopyAsTabSeparatedText)
     Window w;
     const QAbstractItemModel& model = *w.form2->strngrd1->model();
     EXPECT_FALSE(model.flags(model.index(2, 2)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(model.flags(model.index(0, 2)) & Qt::ItemIsSelectable);
     EXPECT_TRUE(model.flags(model.index(2, 2)) & Qt::ItemIsSelectable);
 
     w.form1->btn2->click();
     QTableView* view = w.form2->strngrd1;
-    view->selectionModel()->select(QItemSelection(model.index(8, 1), model.index(9, 3)),
+    view->selectionModel()->select(QItemSelection(model.index(7, 0), model.index(8, 2)),
                                    QItemSelectionModel::Select);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1\t1\t1\n1\t2\t3\n"));
@@ -87,6 +90,6 @@ TEST(TableWindow, OkButtonStaysCentred)
     }
     f.resize(600, 500);
     QApplication::processEvents();
-    EXPECT_EQ(f.strngrd1->geometry(), QRect(8, 8, 580, 455));
+    EXPECT_EQ(f.strngrd1->geometry(), QRect(8, 26, 580, 437)); // below the summary line
     EXPECT_EQ(f.btn1->y(), 469);
 }

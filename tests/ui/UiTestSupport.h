@@ -22,6 +22,17 @@
 
 namespace pellix::testing {
 
+// Grid sizes as the grids address them: the heading row (and the table window's
+// number column) live in header views but count as row 0 (column 0).
+inline int GridRows(const QAbstractItemView* view)
+{
+    return view->model()->rowCount() + 1;
+}
+inline int TableColumns(const QAbstractItemView* view)
+{
+    return view->model()->columnCount() + 1;
+}
+
 // Closes every message box that opens while it lives, keeping its text and icon.
 class MessageBoxCatcher
 {
@@ -77,7 +88,7 @@ struct Window
     QWidget* OpenEditor(int row)
     {
         QTableWidget* grid = form1->advstrngrd1;
-        const QModelIndex index = grid->model()->index(row, TForm1::kInputColumn);
+        const QModelIndex index = grid->model()->index(row - 1, TForm1::kInputColumn);
         grid->setCurrentIndex(index);
         grid->edit(index);
         return grid->indexWidget(index);
