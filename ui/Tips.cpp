@@ -3,10 +3,8 @@
 #include "Placement.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFont>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -82,7 +80,7 @@ Qt::ItemFlags WinTableModel::flags(const QModelIndex& index) const
 }
 
 WinTableView::WinTableView(QWidget* parent)
-    : QTableView(parent)
+    : CopyableTableView(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -95,41 +93,6 @@ WinTableView::WinTableView(QWidget* parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-QString WinTableView::SelectionText() const
-{
-    const QModelIndexList selected
-        = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
-    if (selected.isEmpty())
-        return {};
-    int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
-    for (const QModelIndex& index : selected) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
-    }
-    QString text;
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
-            if (column > left)
-                text += QLatin1Char('\t');
-            text += model()->index(row, column).data().toString();
-        }
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
-
-void WinTableView::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(SelectionText());
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
 }
 
 } // namespace pellix

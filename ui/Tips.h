@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CopyableTableView.h"
 #include "Position.h"
 
 #include <QAbstractTableModel>
@@ -31,17 +32,13 @@ private:
     int rows = 0;
 };
 
-// The table view, with Ctrl+C copying the selected range as tab-separated text.
-class WinTableView : public QTableView
+// The table view: a plain grid without header views, its headings being cells.
+class WinTableView : public CopyableTableView
 {
     Q_OBJECT
 
 public:
     explicit WinTableView(QWidget* parent = nullptr);
-    QString SelectionText() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace pellix
