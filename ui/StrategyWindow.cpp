@@ -44,11 +44,11 @@ QFont MonospaceFont(int pixelSize)
 QString BinaryRowsText(const Position& pos, int bits)
 {
     std::int32_t xorSum = 0;
-    int digits = 2;
-    for (std::int32_t count : pos) {
+    for (std::int32_t count : pos)
         xorSum ^= count;
+    int digits = std::max(2, static_cast<int>(QString::number(xorSum).size()));
+    for (std::int32_t count : pos)
         digits = std::max(digits, static_cast<int>(QString::number(count).size()));
-    }
     const auto line = [digits, bits](const QString& name, std::int32_t count) {
         return name + QStringLiteral("  ") + QString::number(count).rightJustified(digits)
             + QStringLiteral("   ")
