@@ -1,9 +1,10 @@
 // Table builds and computer moves at the largest setting, beside the
-// straightforward single-pass build that the fast one replaces.
+// straightforward single-pass build that the fast one replaces; the player's hint.
 
 #include "ComputerMove.h"
 #include "GameState.h"
 #include "Reference.h"
+#include "Theory.h"
 #include "WinTable.h"
 
 #include <benchmark/benchmark.h>
@@ -82,6 +83,32 @@ void BM_ComputerMoveFullScan(benchmark::State& state)
         benchmark::DoNotOptimize(pellix::reference::ScanTable(from, table));
 }
 BENCHMARK(BM_ComputerMoveFullScan)->Unit(benchmark::kMicrosecond);
+
+// 7-row positions: every row full, the standard start, a mid-game position, and
+// a lost one (where every row is tried before the hint falls back).
+const pellix::Position kSevenRowPositions[] = {
+    {15, 15, 15, 15, 15, 15, 15},
+    {3, 5, 7, 9, 11, 13, 15},
+    {0, 3, 7, 9, 2, 13, 1},
+    {1, 2, 3, 4, 5, 6, 7},
+};
+
+void BM_SuggestedMove(benchmark::State& state)
+{
+    const pellix::Position& from = kSevenRowPositions[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pellix::SuggestedMove(from));
+}
+BENCHMARK(BM_SuggestedMove)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
+
+// All winning moves from the same positions (a vector is allocated for them).
+void BM_WinningMoves(benchmark::State& state)
+{
+    const pellix::Position& from = kSevenRowPositions[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pellix::WinningMoves(from));
+}
+BENCHMARK(BM_WinningMoves)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

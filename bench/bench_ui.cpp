@@ -1,6 +1,7 @@
 // The real windows, offscreen: a new game that rebuilds the largest table, a
-// move with the computer's answer, and refilling the table window.
+// move with the computer's answer, refilling the table window and the review.
 
+#include "ReviewWindow.h"
 #include "Tips.h"
 #include "Unit1.h"
 
@@ -11,6 +12,8 @@
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +108,35 @@ void BM_ScrollWholeTable(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ScrollWholeTable)->Unit(benchmark::kMillisecond);
+
+// Refreshing the review of a 100-step game on 7 rows of 15 (one card from the
+// fullest row each step), with and without its repaint.
+void BM_RefreshReview(benchmark::State& state)
+{
+    pellix::GameState game;
+    game.rowCount = 7;
+    game.depth = 15;
+    game.firstMover = 1;
+    pellix::Position pos(7, 15);
+    pellix::Append(game.history, pos);
+    for (int step = 1; step <= 100; ++step) {
+        const auto fullest = std::max_element(pos.begin(), pos.end());
+        --*fullest;
+        pellix::Append(game.history, pos);
+    }
+    game.viewStep = 100;
+    pellix::ReviewWindow window(game);
+    window.show();
+    QApplication::processEvents();
+    const bool repaint = state.range(0) == 1;
+    for (auto _ : state) {
+        window.Refresh();
+        if (repaint)
+            QApplication::processEvents();
+    }
+    state.counters["lines"] = window.Model().rowCount();
+}
+BENCHMARK(BM_RefreshReview)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,27 @@ inline QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& plac
         = Place(new QLabel(parent), name, place.x(), place.y(), place.width(), place.height());
     label->setPixmap(QPixmap::fromImage(image));
     return label;
+}
+
+// Where a tool window with a client area of the given size first appears: beside
+// the owner's right edge, title bars level, when the screen has room there, else
+// centred over the owner. Before its first showing a window's frame is unknown,
+// so the owner's frame stands in for it and the result is a client geometry.
+inline QRect FirstGeometryBesideOwner(const QWidget& owner, QSize size)
+{
+    const QRect frame = owner.frameGeometry();
+    const QPoint frameOffset = owner.geometry().topLeft() - frame.topLeft();
+    const int frameWidth = frame.width() - owner.width();
+    QPoint topLeft = QPoint(frame.right() + 1, frame.top()) + frameOffset;
+    const QScreen* screen = owner.screen();
+    if (!screen)
+        return {topLeft, size};
+    const QRect desktop = screen->availableVirtualGeometry();
+    if (topLeft.x() + size.width() + frameWidth - frameOffset.x() > desktop.right() + 1)
+        topLeft = owner.geometry().center() - QPoint(size.width() / 2, size.height() / 2);
+    topLeft.setX(std::max(topLeft.x(), desktop.left() + frameOffset.x()));
+    topLeft.setY(std::max(topLeft.y(), desktop.top() + frameOffset.y()));
+    return {topLeft, size};
 }
 
 } // namespace pellix

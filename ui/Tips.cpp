@@ -4,10 +4,8 @@
 #include "Placement.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFont>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -81,7 +79,7 @@ Qt::ItemFlags WinTableModel::flags(const QModelIndex& index) const
 }
 
 WinTableView::WinTableView(QWidget* parent)
-    : QTableView(parent)
+    : CopyableTableView(parent)
 {
     UseHeadingHeaders(this, QStringLiteral("NO."));
     // Fixed sizes keep a reset and scrolling cheap at ten thousand lines.
@@ -95,31 +93,6 @@ WinTableView::WinTableView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-QString WinTableView::SelectionText() const
-{
-    const QModelIndexList selected
-        = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
-    if (selected.isEmpty())
-        return {};
-    int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
-    for (const QModelIndex& index : selected) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
-    }
-    QString text;
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
-            if (column > left)
-                text += QLatin1Char('\t');
-            text += model()->index(row, column).data().toString();
-        }
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
-
 QString WinTableView::Cell(int row, int column) const
 {
     const QAbstractItemModel* source = model();
@@ -130,16 +103,6 @@ QString WinTableView::Cell(int row, int column) const
     if (column == 0)
         return source->headerData(row - 1, Qt::Vertical).toString();
     return source->index(row - 1, column - 1).data().toString();
-}
-
-void WinTableView::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        QApplication::clipboard()->setText(SelectionText());
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
 }
 
 } // namespace pellix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CopyableTableView.h"
 #include "Position.h"
 
 #include <QAbstractTableModel>
@@ -38,19 +39,15 @@ private:
     bool changing = false;
 };
 
-// The table view, with Ctrl+C copying the selected range as tab-separated text.
-class WinTableView : public QTableView
+// The table view, with the headings in header views that stay in view.
+class WinTableView : public CopyableTableView
 {
     Q_OBJECT
 
 public:
     explicit WinTableView(QWidget* parent = nullptr);
-    QString SelectionText() const;
     // The text of a cell as the grid addresses it: row 0 and column 0 are the headings.
     QString Cell(int row, int column) const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace pellix

@@ -1,0 +1,145 @@
+#include "Theory.h"
+
+#include <cassert>
+#include <cstdint>
+
+namespace pellix {
+
+namespace {
+
+// What the winning rule needs to know about a set of rows.
+struct RowSummary
+{
+    std::int32_t xorSum = 0;
+    int full = 0; // rows holding 2 or more cards
+    int singles = 0; // rows holding exactly 1 card
+
+    void Add(std::int32_t count, int sign = 1)
+    {
+        xorSum ^= count;
+        if (count >= 2)
+            full += sign;
+        else if (count == 1)
+            singles += sign;
+    }
+};
+
+RowSummary Summarise(const Position& pos)
+{
+    RowSummary summary;
+    for (std::int32_t count : pos)
+        summary.Add(count);
+    return summary;
+}
+
+bool IsWonForLeaver(const RowSummary& summary)
+{
+    if (summary.full > 0)
+        return summary.xorSum == 0;
+    return summary.singles % 2 == 1;
+}
+
+// The count that row can keep to leave a won position, if any. There is at most
+// one: with another full row the result needs xor 0, so the row must keep the
+// other rows' xor; without one, keeping 2 or more leaves a lone full row (xor
+// never 0), and of 0 and 1 only one leaves an odd number of singles.
+std::optional<int> WinningKeep(const Position& pos, std::size_t row, const RowSummary& all)
+{
+    RowSummary others = all;
+    others.Add(pos[row], -1);
+    const std::int32_t keep = others.full > 0 ? others.xorSum : others.xorSum ^ 1;
+    if (keep < pos[row])
+        return keep;
+    return std::nullopt;
+}
+
+// The winning move in the lowest row, if any.
+std::optional<Move> FirstWinningMove(const Position& pos)
+{
+    const RowSummary all = Summarise(pos);
+    for (std::size_t row = 0; row < pos.size(); ++row) {
+        if (const std::optional<int> keep = WinningKeep(pos, row, all))
+            return Move{static_cast<int>(row), *keep};
+    }
+    return std::nullopt;
+}
+
+std::int64_t CardCount(const Position& pos)
+{
+    std::int64_t cards = 0;
+    for (std::int32_t count : pos)
+        cards += count;
+    return cards;
+}
+
+} // namespace
+
+bool IsWonForLeaver(const Position& pos)
+{
+    return IsWonForLeaver(Summarise(pos));
+}
+
+std::vector<Move> WinningMoves(const Position& pos)
+{
+    const RowSummary all = Summarise(pos);
+    std::vector<Move> moves;
+    for (std::size_t row = 0; row < pos.size(); ++row) {
+        if (const std::optional<int> keep = WinningKeep(pos, row, all))
+            moves.push_back({static_cast<int>(row), *keep});
+    }
+    return moves;
+}
+
+Move SuggestedMove(const Position& pos)
+{
+    if (const std::optional<Move> winning = FirstWinningMove(pos))
+        return *winning;
+    std::size_t fullest = 0;
+    for (std::size_t row = 1; row < pos.size(); ++row) {
+        if (pos[row] > pos[fullest])
+            fullest = row;
+    }
+    assert(!pos.empty() && pos[fullest] > 0);
+    return {static_cast<int>(fullest), pos[fullest] - 1};
+}
+
+Position Apply(const Position& pos, Move move)
+{
+    Position result = pos;
+    result[static_cast<std::size_t>(move.row)] = move.keep;
+    return result;
+}
+
+bool IsPlayerStep(int step, int firstMover)
+{
+    return (step % 2 == 1) == (firstMover == 1);
+}
+
+std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover)
+{
+    std::vector<StepReview> reviews;
+    if (history.size() < 2)
+        return reviews;
+    reviews.reserve(history.size() - 1);
+    for (std::size_t step = 1; step < history.size(); ++step) {
+        const Position& before = *history[step - 1];
+        const Position& after = *history[step];
+        StepReview review;
+        review.step = static_cast<int>(step);
+        review.byPlayer = IsPlayerStep(review.step, firstMover);
+        if (CardCount(before) == 1 && IsBoardEmpty(after)) {
+            review.verdict = StepVerdict::LastCard;
+        } else if (IsWonForLeaver(after)) {
+            review.verdict = StepVerdict::Good;
+        } else if (const std::optional<Move> winning = FirstWinningMove(before)) {
+            review.verdict = StepVerdict::Mistake;
+            review.better = winning;
+        } else {
+            review.verdict = StepVerdict::Lost;
+        }
+        reviews.push_back(review);
+    }
+    return reviews;
+}
+
+} // namespace pellix

@@ -1,0 +1,204 @@
+// The review window: its lines, tallies and depth note after each refresh, read-only
+// cells, copying, and where it appears.
+
+#include "ReviewWindow.h"
+#include "GameState.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using pellix::GameState;
+using pellix::Position;
+using pellix::ReviewWindow;
+
+namespace {
+
+void SetGame(GameState& state, const std::vector<Position>& steps, int firstMover, int depth)
+{
+    state.history.clear();
+    for (const Position& step : steps)
+        pellix::Append(state.history, step);
+    state.rowCount = steps.empty() ? 3 : static_cast<int>(steps.front().size());
+    state.firstMover = firstMover;
+    state.depth = depth;
+    state.viewStep = steps.empty() ? 0 : static_cast<int>(steps.size()) - 1;
+}
+
+// The standard start played against a table of depth 3: at step 2 the computer
+// only sees rows fuller than its table and misses the win.
+const std::vector<Position> kGameBeyondDepth = {
+    {3, 5, 7}, {3, 5, 5}, // 1 player: mistake
+    {3, 4, 5}, // 2 computer: mistake, {0,5,5} was beyond its table
+    {1, 4, 5}, // 3 player: good
+    {1, 3, 5}, // 4 computer: lost
+    {1, 3, 2}, // 5 player: good
+    {1, 2, 2}, // 6 computer: lost
+    {1, 2, 1}, // 7 player: mistake
+    {1, 1, 1}, // 8 computer: good
+    {0, 1, 1}, // 9 player: lost
+    {0, 0, 1}, // 10 computer: good
+    {0, 0, 0}, // 11 player: the forced last card
+};
+
+// Only the player errs; the computer plays within its table.
+const std::vector<Position> kGameWithinDepth = {
+    {3, 5, 7}, {1, 5, 7}, // 1 player: mistake
+    {1, 5, 4}, // 2 computer: good
+    {1, 2, 4}, // 3 player: lost
+    {1, 2, 3}, // 4 computer: good
+};
+
+QStringList Line(const ReviewWindow& window, int line)
+{
+    QStringList cells;
+    const QAbstractItemModel& model = window.Model();
+    for (int column = 0; column < model.columnCount(); ++column)
+        cells << model.index(line, column).data().toString();
+    return cells;
+}
+
+QStringList Headings(const ReviewWindow& window)
+{
+    QStringList headings;
+    for (int column = 0; column < window.Model().columnCount(); ++column)
+        headings << window.table->horizontalHeader()
+                        ->model()
+                        ->headerData(column, Qt::Horizontal)
+                        .toString();
+    return headings;
+}
+
+} // namespace
+
+TEST(ReviewWindow, ListsEveryStepWithItsVerdictAndTheBetterMove)
+{
+    GameState state;
+    SetGame(state, kGameBeyondDepth, 1, 3);
+    ReviewWindow window(state);
+    EXPECT_EQ(window.objectName(), QStringLiteral("ReviewWindow"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("复盘"));
+    EXPECT_EQ(Headings(window), (QStringList{"步", "一方", "局面", "评价", "更好的走法"}));
+    EXPECT_TRUE(window.table->verticalHeader()->isHidden());
+
+    ASSERT_EQ(window.Model().rowCount(), 11);
+    EXPECT_EQ(Line(window, 0), (QStringList{"1", "玩家", "3 5 5", "失误", "第 1 行留 2 张"}));
+    EXPECT_EQ(Line(window, 1), (QStringList{"2", "电脑", "3 4 5", "失误", "第 1 行留 0 张"}));
+    EXPECT_EQ(Line(window, 2), (QStringList{"3", "玩家", "1 4 5", "好棋", ""}));
+    EXPECT_EQ(Line(window, 3), (QStringList{"4", "电脑", "1 3 5", "必败", ""}));
+    EXPECT_EQ(Line(window, 6), (QStringList{"7", "玩家", "1 2 1", "失误", "第 1 行留 0 张"}));
+    EXPECT_EQ(Line(window, 10), (QStringList{"11", "玩家", "0 0 0", "拿走最后一张", ""}));
+    EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 2，失误 2　电脑：好棋 2，失误 1"));
+    EXPECT_FALSE(window.depthNote->isHidden());
+    EXPECT_EQ(window.depthNote->text(),
+              QStringLiteral("电脑只认识每行不超过 3 张的局面（深度 3），这一步超出了它的表。"));
+
+    // The computer opening the same game swaps every side and tally.
+    SetGame(state, kGameBeyondDepth, 0, 3);
+    window.Refresh();
+    EXPECT_EQ(Line(window, 0), (QStringList{"1", "电脑", "3 5 5", "失误", "第 1 行留 2 张"}));
+    EXPECT_EQ(Line(window, 10), (QStringList{"11", "电脑", "0 0 0", "拿走最后一张", ""}));
+    EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 2，失误 1　电脑：好棋 2，失误 2"));
+}
+
+TEST(ReviewWindow, EachRefreshStartsOverFromTheState)
+{
+    GameState state;
+    ReviewWindow window(state);
+    const QString nothing = QStringLiteral("玩家：好棋 0，失误 0　电脑：好棋 0，失误 0");
+    EXPECT_EQ(window.Model().rowCount(), 0);
+    EXPECT_EQ(window.summary->text(), nothing);
+    EXPECT_TRUE(window.depthNote->isHidden());
+
+    SetGame(state, kGameBeyondDepth, 1, 3);
+    window.Refresh();
+    EXPECT_FALSE(window.depthNote->isHidden());
+
+    // A take-back to before the computer's miss.
+    state.history.resize(2);
+    window.Refresh();
+    EXPECT_EQ(window.Model().rowCount(), 1);
+    EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 0，失误 1　电脑：好棋 0，失误 0"));
+    EXPECT_TRUE(window.depthNote->isHidden());
+
+    SetGame(state, kGameWithinDepth, 1, 7);
+    window.Refresh();
+    ASSERT_EQ(window.Model().rowCount(), 4);
+    EXPECT_EQ(Line(window, 1), (QStringList{"2", "电脑", "1 5 4", "好棋", ""}));
+    EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 0，失误 1　电脑：好棋 2，失误 0"));
+    EXPECT_TRUE(window.depthNote->isHidden());
+
+    // A new game not yet started: everything empties.
+    SetGame(state, {}, 1, 7);
+    window.Refresh();
+    EXPECT_EQ(window.Model().rowCount(), 0);
+    EXPECT_EQ(window.summary->text(), nothing);
+}
+
+TEST(ReviewWindow, NoteOnlyWhenTheComputerMissedBeyondItsDepth)
+{
+    struct Case
+    {
+        const std::vector<Position>* game;
+        int firstMover;
+        int depth;
+        bool note;
+    };
+    const Case cases[] = {
+        {&kGameBeyondDepth, 1, 3, true},  {&kGameBeyondDepth, 1, 4, true},
+        {&kGameBeyondDepth, 1, 5, false}, // the missed win came from {3,5,5}, within the table
+        {&kGameWithinDepth, 1, 3, false}, // rows above the depth, but no computer mistake
+        {&kGameWithinDepth, 0, 3, true}, // the computer made the opening mistake from {3,5,7}
+    };
+    GameState state;
+    ReviewWindow window(state);
+    for (const Case& c : cases) {
+        SetGame(state, *c.game, c.firstMover, c.depth);
+        window.Refresh();
+        EXPECT_EQ(!window.depthNote->isHidden(), c.note) << c.depth << " " << c.firstMover;
+    }
+}
+
+TEST(ReviewWindow, CellsAreReadOnlyAndRangesCopyAsTabSeparatedText)
+{
+    GameState state;
+    SetGame(state, kGameBeyondDepth, 1, 3);
+    ReviewWindow window(state);
+    const QAbstractItemModel& model = window.Model();
+    EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsSelectable);
+
+    window.show();
+    QApplication::processEvents();
+    QTableView* view = window.table;
+    view->selectionModel()->select(QItemSelection(model.index(0, 1), model.index(1, 4)),
+                                   QItemSelectionModel::Select);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(
+        QApplication::clipboard()->text(),
+        QStringLiteral("玩家\t3 5 5\t失误\t第 1 行留 2 张\n电脑\t3 4 5\t失误\t第 1 行留 0 张\n"));
+}
+
+TEST(ReviewWindow, AppearsBesideItsOwnerFirstAndWhereItWasLeftAfterwards)
+{
+    GameState state;
+    QWidget owner;
+    owner.setGeometry(10, 20, 200, 150);
+    owner.show();
+    ReviewWindow window(state, &owner);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.pos(), QPoint(owner.frameGeometry().right() + 1, owner.frameGeometry().top()));
+    EXPECT_TRUE(window.isWindow());
+
+    window.move(40, 30);
+    window.close();
+    EXPECT_TRUE(window.isHidden());
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.pos(), QPoint(40, 30));
+}

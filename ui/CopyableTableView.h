@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTableView>
+
+namespace pellix {
+
+// A table view whose Ctrl+C copies the selected range as tab-separated text,
+// one line per table row, ready to paste into a spreadsheet.
+class CopyableTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    using QTableView::QTableView;
+
+    // The cells of the range the selection spans, whatever is selected inside it.
+    QString SelectionText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace pellix

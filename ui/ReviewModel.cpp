@@ -1,0 +1,110 @@
+#include "ReviewModel.h"
+
+namespace pellix {
+
+QString CountsText(const Position& pos)
+{
+    QString text;
+    for (std::int32_t count : pos) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::number(count);
+    }
+    return text;
+}
+
+QString MoveText(Move move)
+{
+    return QStringLiteral("第 %1 行留 %2 张").arg(move.row + 1).arg(move.keep);
+}
+
+QString VerdictText(StepVerdict verdict)
+{
+    switch (verdict) {
+    case StepVerdict::Good:
+        return QStringLiteral("好棋");
+    case StepVerdict::Mistake:
+        return QStringLiteral("失误");
+    case StepVerdict::Lost:
+        return QStringLiteral("必败");
+    case StepVerdict::LastCard:
+        return QStringLiteral("拿走最后一张");
+    }
+    return {};
+}
+
+void ReviewModel::SetGame(const PositionList& history, int firstMover)
+{
+    beginResetModel();
+    reviews = ReviewGame(history, firstMover);
+    positions.clear();
+    positions.reserve(reviews.size());
+    for (const StepReview& review : reviews)
+        positions.push_back(CountsText(*history[static_cast<std::size_t>(review.step)]));
+    endResetModel();
+}
+
+int ReviewModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(reviews.size());
+}
+
+int ReviewModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ReviewModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const auto line = static_cast<std::size_t>(index.row());
+    const StepReview& review = reviews[line];
+    if (role == Qt::TextAlignmentRole && index.column() == StepColumn)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case StepColumn:
+        return QString::number(review.step);
+    case SideColumn:
+        return review.byPlayer ? QStringLiteral("玩家") : QStringLiteral("电脑");
+    case PositionColumn:
+        return positions[line];
+    case VerdictColumn:
+        return VerdictText(review.verdict);
+    case BetterColumn:
+        return review.better ? MoveText(*review.better) : QString();
+    default:
+        return {};
+    }
+}
+
+QVariant ReviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case StepColumn:
+        return QStringLiteral("步");
+    case SideColumn:
+        return QStringLiteral("一方");
+    case PositionColumn:
+        return QStringLiteral("局面");
+    case VerdictColumn:
+        return QStringLiteral("评价");
+    case BetterColumn:
+        return QStringLiteral("更好的走法");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ReviewModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+} // namespace pellix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Theory.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <vector>
+
+namespace pellix {
+
+// The counts separated by single blanks, as the log writes them, without a trailing blank.
+QString CountsText(const Position& pos);
+// "第 N 行留 K 张", the row counted from 1.
+QString MoveText(Move move);
+QString VerdictText(StepVerdict verdict);
+
+// The review of a game, one line per step from step 1. It keeps its own copy of
+// what it shows, so a history that changes before the next refill can't be read
+// out of range.
+class ReviewModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        StepColumn,
+        SideColumn,
+        PositionColumn,
+        VerdictColumn,
+        BetterColumn,
+        ColumnCount
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetGame(const PositionList& history, int firstMover);
+    const std::vector<StepReview>& Reviews() const { return reviews; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::vector<StepReview> reviews;
+    std::vector<QString> positions; // the counts after each reviewed step
+};
+
+} // namespace pellix

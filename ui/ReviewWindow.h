@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CopyableTableView.h"
+#include "GameState.h"
+#include "ReviewModel.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace pellix {
+
+// "复盘": every step of the game with its verdict and, for a mistake, the move
+// that would have won. It only shows; closing hides it.
+class ReviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReviewWindow(const GameState& state, QWidget* owner = nullptr);
+
+    // Reviews the game in the state again, from the start.
+    void Refresh();
+
+    const ReviewModel& Model() const { return model; }
+
+    QLabel* summary = nullptr;
+    CopyableTableView* table = nullptr;
+    QLabel* depthNote = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const GameState& state;
+    ReviewModel model;
+    bool placed = false;
+};
+
+} // namespace pellix

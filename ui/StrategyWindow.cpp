@@ -1,0 +1,160 @@
+#include "StrategyWindow.h"
+
+#include "Placement.h"
+#include "Theory.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <bit>
+
+namespace pellix {
+
+namespace {
+
+const char* const kRules
+    = "<p><b>规则</b>：每步从一行里拿走至少一张牌，可以把一行拿完。"
+      "只剩一张牌时，轮到的一方必须拿走它。<b>拿走最后一张牌的一方输。</b></p>"
+      "<p><b>必胜方法</b>：</p>"
+      "<ol>"
+      "<li>把每行的张数写成二进制。</li>"
+      "<li>各行按位异或：某一位上 1 的个数是奇数，这一位记 1，否则记 0。"
+      "得到的数叫“异或和”。</li>"
+      "<li>走完后还有一行不少于 2 张时，让异或和为 0。</li>"
+      "<li>走完后每行都不超过 1 张时，留下奇数个单张。</li>"
+      "</ol>"
+      "<p>每一步都做到，对手怎么走你都会赢。</p>"
+      "<p><b>为什么能赢电脑</b>：电脑只认识每行不超过“深度”张的局面，那是它的表。"
+      "有一行的牌比深度多时，它可能找不到必胜走法，这就是你的机会。</p>";
+
+// A face with CJK glyphs exactly twice as wide as the digits, so the row names
+// and "异或和" line up over the counts.
+QFont MonospaceFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QString BinaryRowsText(const Position& pos, int bits)
+{
+    std::int32_t xorSum = 0;
+    for (std::int32_t count : pos)
+        xorSum ^= count;
+    int digits = std::max(2, static_cast<int>(QString::number(xorSum).size()));
+    for (std::int32_t count : pos)
+        digits = std::max(digits, static_cast<int>(QString::number(count).size()));
+    const auto line = [digits, bits](const QString& name, std::int32_t count) {
+        return name + QStringLiteral("  ") + QString::number(count).rightJustified(digits)
+            + QStringLiteral("   ")
+            + QString::number(count, 2).rightJustified(bits, QLatin1Char('0'));
+    };
+    QStringList lines;
+    for (std::size_t row = 0; row < pos.size(); ++row)
+        lines << line(QStringLiteral("第 %1 行").arg(row + 1), pos[row]);
+    // "第 1 行" takes seven columns (two CJK characters), as does "异或和 ".
+    lines << QString(7 + 2 + digits + 3 + bits, QLatin1Char('-'));
+    lines << line(QStringLiteral("异或和 "), xorSum);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
+    , state(gameState)
+{
+    setObjectName(QStringLiteral("StrategyWindow"));
+    setWindowTitle(QStringLiteral("玩法与策略"));
+    setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
+
+    rules = new QLabel(QString::fromUtf8(kRules), this);
+    rules->setObjectName(QStringLiteral("rules"));
+    rules->setTextFormat(Qt::RichText);
+    rules->setWordWrap(true);
+
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+
+    shownStep = new QLabel(this);
+    shownStep->setObjectName(QStringLiteral("shownStep"));
+
+    binaryRows = new QLabel(this);
+    binaryRows->setObjectName(QStringLiteral("binaryRows"));
+    binaryRows->setTextFormat(Qt::PlainText);
+    binaryRows->setFont(MonospaceFont(14));
+    binaryRows->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    verdict = new QLabel(this);
+    verdict->setObjectName(QStringLiteral("verdict"));
+    verdict->setFont(LayoutFont(QStringLiteral("Tahoma"), 13, true));
+    verdict->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(rules);
+    layout->addWidget(rule);
+    layout->addWidget(shownStep);
+    layout->addWidget(binaryRows);
+    layout->addWidget(verdict);
+    layout->addStretch(1);
+    resize(460, 470);
+
+    Refresh();
+}
+
+void StrategyWindow::Refresh()
+{
+    if (!state.HasGame()) {
+        shownStep->hide();
+        binaryRows->clear();
+        binaryRows->hide();
+        verdict->setText(QStringLiteral("还没有开始游戏"));
+        return;
+    }
+    const int step = std::clamp(state.viewStep, 0, static_cast<int>(state.history.size()) - 1);
+    const Position& shown = *state.history[static_cast<std::size_t>(step)];
+    // The initial counts set the width, so the columns keep still through the game.
+    const Position& initial = *state.history.front();
+    const std::int32_t fullest = *std::max_element(initial.begin(), initial.end());
+    const int bits = std::max(4,
+                              static_cast<int>(std::bit_width(
+                                  static_cast<std::uint32_t>(std::max<std::int32_t>(fullest, 0)))));
+    shownStep->setText(step == 0 ? QStringLiteral("初始局面")
+                                 : QStringLiteral("第 %1 步后的局面").arg(step));
+    shownStep->show();
+    binaryRows->setText(BinaryRowsText(shown, bits));
+    binaryRows->show();
+
+    if (IsBoardEmpty(shown)) {
+        verdict->setText(QStringLiteral("游戏结束"));
+        return;
+    }
+    const bool playerToMove = IsPlayerStep(step + 1, state.firstMover);
+    const bool winnable = !WinningMoves(shown).empty();
+    if (playerToMove) {
+        verdict->setText(winnable ? QStringLiteral("轮到你：有必胜走法")
+                                  : QStringLiteral("轮到你：必败局面，对手不失误你就会输"));
+    } else {
+        verdict->setText(winnable ? QStringLiteral("轮到电脑：有必胜走法")
+                                  : QStringLiteral("轮到电脑：必败局面，你不失误电脑就会输"));
+    }
+}
+
+void StrategyWindow::showEvent(QShowEvent* event)
+{
+    // Beside the main window the first time, where the user left it afterwards.
+    if (!placed && parentWidget()) {
+        placed = true;
+        setGeometry(FirstGeometryBesideOwner(*parentWidget(), size()));
+    }
+    QWidget::showEvent(event);
+}
+
+} // namespace pellix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace pellix {
+
+// "玩法与策略": the rules and the winning method, then the step the board shows
+// worked through in binary with its verdict for the side to move. It only
+// shows; closing hides it.
+class StrategyWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StrategyWindow(const GameState& state, QWidget* owner = nullptr);
+
+    // Works through the step the board shows again.
+    void Refresh();
+
+    QLabel* rules = nullptr;
+    // Which step the lines below work through.
+    QLabel* shownStep = nullptr;
+    // One line per row, "第 1 行   3   0011", then the xor of the rows.
+    QLabel* binaryRows = nullptr;
+    QLabel* verdict = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const GameState& state;
+    bool placed = false;
+};
+
+} // namespace pellix
