@@ -1,11 +1,22 @@
 #include "GameState.h"
 
 #include "ComputerMove.h"
+#include "Theory.h"
 #include "WinTable.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace pellix {
+
+namespace {
+
+std::int64_t CardCount(const Position& pos)
+{
+    return std::accumulate(pos.begin(), pos.end(), std::int64_t(0));
+}
+
+} // namespace
 
 GameState::GameState(std::unique_ptr<RandomSource> randomSource)
     : random(std::move(randomSource))
@@ -123,6 +134,37 @@ bool GameState::PlayerLost() const
     const bool openerLost = history.size() % 2 == 0;
     const bool playerOpened = firstMover == 1;
     return openerLost == playerOpened;
+}
+
+bool GameState::IsPlayerToMoveAfter(int step) const
+{
+    return IsPlayerStep(step + 1, firstMover);
+}
+
+int GameState::TakeBackStep() const
+{
+    for (int step = static_cast<int>(history.size()) - 1; step >= 1; --step) {
+        const bool forced = CardCount(*history[static_cast<std::size_t>(step) - 1]) == 1;
+        if (IsPlayerStep(step, firstMover) && !forced)
+            return step - 1;
+    }
+    return -1;
+}
+
+bool GameState::CanContinueFrom(int step) const
+{
+    const int last = static_cast<int>(history.size()) - 1;
+    return step >= 0 && step < last && IsPlayerToMoveAfter(step)
+        && CardCount(*history[static_cast<std::size_t>(step)]) > 1;
+}
+
+void GameState::CutBackTo(int step)
+{
+    if (step < 0 || step >= static_cast<int>(history.size()))
+        return;
+    history.erase(history.begin() + step + 1, history.end());
+    replyDue = false;
+    viewStep = step;
 }
 
 } // namespace pellix

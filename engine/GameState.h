@@ -61,6 +61,17 @@ public:
     // forced last card after it); true when it moved. Does nothing otherwise.
     bool ComputerReply();
 
+    // The player is to move after step: the next step would be theirs.
+    bool IsPlayerToMoveAfter(int step) const;
+    // The step the player's last own move was made from (a forced last card is
+    // not a move of one's own); -1 when the player has not moved yet.
+    int TakeBackStep() const;
+    // True when play can go on from an earlier step: the player is to move there
+    // and has more than the one forced card to choose from.
+    bool CanContinueFrom(int step) const;
+    // Drops every step after step, so the player moves next from there.
+    void CutBackTo(int step);
+
     bool HasGame() const { return !history.empty(); }
     bool IsGameOver() const { return HasGame() && IsBoardEmpty(*history.back()); }
     // True when the player made the last step of a finished game, so lost.

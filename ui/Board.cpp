@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -74,33 +76,49 @@ void PaintBanner(QPainter& painter, QSize size, int top, const QColor& cardColor
 
 } // namespace
 
-void PaintBoard(QImage& picture, const Position* initial, const Position* shown,
-                const QColor& cardColor, const QString& caption, const QString& banner)
+QColor PreviewTint(const QColor& cardColor)
+{
+    return QColor((cardColor.red() + 255) / 2, (cardColor.green() + 255) / 2,
+                  (cardColor.blue() + 255) / 2);
+}
+
+void PaintBoard(QImage& picture, const BoardPicture& board)
 {
     const QSize size = picture.deviceIndependentSize().toSize();
     QPainter painter(&picture);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    if (!initial || !shown)
+    if (!board.initial || !board.shown)
         return;
+    const Position& initial = *board.initial;
+    const Position& shown = *board.shown;
+    const QColor& cardColor = board.cardColor;
 
-    const BoardGeometry g = BoardGeometry::For(*initial, size);
-    const QColor outline = Qt::black;
+    // A slot emptied by the step shown is outlined in the card colour.
+    auto emptiedNow = [&](int r, int c) {
+        return board.previous && r < static_cast<int>(board.previous->size())
+            && r < static_cast<int>(shown.size()) && c >= shown[r] && c < (*board.previous)[r];
+    };
+    const BoardGeometry g = BoardGeometry::For(initial, size);
     // A slot is two pixels larger than its card on every side; its outline is
     // those two pixels, so a card of zero size still leaves the outline.
-    for (int r = 0; r < static_cast<int>(initial->size()); ++r) {
-        for (int c = 0; c < (*initial)[r]; ++c) {
+    for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
+        for (int c = 0; c < initial[r]; ++c) {
             const QPoint at = g.CardTopLeft(r, c);
             const QRect box(at.x() - kOutline, at.y() - kOutline, g.cardWidth + 2 * kOutline,
                             g.cardHeight + 2 * kOutline);
-            painter.fillRect(box, outline);
+            painter.fillRect(box, emptiedNow(r, c) ? cardColor : QColor(Qt::black));
             painter.fillRect(box.adjusted(kOutline, kOutline, -kOutline, -kOutline), Qt::white);
         }
     }
-    for (int r = 0; r < static_cast<int>(shown->size()); ++r) {
-        for (int c = 0; c < (*shown)[r]; ++c)
+    const QColor tint = PreviewTint(cardColor);
+    for (int r = 0; r < static_cast<int>(shown.size()); ++r) {
+        const int firstTaken
+            = board.preview && board.preview->row == r ? board.preview->keep : shown[r];
+        for (int c = 0; c < shown[r]; ++c)
             painter.fillRect(QRect(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight)),
-                             cardColor);
+                             c < firstTaken ? cardColor : tint);
     }
+    const QString& caption = board.caption;
 
     QFont font = QApplication::font();
     font.setPointSize(11);
@@ -111,8 +129,8 @@ void PaintBoard(QImage& picture, const Position* initial, const Position* shown,
     painter.setPen(QApplication::palette().color(QPalette::WindowText));
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, caption);
 
-    if (!banner.isEmpty())
-        PaintBanner(painter, size, band.bottom() + 8, cardColor, banner);
+    if (!board.banner.isEmpty())
+        PaintBanner(painter, size, band.bottom() + 8, cardColor, board.banner);
 }
 
 QString StepText(const PositionList& history, int step, int firstMover)
@@ -135,6 +153,146 @@ BoardView::BoardView(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoardView::SetPlayable(const Position* first, const Position* latest)
+{
+    playable = first && latest;
+    initial = playable ? *first : Position();
+    current = playable ? *latest : Position();
+    // A preview survives a redraw only while its cards are still there.
+    if (preview
+        && (!playable || preview->row >= static_cast<int>(current.size())
+            || preview->keep >= current[static_cast<std::size_t>(preview->row)]))
+        preview.reset();
+    if (!playable)
+        unsetCursor();
+}
+
+void BoardView::SetPreview(std::optional<Move> move)
+{
+    preview = playable ? move : std::nullopt;
+}
+
+std::optional<Move> BoardView::MoveAt(QPoint point) const
+{
+    if (!playable)
+        return std::nullopt;
+    const BoardGeometry g = BoardGeometry::For(initial, size());
+    for (int r = 0; r < static_cast<int>(current.size()); ++r) {
+        for (int c = 0; c < current[static_cast<std::size_t>(r)]; ++c) {
+            if (QRect(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight)).contains(point))
+                return Move{r, c};
+        }
+    }
+    return std::nullopt;
+}
+
+void BoardView::ChangePreview(std::optional<Move> move)
+{
+    if (move == preview)
+        return;
+    preview = move;
+    emit previewChanged();
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    const std::optional<Move> move = MoveAt(event->position().toPoint());
+    if (move)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    ChangePreview(move);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const std::optional<Move> move = MoveAt(event->position().toPoint())) {
+        preview.reset();
+        emit movePicked(*move);
+    }
+}
+
+void BoardView::leaveEvent(QEvent*)
+{
+    unsetCursor();
+    ChangePreview(std::nullopt);
+}
+
+int BoardView::NextRowWithCards(int row, int direction) const
+{
+    for (int r = row + direction; r >= 0 && r < static_cast<int>(current.size()); r += direction) {
+        if (current[static_cast<std::size_t>(r)] > 0)
+            return r;
+    }
+    return row;
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event)
+{
+    if (!playable || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Changing rows starts by taking one card: the gentlest move in that row.
+    auto takeOne = [this](int r) { return Move{r, current[static_cast<std::size_t>(r)] - 1}; };
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int direction = event->key() == Qt::Key_Down ? 1 : -1;
+        const int row = preview
+            ? NextRowWithCards(preview->row, direction)
+            : NextRowWithCards(direction > 0 ? -1 : int(current.size()), direction);
+        if (row >= 0 && row < static_cast<int>(current.size()) && current[std::size_t(row)] > 0)
+            ChangePreview(preview && preview->row == row ? preview : takeOne(row));
+        break;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!preview) {
+            const int row = NextRowWithCards(-1, 1);
+            if (row >= 0 && current[std::size_t(row)] > 0)
+                ChangePreview(takeOne(row));
+        } else {
+            const int keep = preview->keep + (event->key() == Qt::Key_Right ? 1 : -1);
+            const int count = current[static_cast<std::size_t>(preview->row)];
+            ChangePreview(Move{preview->row, std::clamp(keep, 0, count - 1)});
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (preview) {
+            const Move move = *preview;
+            preview.reset();
+            emit movePicked(move);
+        }
+        break;
+    case Qt::Key_Escape:
+        ChangePreview(std::nullopt);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void BoardView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void BoardView::ResizeBitmap()
@@ -149,6 +307,12 @@ void BoardView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(QPoint(0, 0), bitmap);
+    // The focus mark lies over the picture, not in it.
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 } // namespace pellix
@@ -159,17 +323,28 @@ void TForm1::DrawBoard()
     if (picture.isNull())
         return;
     const pellix::PositionList& history = game.history;
+    pellix::BoardPicture board;
+    board.cardColor = pellix::ToQColor(cardColor);
     if (history.empty()) {
-        pellix::PaintBoard(picture, nullptr, nullptr, pellix::ToQColor(cardColor), QString());
+        img1->SetPlayable(nullptr, nullptr);
     } else {
-        const int step = std::clamp(game.viewStep, 0, static_cast<int>(history.size()) - 1);
+        const int last = static_cast<int>(history.size()) - 1;
+        const int step = std::clamp(game.viewStep, 0, last);
+        board.initial = history.front().get();
+        board.shown = history[static_cast<std::size_t>(step)].get();
+        if (step > 0)
+            board.previous = history[static_cast<std::size_t>(step) - 1].get();
+        board.caption = StepText(step);
         // The end of the game is announced on its last picture too.
-        const bool end = game.IsGameOver() && step == static_cast<int>(history.size()) - 1;
-        pellix::PaintBoard(
-            picture, history.front().get(), history[static_cast<std::size_t>(step)].get(),
-            pellix::ToQColor(cardColor), StepText(step), end ? WinnerLine() : QString());
+        if (game.IsGameOver() && step == last)
+            board.banner = WinnerLine();
+        const bool playable = step == last && !game.IsGameOver() && game.IsPlayerToMoveAfter(step);
+        img1->SetPlayable(playable ? board.initial : nullptr, playable ? board.shown : nullptr);
+        board.preview = img1->Preview();
     }
+    pellix::PaintBoard(picture, board);
     img1->update();
+    StepShown();
 }
 
 QString TForm1::StepText(int step) const

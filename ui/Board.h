@@ -1,12 +1,16 @@
 #pragma once
 
 #include "Position.h"
+#include "Theory.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace pellix {
 
@@ -23,17 +27,31 @@ struct BoardGeometry
     QPoint CardTopLeft(int row, int card) const;
 };
 
+// What one picture of the board shows.
+struct BoardPicture
+{
+    const Position* initial = nullptr; // step 0: the slots; none, a plain white picture
+    const Position* shown = nullptr; // the cards on the table
+    const Position* previous = nullptr; // the step before: the slots it emptied stand out
+    QColor cardColor;
+    QString caption;
+    QString banner; // written large across the middle (the winner, at the end)
+    std::optional<Move> preview; // the cards this move would take, tinted
+};
+
 // Paints the board: white slots for the initial cards, the shown step's cards
-// in cardColor, and the caption on a band of that colour. Without an initial
-// position the picture is plain white. A banner (the winner, at the end) is
-// written large across the middle.
-void PaintBoard(QImage& picture, const Position* initial, const Position* shown,
-                const QColor& cardColor, const QString& caption, const QString& banner = QString());
+// in the card colour, and the caption on a band of that colour.
+void PaintBoard(QImage& picture, const BoardPicture& board);
+
+// Half way from the card colour to white: cards about to be taken.
+QColor PreviewTint(const QColor& cardColor);
 
 // "Step <n> <side>: <counts>", every count followed by a blank.
 QString StepText(const PositionList& history, int step, int firstMover);
 
-// The picture area: shows its bitmap at the top left, unscaled.
+// The picture area: shows its bitmap at the top left, unscaled. While the
+// player may move, pointing at a card (or choosing with the keys) previews
+// taking it and every card right of it, and a click (or Return) picks that move.
 class BoardView : public QWidget
 {
     Q_OBJECT
@@ -45,11 +63,39 @@ public:
     // Makes the bitmap as large as the widget, at the screen's pixel density.
     void ResizeBitmap();
 
+    // The cards the player may take from, laid out for the game's first
+    // position; both null when nothing may be played.
+    void SetPlayable(const Position* initial, const Position* current);
+    bool IsPlayable() const { return playable; }
+    std::optional<Move> Preview() const { return preview; }
+    // Shows a move chosen elsewhere (the hint); no signal.
+    void SetPreview(std::optional<Move> move);
+    // The card under a point of the widget, as the move that takes it.
+    std::optional<Move> MoveAt(QPoint point) const;
+
+Q_SIGNALS:
+    void previewChanged();
+    void movePicked(pellix::Move move);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void ChangePreview(std::optional<Move> move);
+    // The next row with cards from row in direction (+1 down, -1 up), or row itself.
+    int NextRowWithCards(int row, int direction) const;
+
     QImage bitmap;
+    bool playable = false;
+    Position initial;
+    Position current;
+    std::optional<Move> preview;
 };
 
 } // namespace pellix

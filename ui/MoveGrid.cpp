@@ -366,6 +366,7 @@ void TForm1::UpdateGrid()
     // The newest line in view, read from its start.
     mmo1->setTextCursor(QTextCursor(mmo1->document()->lastBlock()));
     mmo1->ensureCursorVisible();
+    HistoryShown();
 }
 
 QString TForm1::WinnerLine() const

@@ -3,7 +3,9 @@
 #include "About.h"
 #include "DonationForm.h"
 #include "Placement.h"
+#include "ReviewWindow.h"
 #include "SiteSettings.h"
+#include "StrategyWindow.h"
 #include "Tips.h"
 #include "WebLinks.h"
 
@@ -53,6 +55,7 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     BuildMenus();
     BuildStatusBar();
     BuildShortcuts();
+    BuildCompanions();
     img1->ResizeBitmap();
     DrawBoard();
     game.firstMover = 0;
@@ -139,7 +142,8 @@ void TForm1::BuildLayout()
     setTabOrder(btn2, cbb1);
     setTabOrder(cbb1, cbb2);
     setTabOrder(cbb2, advstrngrd1);
-    setTabOrder(advstrngrd1, rb1);
+    setTabOrder(advstrngrd1, img1);
+    setTabOrder(img1, rb1);
     setTabOrder(rb1, rb2);
     setTabOrder(rb2, mmo1);
     setTabOrder(mmo1, btn3);
@@ -207,6 +211,24 @@ void TForm1::BuildMenus()
     }
     mniN4->setChecked(true);
 
+    mniEdit1->addSeparator();
+    auto item = [this](QMenu* menu, const QString& caption, const char* name, QKeyCombination keys,
+                       void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence(keys));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    takeBackItem = item(mniEdit1, QStringLiteral("悔棋"), "takeBackItem", Qt::CTRL | Qt::Key_Z,
+                        &TForm1::TakeBackClick);
+    continueItem = item(mniEdit1, QStringLiteral("从此步继续"), "continueItem", {},
+                        &TForm1::ContinueFromStepClick);
+    hintItem = item(mniEdit1, QStringLiteral("提示"), "hintItem", Qt::CTRL | Qt::Key_H,
+                    &TForm1::HintClick);
+    reviewItem = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R,
+                      &TForm1::ReviewClick);
+
     QMenu* mniAbout1 = named(mm1->addMenu(QStringLiteral("Help")), "mniAbout1");
     mniAbout2 = mniAbout1->addAction(QStringLiteral("About"));
     mniAbout2->setObjectName(QStringLiteral("mniAbout2"));
@@ -221,6 +243,9 @@ void TForm1::BuildMenus()
     connect(mniDonationvelmorcom1, &QAction::triggered, this, &TForm1::mniDonationvelmorcom1Click);
     connect(mniHowtouse1, &QAction::triggered, this, &TForm1::mniHowtouse1Click);
     connect(mniwwwvelmorcom1, &QAction::triggered, this, &TForm1::mniwwwvelmorcom1Click);
+    mniAbout1->addSeparator();
+    strategyItem = item(mniAbout1, QStringLiteral("玩法与策略"), "strategyItem", Qt::Key_F1,
+                        &TForm1::StrategyClick);
 }
 
 void TForm1::BuildStatusBar()
@@ -248,8 +273,10 @@ void TForm1::BuildStatusBar()
     rzfldsts1 = pane("rzfldsts1", QStringLiteral("  Welcome to my Website :"));
     rzfldsts4 = pane("rzfldsts4", pellix::site::kHost);
     rzfldsts4->setAlignment(Qt::AlignCenter);
+    scorePane = pane("scorePane", QString());
+    scorePane->setAlignment(Qt::AlignCenter);
     connect(rzstsbr2, &QStatusBar::messageChanged, this, [this](const QString& message) {
-        for (QLabel* label : {rzfldsts3, rzfldsts1, rzfldsts4})
+        for (QLabel* label : {rzfldsts3, rzfldsts1, rzfldsts4, scorePane})
             label->setVisible(message.isEmpty());
     });
 
@@ -275,6 +302,7 @@ void TForm1::PlaceStatusPanes()
     rzfldsts3->setGeometry(0, 0, 89, kStatusHeight);
     rzfldsts1->setGeometry(89, 0, 165, kStatusHeight);
     rzfldsts4->setGeometry(254, 0, 114, kStatusHeight);
+    scorePane->setGeometry(368, 0, 130, kStatusHeight);
     // Anchored to the right edge: 743 of 888.
     jvclck1->setGeometry(rzstsbr2->width() - (kClientWidth - 743), 0, 113, 25);
 }
@@ -331,6 +359,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     if (form2)
         form2->close();
+    review->close();
+    strategy->close();
     QMainWindow::closeEvent(event);
 }
 
@@ -366,6 +396,7 @@ void TForm1::btn1Click()
     settings.depth = cbb2->currentText().toInt();
     settings.computerFirst = rb3->isChecked();
     settings.standardMode = rb1->isChecked();
+    score.Settle(game);
     // The table window reads the table in place; it must not look while it is rebuilt.
     const bool rebuild = !game.TableBuiltFor(settings);
     if (rebuild && form2)

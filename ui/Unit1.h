@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "GameState.h"
 #include "MoveGrid.h"
+#include "Score.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -22,6 +23,11 @@ class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
 class TForm2;
+
+namespace pellix {
+class ReviewWindow;
+class StrategyWindow;
+} // namespace pellix
 
 // The main window: settings, the move grid, step list and log, the board, and
 // the menus. It reads its controls, asks the game state to act, and rebuilds its
@@ -62,6 +68,17 @@ public:
     void mniHowtouse1Click();
     void mniwwwvelmorcom1Click();
 
+    // Beyond the classic game: play on the board, take back, hints and lessons.
+    void PlayBoardMove(pellix::Move move);
+    void TakeBackClick();
+    void ContinueFromStepClick();
+    void HintClick();
+    void ReviewClick();
+    void StrategyClick();
+    pellix::ScoreTally Score() const { return score.Standing(game); }
+    pellix::ReviewWindow* Review() const { return review; }
+    pellix::StrategyWindow* Strategy() const { return strategy; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -87,11 +104,19 @@ private:
     void Inform(const QString& text);
     void ShowInvalidNumber(const QString& text);
     void ShowClock();
+    void BuildCompanions();
+    // After the history changed and was listed: the review, the score, the hint line.
+    void HistoryShown();
+    // After a step was drawn: what the menu offers and the strategy view.
+    void StepShown();
 
     pellix::GameState game;
     pellix::TColor cardColor = kStartColor;
     QList<QAction*> colorItems;
     TForm2* form2 = nullptr;
+    pellix::ReviewWindow* review = nullptr;
+    pellix::StrategyWindow* strategy = nullptr;
+    pellix::RunScore score;
     bool shownOnce = false;
 
 public:
@@ -120,6 +145,7 @@ public:
     QLabel* rzfldsts1 = nullptr;
     QLabel* rzfldsts4 = nullptr;
     QLabel* jvclck1 = nullptr;
+    QLabel* scorePane = nullptr;
     QTimer* clockTimer = nullptr;
     QAction* mniExit1 = nullptr;
     QActionGroup* colorGroup = nullptr;
@@ -130,6 +156,11 @@ public:
     QAction* mniN6 = nullptr;
     QAction* mniN7 = nullptr;
     QAction* mniN8 = nullptr;
+    QAction* takeBackItem = nullptr;
+    QAction* continueItem = nullptr;
+    QAction* hintItem = nullptr;
+    QAction* reviewItem = nullptr;
+    QAction* strategyItem = nullptr;
     QAction* mniAbout2 = nullptr;
     QAction* mniDonationvelmorcom1 = nullptr;
     QAction* mniHowtouse1 = nullptr;

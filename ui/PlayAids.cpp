@@ -1,0 +1,129 @@
+// The main window's wiring of what goes beyond the classic game: moves taken on
+// the board, taking moves back, the hint, the review, the strategy window and
+// the score. The engine decides; these handlers only ask it and show the result.
+
+#include "Unit1.h"
+
+#include "ReviewModel.h"
+#include "ReviewWindow.h"
+#include "StrategyWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
+
+void TForm1::BuildCompanions()
+{
+    review = new pellix::ReviewWindow(game, this);
+    strategy = new pellix::StrategyWindow(game, this);
+    connect(img1, &pellix::BoardView::previewChanged, this, &TForm1::DrawBoard);
+    connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
+}
+
+void TForm1::HistoryShown()
+{
+    rzstsbr2->clearMessage(); // a hint is only good for the position it was given for
+    if (review->isVisible())
+        review->Refresh();
+    const pellix::ScoreTally tally = Score();
+    scorePane->setText(QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses));
+}
+
+void TForm1::StepShown()
+{
+    const bool underWay = game.HasGame() && !game.IsGameOver();
+    takeBackItem->setEnabled(game.TakeBackStep() >= 0);
+    continueItem->setEnabled(game.CanContinueFrom(game.viewStep));
+    hintItem->setEnabled(underWay);
+    if (strategy->isVisible())
+        strategy->Refresh();
+}
+
+// The board's move goes the way of a typed one: into the input column, then "输入".
+void TForm1::PlayBoardMove(pellix::Move move)
+{
+    if (!img1->IsPlayable())
+        return;
+    gridDelegate->CommitOpenEditor();
+    const pellix::Position next = pellix::Apply(game.Latest(), move);
+    for (int row = 1; row <= static_cast<int>(next.size()); ++row)
+        SetCell(row, kInputColumn, QString::number(next[static_cast<std::size_t>(row) - 1]));
+    btn3Click();
+}
+
+void TForm1::TakeBackClick()
+{
+    const int step = game.TakeBackStep();
+    if (step < 0)
+        return;
+    gridDelegate->CommitOpenEditor();
+    game.CutBackTo(step);
+    UpdateGrid();
+    DrawBoard();
+}
+
+void TForm1::ContinueFromStepClick()
+{
+    if (!game.CanContinueFrom(game.viewStep))
+        return;
+    gridDelegate->CommitOpenEditor();
+    game.CutBackTo(game.viewStep);
+    UpdateGrid();
+    DrawBoard();
+}
+
+void TForm1::HintClick()
+{
+    if (!game.HasGame() || game.IsGameOver())
+        return;
+    gridDelegate->CommitOpenEditor();
+    const int last = static_cast<int>(game.history.size()) - 1;
+    if (game.viewStep != last) {
+        // The hint is for the position on the table now, so that is what the board shows.
+        const QSignalBlocker blocker(cbb3);
+        cbb3->setCurrentIndex(last);
+        game.viewStep = last;
+    }
+    const pellix::Position& latest = game.Latest();
+    const pellix::Move move = pellix::SuggestedMove(latest);
+    const pellix::Position next = pellix::Apply(latest, move);
+    for (int row = 1; row <= static_cast<int>(next.size()); ++row)
+        SetCell(row, kInputColumn, QString::number(next[static_cast<std::size_t>(row) - 1]));
+    if (QTableWidgetItem* cell = advstrngrd1->item(move.row, kInputColumn))
+        advstrngrd1->scrollToItem(cell);
+    DrawBoard();
+    img1->SetPreview(move);
+    DrawBoard();
+    const QString text = pellix::IsWonForLeaver(next)
+        ? QStringLiteral("提示：第 %1 行留 %2 张，对手就落入必败局面。")
+              .arg(move.row + 1)
+              .arg(move.keep)
+        : QStringLiteral(
+              "提示：这是必败局面，对手不失误你就会输。先从第 %1 行拿走一张牌，等对手失误。")
+              .arg(move.row + 1);
+    rzstsbr2->showMessage(text);
+}
+
+namespace {
+
+void ShowBeside(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void TForm1::ReviewClick()
+{
+    review->Refresh();
+    ShowBeside(review);
+}
+
+void TForm1::StrategyClick()
+{
+    strategy->Refresh();
+    ShowBeside(strategy);
+}
