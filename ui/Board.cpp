@@ -154,7 +154,7 @@ BoardView::BoardView(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus); // the keys are for keyboard players; a click needs no mark
 }
 
 void BoardView::SetPlayable(const Position* first, const Position* latest)

@@ -8,11 +8,10 @@
 
 namespace pellix {
 
-QBrush HeadingBrush(const QPalette& palette)
+QBrush HeadingBrush(const QPalette& palette, int height)
 {
     const QColor face = palette.color(QPalette::Button);
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    QLinearGradient gradient(0, 0, 0, height);
     gradient.setColorAt(0, face.lighter(112));
     gradient.setColorAt(1, face.darker(106));
     return QBrush(gradient);
@@ -22,7 +21,8 @@ void PaintHeadingCell(QPainter& painter, const QRect& cell, const QString& text,
                       const QPalette& palette)
 {
     painter.save();
-    painter.fillRect(cell, HeadingBrush(palette));
+    painter.setBrushOrigin(cell.topLeft());
+    painter.fillRect(cell, HeadingBrush(palette, cell.height()));
     painter.setPen(palette.color(QPalette::Mid));
     painter.drawLine(cell.topRight(), cell.bottomRight());
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());

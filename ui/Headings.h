@@ -9,8 +9,10 @@ class QTableView;
 
 namespace pellix {
 
-// The look of a grid's fixed cells: a soft vertical gradient of the button face.
-QBrush HeadingBrush(const QPalette& palette);
+// The look of a grid's fixed cells: a soft vertical gradient of the button face
+// over a cell's height, to be painted with the brush origin at the cell's top
+// left (as item views paint a background brush).
+QBrush HeadingBrush(const QPalette& palette, int height);
 
 // Paints one fixed cell: the gradient, a darker line right and below, the text centred.
 void PaintHeadingCell(QPainter& painter, const QRect& cell, const QString& text,

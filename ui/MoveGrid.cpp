@@ -188,7 +188,7 @@ void MoveGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     QStyledItemDelegate::initStyleOption(option, index);
     option->displayAlignment = Qt::AlignCenter;
     if (index.column() < TForm1::kInputColumn) {
-        option->backgroundBrush = HeadingBrush(option->palette);
+        option->backgroundBrush = HeadingBrush(option->palette, option->rect.height());
         option->state &= ~QStyle::State_HasFocus;
     }
     if (option->state & QStyle::State_Selected)

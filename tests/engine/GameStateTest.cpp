@@ -263,3 +263,81 @@ TEST(GameState, RandomGamesKeepTheInvariants)
         }
     }
 }
+
+namespace {
+
+struct TakeBackCase
+{
+    const char* name;
+    int firstMover;
+    std::vector<Position> steps;
+    int takeBackStep; // -1: nothing to take back
+    std::vector<int> continuable; // the steps play may go on from
+};
+
+} // namespace
+
+// Taking back skips the forced last card: the player's own last move is undone.
+TEST(TakeBack, FindsThePlayersLastOwnMoveAndTheStepsToGoOnFrom)
+{
+    const TakeBackCase cases[] = {
+        {"player opened, computer answered", 1, {{3, 5, 7}, {3, 5, 4}, {1, 5, 4}}, 0, {0}},
+        {"computer opened, nothing of the player's yet", 0, {{3, 5, 7}, {2, 5, 7}}, -1, {}},
+        {"computer opened, one exchange",
+         0,
+         {{3, 5, 7}, {2, 5, 7}, {2, 5, 4}, {1, 5, 4}},
+         1,
+         {1}},
+        {"the player was forced to take the last card",
+         1,
+         {{1, 2, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}},
+         0,
+         {0}}, // step 2 leaves the player one forced card: nothing to choose there
+        {"the player left the computer the last card", 1, {{1, 2, 0}, {1, 0, 0}, {0, 0, 0}}, 0, {0}},
+        {"the player emptied the board", 1, {{0, 2, 0}, {0, 0, 0}}, 0, {0}},
+        {"two exchanges, the computer to move after odd steps",
+         1,
+         {{3, 5, 7}, {3, 5, 4}, {1, 5, 4}, {1, 4, 4}, {0, 4, 4}},
+         2,
+         {0, 2}},
+    };
+    for (const TakeBackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState game;
+        game.firstMover = c.firstMover;
+        for (const Position& step : c.steps)
+            pellix::Append(game.history, step);
+        EXPECT_EQ(game.TakeBackStep(), c.takeBackStep);
+        std::vector<int> continuable;
+        for (int step = -1; step <= static_cast<int>(c.steps.size()); ++step) {
+            if (game.CanContinueFrom(step))
+                continuable.push_back(step);
+        }
+        EXPECT_EQ(continuable, c.continuable);
+    }
+}
+
+TEST(TakeBack, CuttingBackLetsThePlayerMoveAgainFromThere)
+{
+    Fixture f({0, 0});
+    f.game->StartGame({3, 7, false, true});
+    ASSERT_EQ(f.game->PlayerMove({3, 5, 4}), PlayerMoveResult::Accepted);
+    ASSERT_TRUE(f.game->ComputerReply());
+    ASSERT_EQ(f.game->history.size(), 3u);
+
+    f.game->CutBackTo(f.game->TakeBackStep());
+    ASSERT_EQ(f.game->history.size(), 1u);
+    EXPECT_EQ(f.game->Latest(), (Position{3, 5, 7}));
+    EXPECT_EQ(f.game->viewStep, 0);
+    EXPECT_EQ(f.game->TakeBackStep(), -1);
+    // Nothing is left owed: no answer comes before the player moves again.
+    EXPECT_FALSE(f.game->ComputerReply());
+    ASSERT_EQ(f.game->PlayerMove({3, 5, 2}), PlayerMoveResult::Accepted);
+    EXPECT_TRUE(f.game->ComputerReply());
+    EXPECT_EQ(f.game->history.size(), 3u);
+
+    // Out-of-range steps change nothing.
+    f.game->CutBackTo(-1);
+    f.game->CutBackTo(7);
+    EXPECT_EQ(f.game->history.size(), 3u);
+}
