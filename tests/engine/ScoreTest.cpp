@@ -1,8 +1,8 @@
 // The run's score: finished games are settled when replaced, the game on the
 // board counts as it stands.
 
-#include "GameState.h"
 #include "Score.h"
+#include "GameState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,298 @@
+// Playing on the board: hover previews, moves by click and by keys going the way
+// of "输入", the slots the last step emptied, and taking moves back.
+
+#include "UiTestSupport.h"
+
+#include "Theory.h"
+
+#include <QAction>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+using pellix::BoardGeometry;
+using pellix::Move;
+using pellix::Position;
+using pellix::testing::Window;
+
+namespace {
+
+const QColor kBlue(100, 100, 255);
+
+BoardGeometry Geometry(const Window& w)
+{
+    return BoardGeometry::For(*w.form1->Game().history.front(), w.form1->img1->size());
+}
+
+QPoint CardMiddle(const BoardGeometry& g, int r, int c)
+{
+    return g.CardTopLeft(r, c) + QPoint(g.cardWidth / 2, g.cardHeight / 2);
+}
+
+QColor At(const Window& w, QPoint p)
+{
+    return w.form1->img1->Bitmap().pixelColor(p);
+}
+
+void Hover(Window& w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, w.form1->img1->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.form1->img1, &move);
+}
+
+void Leave(Window& w)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.form1->img1, &leave);
+}
+
+void Click(Window& w, const Move& move)
+{
+    QTest::mouseClick(w.form1->img1, Qt::LeftButton, {},
+                      CardMiddle(Geometry(w), move.row, move.keep));
+}
+
+// Every step after the first lowers exactly one row; a step that empties the
+// board ends the game, which the log then announces.
+void ExpectAGameByTheRules(const Window& w)
+{
+    const auto steps = w.History();
+    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    for (std::size_t k = 1; k < steps.size(); ++k) {
+        EXPECT_EQ(pellix::CountChangedRows(steps[k - 1], steps[k]), 1) << k;
+        EXPECT_TRUE(pellix::CanLowerTo(steps[k], steps[k - 1])) << k;
+    }
+    const QStringList log = w.Log().split(QLatin1Char('\n'));
+    EXPECT_EQ(log.size(), static_cast<int>(steps.size()) + 2);
+    EXPECT_EQ(log.at(log.size() - 2), QStringLiteral("游戏结束!!"));
+}
+
+// A first move that is not always the same: take one card from the fullest row.
+Move TakeOneFromTheFullest(const Position& pos)
+{
+    Move move{0, pos[0] - 1};
+    for (int r = 1; r < static_cast<int>(pos.size()); ++r) {
+        if (pos[std::size_t(r)] > move.keep + 1)
+            move = Move{r, pos[std::size_t(r)] - 1};
+    }
+    return move;
+}
+
+// What the windows show of a game, to compare two ways of reaching one step.
+struct Views
+{
+    QString log;
+    QStringList steps;
+    int currentStep;
+    QStringList grid;
+    QImage board;
+    bool operator==(const Views&) const = default;
+};
+
+Views Snapshot(const Window& w)
+{
+    Views views{w.Log(), {}, w.form1->cbb3->currentIndex(), {}, w.form1->img1->Bitmap()};
+    for (int i = 0; i < w.form1->cbb3->count(); ++i)
+        views.steps << w.form1->cbb3->itemText(i);
+    for (int row = 1; row <= w.form1->Game().rowCount; ++row) {
+        for (int column = 0; column < 4; ++column)
+            views.grid << w.form1->CellText(row, column);
+    }
+    return views;
+}
+
+} // namespace
+
+TEST(BoardPlay, AWholeGameByClicksAlone)
+{
+    Window w({0, 1, 2, 1, 0});
+    w.NewGame(5, false);
+    for (int turn = 0; turn < 60 && !w.form1->Game().IsGameOver(); ++turn) {
+        const Position before = w.form1->Game().Latest();
+        const Move move = TakeOneFromTheFullest(before);
+        const std::size_t steps = w.form1->Game().history.size();
+        Click(w, move);
+        ASSERT_GT(w.form1->Game().history.size(), steps) << turn;
+        // The player's step is exactly the clicked move, and the grid was filled with it.
+        EXPECT_EQ(*w.form1->Game().history[steps], pellix::Apply(before, move));
+    }
+    ExpectAGameByTheRules(w);
+}
+
+TEST(BoardPlay, AWholeGameByKeysAlone)
+{
+    Window w;
+    w.NewGame(3, false);
+    pellix::BoardView* board = w.form1->img1;
+    board->setFocus(Qt::TabFocusReason);
+    for (int turn = 0; turn < 40 && !w.form1->Game().IsGameOver(); ++turn) {
+        const Position before = w.form1->Game().Latest();
+        const std::size_t steps = w.form1->Game().history.size();
+        // Down chooses the first row with cards and one card of it; Left takes one more.
+        QTest::keyClick(board, Qt::Key_Down);
+        ASSERT_TRUE(board->Preview().has_value());
+        const int row = board->Preview()->row;
+        if (before[std::size_t(row)] > 1)
+            QTest::keyClick(board, Qt::Key_Left);
+        const Move chosen = *board->Preview();
+        QTest::keyClick(board, turn % 2 ? Qt::Key_Space : Qt::Key_Return);
+        ASSERT_GT(w.form1->Game().history.size(), steps);
+        EXPECT_EQ(*w.form1->Game().history[steps], pellix::Apply(before, chosen));
+    }
+    ExpectAGameByTheRules(w);
+
+    // Escape drops a choice; Up and Down skip empty rows.
+    Window fresh;
+    fresh.NewGame(3, false);
+    board = fresh.form1->img1;
+    QTest::keyClick(board, Qt::Key_Up);
+    EXPECT_EQ(board->Preview(), (Move{2, 6}));
+    QTest::keyClick(board, Qt::Key_Escape);
+    EXPECT_FALSE(board->Preview().has_value());
+}
+
+TEST(BoardPlay, HoverTintsTheCardsTheMoveWouldTake)
+{
+    Window w;
+    w.NewGame(3, false);
+    const BoardGeometry g = Geometry(w);
+    const QColor tint = pellix::PreviewTint(kBlue);
+    EXPECT_EQ(tint, QColor(177, 177, 255));
+
+    Hover(w, CardMiddle(g, 2, 4));
+    EXPECT_EQ(w.form1->img1->cursor().shape(), Qt::PointingHandCursor);
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(At(w, CardMiddle(g, 2, c)), c < 4 ? kBlue : tint) << c;
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(At(w, CardMiddle(g, 1, c)), kBlue) << c;
+    // The outline of a previewed card stays as it was.
+    EXPECT_EQ(At(w, CardMiddle(g, 2, 5) - QPoint(g.cardWidth / 2 + 1, 0)), QColor(Qt::black));
+
+    // Off the cards, and off the board, no preview.
+    Hover(w, QPoint(3, 3));
+    EXPECT_EQ(w.form1->img1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(At(w, CardMiddle(g, 2, 6)), kBlue);
+    Hover(w, CardMiddle(g, 0, 0));
+    EXPECT_EQ(At(w, CardMiddle(g, 0, 0)), tint);
+    Leave(w);
+    EXPECT_EQ(At(w, CardMiddle(g, 0, 0)), kBlue);
+}
+
+TEST(BoardPlay, NothingIsPreviewedOrPlayedWhenThePlayerMayNotMove)
+{
+    // Before the first game.
+    Window none;
+    Hover(none, QPoint(300, 300));
+    EXPECT_FALSE(none.form1->img1->Preview().has_value());
+    EXPECT_FALSE(none.form1->img1->IsPlayable());
+
+    // On an earlier step.
+    Window w;
+    w.NewGame(3, false);
+    Click(w, Move{2, 4});
+    ASSERT_EQ(w.form1->Game().history.size(), 3u);
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
+    const BoardGeometry g = Geometry(w);
+    Hover(w, CardMiddle(g, 2, 6));
+    EXPECT_EQ(At(w, CardMiddle(g, 2, 6)), kBlue);
+    Click(w, Move{2, 6});
+    EXPECT_EQ(w.form1->Game().history.size(), 3u);
+
+    // After the end.
+    Window ended;
+    ended.NewGame(3, false);
+    for (int turn = 0; turn < 30 && !ended.form1->Game().IsGameOver(); ++turn)
+        Click(ended, TakeOneFromTheFullest(ended.form1->Game().Latest()));
+    ASSERT_TRUE(ended.form1->Game().IsGameOver());
+    const std::size_t steps = ended.form1->Game().history.size();
+    Hover(ended, CardMiddle(Geometry(ended), 0, 0));
+    EXPECT_FALSE(ended.form1->img1->Preview().has_value());
+    Click(ended, Move{0, 0});
+    EXPECT_EQ(ended.form1->Game().history.size(), steps);
+}
+
+TEST(BoardPlay, TheSlotsTheShownStepEmptiedAreOutlinedInTheCardColour)
+{
+    Window w;
+    w.NewGame(3, false);
+    w.Enter({"3", "5", "4"});
+    w.form1->btn3->click(); // the computer answers (1, 5, 4)
+    ASSERT_EQ(w.History().back(), (Position{1, 5, 4}));
+    const BoardGeometry g = Geometry(w);
+    auto outline = [&](int r, int c) { return At(w, g.CardTopLeft(r, c) + QPoint(-1, 20)); };
+    EXPECT_EQ(outline(0, 1), kBlue);
+    EXPECT_EQ(outline(0, 2), kBlue);
+    EXPECT_EQ(outline(0, 0), QColor(Qt::black)); // a card still on the table
+    EXPECT_EQ(outline(2, 5), QColor(Qt::black)); // emptied a step earlier
+
+    // Step 1 outlines what the player took; step 0 outlines nothing.
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
+    EXPECT_EQ(outline(2, 4), kBlue);
+    EXPECT_EQ(outline(0, 1), QColor(Qt::black));
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
+    EXPECT_EQ(outline(2, 4), QColor(Qt::black));
+}
+
+TEST(TakeBack, ToTheStartAndReplay)
+{
+    // Draws that never run out the same way, so both windows answer alike.
+    Window w;
+    w.NewGame(3, false);
+    EXPECT_FALSE(w.form1->takeBackItem->isEnabled());
+    Click(w, Move{2, 4});
+    Click(w, TakeOneFromTheFullest(w.form1->Game().Latest()));
+    ASSERT_EQ(w.form1->Game().history.size(), 5u);
+    EXPECT_TRUE(w.form1->takeBackItem->isEnabled());
+
+    w.form1->takeBackItem->trigger();
+    EXPECT_EQ(w.form1->Game().history.size(), 3u);
+    w.form1->takeBackItem->trigger();
+    EXPECT_EQ(w.form1->Game().history.size(), 1u);
+    EXPECT_FALSE(w.form1->takeBackItem->isEnabled());
+
+    Window fresh;
+    fresh.NewGame(3, false);
+    EXPECT_EQ(Snapshot(w), Snapshot(fresh));
+
+    // Play goes on as in a new game.
+    Click(w, Move{0, 2});
+    Click(fresh, Move{0, 2});
+    EXPECT_EQ(Snapshot(w), Snapshot(fresh));
+}
+
+TEST(TakeBack, AfterTheEndAndFromAnEarlierStep)
+{
+    const std::deque<std::int32_t> draws{0};
+    Window w(draws);
+    w.NewGame(3, false);
+    std::vector<Move> moves;
+    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn) {
+        moves.push_back(TakeOneFromTheFullest(w.form1->Game().Latest()));
+        Click(w, moves.back());
+    }
+    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    ASSERT_GE(moves.size(), 3u);
+
+    // After the end: back to where the player made the last move of their own.
+    w.form1->takeBackItem->trigger();
+    EXPECT_FALSE(w.form1->Game().IsGameOver());
+    EXPECT_EQ(w.form1->Game().TakeBackStep(), static_cast<int>(w.History().size()) - 3);
+    Window replay(draws);
+    replay.NewGame(3, false);
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i)
+        Click(replay, moves[i]);
+    EXPECT_EQ(Snapshot(w), Snapshot(replay));
+
+    // From an earlier step at which the player was to move: only those are offered.
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
+    EXPECT_FALSE(w.form1->continueItem->isEnabled());
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
+    ASSERT_TRUE(w.form1->continueItem->isEnabled());
+    w.form1->continueItem->trigger();
+    Window twoSteps(draws);
+    twoSteps.NewGame(3, false);
+    Click(twoSteps, moves[0]);
+    EXPECT_EQ(Snapshot(w), Snapshot(twoSteps));
+    EXPECT_FALSE(w.form1->continueItem->isEnabled());
+}
