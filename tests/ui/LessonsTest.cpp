@@ -1,0 +1,158 @@
+// What the main window offers a player who wants to learn: the hint in both
+// kinds of position, the review and strategy windows kept current, and the score.
+
+#include "UiTestSupport.h"
+
+#include "ReviewModel.h"
+#include "ReviewWindow.h"
+#include "StrategyWindow.h"
+#include "Theory.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+using pellix::Move;
+using pellix::Position;
+using pellix::testing::Window;
+
+namespace {
+
+QStringList InputColumn(const Window& w)
+{
+    QStringList cells;
+    for (int row = 1; row <= w.form1->Game().rowCount; ++row)
+        cells << w.form1->CellText(row, TForm1::kInputColumn);
+    return cells;
+}
+
+// Follows every hint with "输入" until the game ends.
+void PlayByHints(Window& w)
+{
+    for (int turn = 0; turn < 40 && !w.form1->Game().IsGameOver(); ++turn) {
+        w.form1->hintItem->trigger();
+        w.form1->btn3->click();
+    }
+    ASSERT_TRUE(w.form1->Game().IsGameOver());
+}
+
+QString ScoreText(const Window& w)
+{
+    return w.form1->scorePane->text();
+}
+
+} // namespace
+
+TEST(Hint, ShowsTheWinningMoveWithoutPlayingIt)
+{
+    Window w;
+    w.NewGame(3, false); // 3 5 7: the xor is 1, so there is a winning move
+    w.form1->hintItem->trigger();
+    EXPECT_EQ(w.form1->statusBar()->currentMessage(),
+              QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。"));
+    EXPECT_EQ(InputColumn(w), (QStringList{"2", "5", "7"}));
+    EXPECT_EQ(w.form1->img1->Preview(), (Move{0, 2}));
+    EXPECT_EQ(w.History().size(), 1u);
+    // While the hint shows, the status panes make room for it.
+    EXPECT_FALSE(w.form1->rzfldsts1->isVisible());
+
+    // "输入" plays it; the hint line goes with the position it was for.
+    w.form1->btn3->click();
+    EXPECT_EQ(w.History()[1], (Position{2, 5, 7}));
+    EXPECT_TRUE(w.form1->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(w.form1->rzfldsts1->isVisible());
+}
+
+TEST(Hint, InALostPositionTakesOneFromTheFullestRow)
+{
+    Window w;
+    w.NewGame(3, true); // the computer opens to 2 5 7, a position lost for the player
+    ASSERT_EQ(w.History().back(), (Position{2, 5, 7}));
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
+    w.form1->hintItem->trigger();
+    EXPECT_EQ(w.form1->statusBar()->currentMessage(),
+              QStringLiteral(
+                  "提示：这是必败局面，对手不失误你就会输。先从第 3 行拿走一张牌，等对手失误。"));
+    EXPECT_EQ(InputColumn(w), (QStringList{"2", "5", "6"}));
+    // The hint is for the position on the table, so the board shows it again.
+    EXPECT_EQ(w.form1->Game().viewStep, 1);
+    EXPECT_EQ(w.form1->cbb3->currentIndex(), 1);
+    EXPECT_EQ(w.form1->img1->Preview(), (Move{2, 6}));
+}
+
+TEST(Hint, IsOfferedOnlyWhileThePlayerIsToMove)
+{
+    Window w;
+    EXPECT_FALSE(w.form1->hintItem->isEnabled());
+    w.NewGame(3, false);
+    EXPECT_TRUE(w.form1->hintItem->isEnabled());
+    PlayByHints(w);
+    EXPECT_FALSE(w.form1->hintItem->isEnabled());
+}
+
+TEST(Score, CountsWinsAndLossesAsTheGamesStand)
+{
+    Window w;
+    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 0 负 0"));
+    EXPECT_EQ(w.form1->scorePane->geometry(), QRect(368, 0, 130, 26));
+
+    w.NewGame(3, false);
+    PlayByHints(w); // from a won position the hints win
+    EXPECT_FALSE(w.form1->Game().PlayerLost());
+    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
+
+    w.form1->takeBackItem->trigger();
+    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 0 负 0"));
+    PlayByHints(w);
+    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
+
+    // The computer opens into a lost position for the player and never errs within its depth.
+    w.NewGame(3, true);
+    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
+    PlayByHints(w);
+    EXPECT_TRUE(w.form1->Game().PlayerLost());
+    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 1"));
+
+    w.NewGame(3, false);
+    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 1"));
+}
+
+TEST(Companions, ReviewAndStrategyFollowTheGame)
+{
+    Window w;
+    EXPECT_EQ(w.form1->strategyItem->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.form1->reviewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(w.form1->hintItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    EXPECT_EQ(w.form1->takeBackItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+    w.NewGame(3, false);
+    w.form1->reviewItem->trigger();
+    w.form1->strategyItem->trigger();
+    pellix::ReviewWindow* review = w.form1->Review();
+    pellix::StrategyWindow* strategy = w.form1->Strategy();
+    ASSERT_TRUE(review->isVisible());
+    ASSERT_TRUE(strategy->isVisible());
+    EXPECT_EQ(review->Model().rowCount(), 0);
+    EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：有必胜走法"));
+
+    w.Enter({"3", "5", "4"}); // a mistake: 3 5 4 leaves the computer a win
+    w.form1->btn3->click();
+    EXPECT_EQ(review->Model().rowCount(), 2);
+    EXPECT_EQ(review->Model().Reviews().front().verdict, pellix::StepVerdict::Mistake);
+    EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：必败局面，对手不失误你就会输"));
+
+    // The strategy view follows the step the board shows; the review the history.
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
+    EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到电脑：有必胜走法"));
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
+    w.form1->continueItem->trigger();
+    EXPECT_EQ(review->Model().rowCount(), 0);
+    EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：有必胜走法"));
+
+    // Closing the main window closes them too.
+    w.form1->close();
+    EXPECT_FALSE(review->isVisible());
+    EXPECT_FALSE(strategy->isVisible());
+}
