@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -68,7 +69,7 @@ void BM_MoveWithComputerAnswer(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         w.form1.btn1->click();
-        w.form1.advstrngrd1->item(7, TForm1::kInputColumn)->setText(QStringLiteral("2"));
+        w.form1.advstrngrd1->item(6, TForm1::kInputColumn)->setText(QStringLiteral("2")); // row 7
         QApplication::processEvents();
         state.ResumeTiming();
         w.form1.btn3->click();
@@ -76,6 +77,72 @@ void BM_MoveWithComputerAnswer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MoveWithComputerAnswer)->Unit(benchmark::kMicrosecond);
+
+// The board at 1400 x 900 with 7 rows of up to 15 cards, the player to move.
+struct LargeBoard : Windows
+{
+    LargeBoard()
+    {
+        form1.resize(1400, 900);
+        NewGame(QStringLiteral("7"), QStringLiteral("15"));
+        board = form1.img1;
+        geometry = pellix::BoardGeometry::For(form1.Game().Latest(), board->size());
+    }
+    QPoint CardMiddle(int row, int card) const
+    {
+        return geometry.CardTopLeft(row, card)
+            + QPoint(geometry.cardWidth / 2, geometry.cardHeight / 2);
+    }
+    void SendMouse(QEvent::Type type, QPoint at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, board->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &event);
+    }
+
+    pellix::BoardView* board = nullptr;
+    pellix::BoardGeometry geometry;
+};
+
+// The hover preview: from the mouse event over another card to the repainted board.
+void BM_HoverPreview(benchmark::State& state)
+{
+    LargeBoard w;
+    const QPoint cards[] = {w.CardMiddle(6, 4), w.CardMiddle(3, 2)};
+    int next = 0;
+    for (auto _ : state) {
+        w.SendMouse(QEvent::MouseMove, cards[next]);
+        w.board->repaint();
+        next ^= 1;
+    }
+    state.counters["width"] = w.board->width();
+    state.counters["height"] = w.board->height();
+}
+BENCHMARK(BM_HoverPreview)->Unit(benchmark::kMicrosecond);
+
+// One move on the large board with the computer's answer, repainted: row 7 down
+// to 2 cards, typed into the grid and "输入" (0), or clicked on the board (1).
+void BM_MoveOnLargeBoard(benchmark::State& state)
+{
+    LargeBoard w;
+    const bool click = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form1.btn1->click();
+        if (!click)
+            w.form1.advstrngrd1->item(6, TForm1::kInputColumn)->setText(QStringLiteral("2"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (click)
+            w.SendMouse(QEvent::MouseButtonPress, w.CardMiddle(6, 2));
+        else
+            w.form1.btn3->click();
+        QApplication::processEvents();
+    }
+    state.SetLabel(click ? "clicked" : "typed");
+}
+BENCHMARK(BM_MoveOnLargeBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Refilling the open table window with the 7 x 15 table, with and without its repaint.
 void BM_FillTable(benchmark::State& state)
