@@ -1,5 +1,6 @@
 #include "ReviewWindow.h"
 
+#include "Headings.h"
 #include "Placement.h"
 
 #include <QFontMetrics>
@@ -56,6 +57,7 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
     table = new CopyableTableView(this);
     table->setObjectName(QStringLiteral("table"));
     table->setModel(&model);
+    table->setHorizontalHeader(new HeadingHeader(Qt::Horizontal, table));
     table->verticalHeader()->hide();
     // Fixed sizes keep a refill after every step cheap.
     table->verticalHeader()->setDefaultSectionSize(24);

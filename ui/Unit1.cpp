@@ -217,6 +217,8 @@ void TForm1::BuildMenus()
         QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(QKeySequence(keys));
+        // Also from the review and strategy windows; a modal box still blocks them.
+        action->setShortcutContext(Qt::ApplicationShortcut);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
