@@ -22,5 +22,8 @@ bool PellixApplication::notify(QObject* receiver, QEvent* event)
 
 void PellixApplication::ShowError(const QString& message)
 {
-    QMessageBox::critical(nullptr, QApplication::applicationName(), message);
+    // An exception's text is shown as it is, never read as markup.
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
