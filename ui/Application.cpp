@@ -23,7 +23,8 @@ bool PellixApplication::notify(QObject* receiver, QEvent* event)
 void PellixApplication::ShowError(const QString& message)
 {
     // An exception's text is shown as it is, never read as markup.
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

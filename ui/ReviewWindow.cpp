@@ -44,7 +44,7 @@ bool ComputerMissedBeyondDepth(const std::vector<StepReview>& reviews, const Gam
 } // namespace
 
 ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
+    : CompanionWindow(owner)
     , state(gameState)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
@@ -119,16 +119,6 @@ void ReviewWindow::Refresh()
     // Keep the step the board shows in sight.
     if (state.viewStep >= 1 && state.viewStep <= model.rowCount())
         table->scrollTo(model.index(state.viewStep - 1, 0));
-}
-
-void ReviewWindow::showEvent(QShowEvent* event)
-{
-    // Beside the main window the first time, where the user left it afterwards.
-    if (!placed && parentWidget()) {
-        placed = true;
-        setGeometry(FirstGeometryBesideOwner(*parentWidget(), size()));
-    }
-    QWidget::showEvent(event);
 }
 
 } // namespace pellix

@@ -4,7 +4,7 @@
 #include "GameState.h"
 #include "ReviewModel.h"
 
-#include <QWidget>
+#include "CompanionWindow.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ namespace pellix {
 
 // "复盘": every step of the game with its verdict and, for a mistake, the move
 // that would have won. It only shows; closing hides it.
-class ReviewWindow : public QWidget
+class ReviewWindow : public CompanionWindow
 {
     Q_OBJECT
 
@@ -28,13 +28,9 @@ public:
     CopyableTableView* table = nullptr;
     QLabel* depthNote = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     const GameState& state;
     ReviewModel model;
-    bool placed = false;
 };
 
 } // namespace pellix

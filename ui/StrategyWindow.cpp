@@ -66,7 +66,7 @@ QString BinaryRowsText(const Position& pos, int bits)
 } // namespace
 
 StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
+    : CompanionWindow(owner)
     , state(gameState)
 {
     setObjectName(QStringLiteral("StrategyWindow"));
@@ -145,16 +145,6 @@ void StrategyWindow::Refresh()
         verdict->setText(winnable ? QStringLiteral("轮到电脑：有必胜走法")
                                   : QStringLiteral("轮到电脑：必败局面，你不失误电脑就会输"));
     }
-}
-
-void StrategyWindow::showEvent(QShowEvent* event)
-{
-    // Beside the main window the first time, where the user left it afterwards.
-    if (!placed && parentWidget()) {
-        placed = true;
-        setGeometry(FirstGeometryBesideOwner(*parentWidget(), size()));
-    }
-    QWidget::showEvent(event);
 }
 
 } // namespace pellix

@@ -2,7 +2,7 @@
 
 #include "GameState.h"
 
-#include <QWidget>
+#include "CompanionWindow.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace pellix {
 // "玩法与策略": the rules and the winning method, then the step the board shows
 // worked through in binary with its verdict for the side to move. It only
 // shows; closing hides it.
-class StrategyWindow : public QWidget
+class StrategyWindow : public CompanionWindow
 {
     Q_OBJECT
 
@@ -28,12 +28,8 @@ public:
     QLabel* binaryRows = nullptr;
     QLabel* verdict = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     const GameState& state;
-    bool placed = false;
 };
 
 } // namespace pellix
