@@ -2,12 +2,15 @@
 # Sets up a Debian 12 machine for Pellix, builds it and plays or tests it.
 #   ./pellix.sh play       install what is missing, build (Release), start the game
 #   ./pellix.sh test       install what is missing, build (Release), run every test
-#   ./pellix.sh sanitize   engine tests once more under AddressSanitizer and UBSan
+#   ./pellix.sh sanitize   build everything with ASan, UBSan and LSan, run every test
+#   ./pellix.sh package    build (Release) and check the Debian package pellix_<version>_<arch>.deb
+#   ./pellix.sh package-trial  install that package with dpkg, start it, remove it (root only)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ make cmake pkg-config libgtest-dev libbenchmark-dev
-          qt6-base-dev libgl-dev libqrencode-dev libzbar-dev fonts-wqy-zenhei fonts-liberation)
+          qt6-base-dev libgl-dev libqrencode-dev libzbar-dev fonts-wqy-zenhei fonts-liberation
+          librsvg2-bin desktop-file-utils appstream dpkg-dev lintian man-db)
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc 2>/dev/null || echo 2)
 
@@ -43,13 +46,27 @@ test)
     ;;
 sanitize)
     install_missing
-    BUILD_DIR=build-sanitize build -DPELLIX_ENGINE_ONLY=ON -DPELLIX_BUILD_BENCH=OFF \
+    # The build runs the test programs too (to list their tests), so the
+    # sanitizers' settings hold for it as well as for the tests.
+    export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan-system-libraries.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    BUILD_DIR=build-sanitize build -DPELLIX_ENGINE_ONLY=OFF -DPELLIX_BUILD_BENCH=ON \
         -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    (cd build-sanitize && ctest --output-on-failure -j "$JOBS")
+    (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS")
+    ;;
+package)
+    install_missing
+    build # the Release build of the test command, when it is there
+    (cd "$BUILD_DIR" && cpack -G DEB)
+    "$BUILD_DIR/dist/check-package.sh"
+    ;;
+package-trial)
+    "$BUILD_DIR/dist/try-package-install.sh"
     ;;
 *)
-    sed -n '2,5p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

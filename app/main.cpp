@@ -10,6 +10,9 @@ int main(int argc, char* argv[])
 {
     PellixApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellix"));
+    QApplication::setApplicationVersion(QStringLiteral(PELLIX_VERSION));
+    // Wayland desktops find the window's icon through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELLIX_APP_ID));
     try {
         TForm1 form1;
         auto* form2 = new TForm2(&form1); // hidden until "必胜秘籍"; owned by the main window

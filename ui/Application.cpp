@@ -1,12 +1,17 @@
 #include "Application.h"
 
+#include "AppIcon.h"
+
 #include <QMessageBox>
 
 #include <exception>
 
 PellixApplication::PellixApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-{ }
+{
+    // Pellix's icon in the title bar and the task bar of every window.
+    setWindowIcon(pellix::AppIcon());
+}
 
 bool PellixApplication::notify(QObject* receiver, QEvent* event)
 {

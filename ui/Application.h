@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-// Shows an exception that escapes an event handler in an error box instead of
-// letting it end the program.
+// Gives every window Pellix's icon, and shows an exception that escapes an
+// event handler in an error box instead of letting it end the program.
 class PellixApplication : public QApplication
 {
     Q_OBJECT
