@@ -6,7 +6,8 @@
 namespace pellix::site {
 
 inline const QString kHost = QStringLiteral("www.velmor.com");
-inline const QString kDomain = QStringLiteral("velmor.com");
+// The host without its "www.": the name the menu gives the site.
+inline const QString kDomain = kHost.startsWith(QLatin1String("www.")) ? kHost.mid(4) : kHost;
 
 inline QString HomePage()
 {
