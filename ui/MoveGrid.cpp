@@ -159,6 +159,9 @@ void MoveGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 {
     if (auto* spin = qobject_cast<SpinEditor*>(editor)) {
         spin->SetText(index.data(Qt::EditRole).toString());
+        // Selected, so that a number typed to open the editor replaces the one
+        // shown, as the view does for its own line and spin box editors.
+        spin->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

@@ -266,3 +266,24 @@ TEST(WebLinks, AnAddressNoBrowserCanOpenIsShownToCopy)
         EXPECT_TRUE(boxes.interactions.front() & Qt::TextSelectableByKeyboard);
     }
 }
+
+// A fallback font with Chinese glyphs is taller than the layout's: one-line
+// captions grow to their text, so descenders and Chinese characters are not cut
+// off ("Website (网站) :", the donation address's "p" and "g").
+TEST(Captions, OneLineCaptionsAreTallAndWideEnoughForTheirText)
+{
+    Window w;
+    TAboutBox about(w.form1.get());
+    TDonationBox donation(w.form1.get());
+    for (const QWidget* root : {static_cast<QWidget*>(about.Panel1),
+                                static_cast<QWidget*>(&donation), w.form1->centralWidget()}) {
+        const QList<QLabel*> labels = root->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->wordWrap() || !label->pixmap().isNull() || label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+            EXPECT_GE(label->width(), label->sizeHint().width());
+        }
+    }
+}

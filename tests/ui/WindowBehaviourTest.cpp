@@ -440,6 +440,36 @@ TEST(MainWindowKeys, ReturnOnAnInputCellEntersTheMoveButOnlyClosesAnOpenEditor)
               latest[static_cast<std::size_t>(row)] - 1);
 }
 
+// A number typed on an input cell, or after a double click on it, takes the
+// place of the one shown, as in any spreadsheet: appended to "15", "14" would
+// be clamped back to 15 and the move refused as unchanged.
+TEST(MoveGrid, ANumberTypedOnAnInputCellReplacesTheOneShown)
+{
+    for (bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick ? "double click" : "typed on the cell");
+        Window w;
+        w.NewGame(7, false);
+        QApplication::processEvents(); // lays the new rows out, so row 7 can scroll into view
+        pellix::MoveGridView* grid = w.form1->advstrngrd1;
+        ASSERT_TRUE(Activate(w.form1.get()));
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(InputCell(w, 7));
+        if (doubleClick) {
+            // A double click as the platform reports it: a click, then a double-click press.
+            const QPoint at = grid->visualRect(InputCell(w, 7)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+            ASSERT_TRUE(Editing(grid));
+        }
+        // Each key to the widget with the focus, as the keyboard does: the first
+        // one opens the editor, which takes the next.
+        for (char key : {'1', '4', '\r'})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+        EXPECT_EQ(w.form1->CellText(7, 3), QStringLiteral("14"));
+    }
+}
+
 TEST(MoveGrid, TheRowThePlayerChangedIsInViewAfterTheMove)
 {
     struct Case
