@@ -73,9 +73,13 @@ protected:
             return false;
         auto* corner = static_cast<QWidget*>(watched);
         QPainter painter(corner);
+        // The corner button is disabled so that a click selects nothing; its
+        // text takes the headings' palette, not the greyed one of a disabled button.
+        const QWidget* headings = corner;
         if (const auto* view = qobject_cast<QTableView*>(corner->parentWidget()))
-            painter.setFont(view->horizontalHeader()->font());
-        PaintHeadingCell(painter, corner->rect(), text, corner->palette());
+            headings = view->horizontalHeader();
+        painter.setFont(headings->font());
+        PaintHeadingCell(painter, corner->rect(), text, headings->palette());
         return true;
     }
 

@@ -114,16 +114,21 @@ void SpinEditor::keyPressEvent(QKeyEvent* event)
 }
 
 // An input method (Chinese, full-width digits) is held to the rule of the keys.
-void SpinEditor::inputMethodEvent(QInputMethodEvent* event)
+// The check sits in event(): QAbstractSpinBox passes input method events
+// straight on to its line edit, so inputMethodEvent() would never see them.
+bool SpinEditor::event(QEvent* event)
 {
-    if (!event->commitString().isEmpty() && !MayInsert(event->commitString())) {
-        QApplication::beep();
-        QInputMethodEvent cleared;
-        QAbstractSpinBox::inputMethodEvent(&cleared); // drops any preedit text
-        event->accept();
-        return;
+    if (event->type() == QEvent::InputMethod) {
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (!committed.isEmpty() && !MayInsert(committed)) {
+            QApplication::beep();
+            QInputMethodEvent cleared;
+            QAbstractSpinBox::event(&cleared); // drops any preedit text
+            event->accept();
+            return true;
+        }
     }
-    QAbstractSpinBox::inputMethodEvent(event);
+    return QAbstractSpinBox::event(event);
 }
 
 MoveGridDelegate::MoveGridDelegate(QObject* parent)
@@ -154,6 +159,9 @@ void MoveGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 {
     if (auto* spin = qobject_cast<SpinEditor*>(editor)) {
         spin->SetText(index.data(Qt::EditRole).toString());
+        // Selected, so that a number typed to open the editor replaces the one
+        // shown, as the view does for its own line and spin box editors.
+        spin->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -238,6 +246,19 @@ QModelIndex MoveGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
     }
     Q_UNUSED(modifiers);
     return model()->index(row, inputColumn);
+}
+
+// Tab in an open editor stores it and goes on to the next control, as Tab does
+// from the grid itself; the view would reopen the editor on the same cell.
+void MoveGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableWidget::closeEditor(editor, hint);
+        return;
+    }
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(next);
 }
 
 void MoveGridView::keyPressEvent(QKeyEvent* event)

@@ -32,15 +32,23 @@ inline QFont LayoutFont(const QString& family, int pixelSize, bool bold = false)
     return font;
 }
 
-// A fallback font may be wider than the layout's: every one-line caption under
-// root grows to its text rather than clip it.
+// A fallback font may be wider and taller than the layout's (Chinese glyphs,
+// descenders): every one-line caption under root grows to its text rather than
+// clip it. Top-aligned text stays where it is; centred text keeps its centre.
 inline void LetCaptionsGrow(QWidget* root)
 {
     const QList<QLabel*> labels = root->findChildren<QLabel*>();
     for (QLabel* label : labels) {
         if (label->wordWrap() || !label->pixmap().isNull() || label->text().isEmpty())
             continue;
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        const QSize hint = label->sizeHint();
+        QRect place = label->geometry();
+        place.setWidth(std::max(place.width(), hint.width()));
+        const int taller = std::max(0, hint.height() - place.height());
+        if (!(label->alignment() & Qt::AlignTop))
+            place.moveTop(place.top() - taller / 2);
+        place.setHeight(place.height() + taller);
+        label->setGeometry(place);
     }
 }
 

@@ -1,5 +1,6 @@
 // The about and donation boxes: their link looks under the mouse, the pages
-// their links open, their life as modal boxes, and QR codes that scan.
+// their links open (or show when no browser can), their life as modal boxes,
+// their captions lined up, and QR codes that scan.
 
 #include "About.h"
 #include "DonationForm.h"
@@ -10,6 +11,8 @@
 #include "UrlCatcher.h"
 
 #include <QMouseEvent>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <zbar.h>
@@ -175,4 +178,112 @@ TEST(QrCodes, ScanBackToTheirAddresses)
     TDonationBox donation(w.form1.get());
     EXPECT_EQ(Scan(donation.img1->pixmap().toImage()), pellix::site::DonationPage());
     EXPECT_EQ(Scan(donation.img3->pixmap().toImage()), pellix::site::DonationPage());
+}
+
+namespace {
+
+// Where a label's text (its dark pixels) stands, in its parent's coordinates.
+QRect InkOf(QLabel* label)
+{
+    const QImage picture = label->grab().toImage();
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 110)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_TRUE(box.isValid()) << label->objectName().toStdString();
+    return box.translated(label->pos());
+}
+
+void ExpectCaptionsTopAligned(const QWidget& root)
+{
+    const QList<QLabel*> labels = root.findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->pixmap().isNull()) {
+            EXPECT_TRUE(label->alignment() & Qt::AlignTop) << label->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
+
+TEST(AboutBox, CaptionsStandAtTheTopOfTheirPlacesInLineWithTheirPartners)
+{
+    Window w;
+    TAboutBox about(w.form1.get());
+    about.show();
+    QApplication::processEvents();
+    ExpectCaptionsTopAligned(*about.Panel1);
+    auto inkTop = [&](const char* name) {
+        auto* label = about.Panel1->findChild<QLabel*>(QLatin1String(name));
+        return InkOf(label).top() - label->y();
+    };
+    // "Donation (捐助) :" beside its address; "E-mail" (two lines high) like "QQ" below it.
+    EXPECT_EQ(inkTop("lbl10"), inkTop("lbl11"));
+    EXPECT_EQ(inkTop("Comments"), inkTop("lbl8"));
+
+    // In the donation box "Donation (捐助) :" stands above the address, clear of it.
+    TDonationBox donation(w.form1.get());
+    donation.show();
+    QApplication::processEvents();
+    ExpectCaptionsTopAligned(donation);
+    EXPECT_LT(InkOf(donation.findChild<QLabel*>(QStringLiteral("lbl10"))).bottom(),
+              InkOf(donation.lbl11).top());
+}
+
+TEST(WebLinks, AnAddressNoBrowserCanOpenIsShownToCopy)
+{
+    Window w;
+    pellix::testing::NoBrowser noBrowser;
+    TAboutBox about(w.form1.get());
+    about.show();
+    TDonationBox donation(w.form1.get());
+    donation.show();
+    QApplication::processEvents();
+
+    const QString home = QStringLiteral("http://www.velmor.com");
+    const QString donate = QStringLiteral("http://www.velmor.com/?page_id=4813");
+    const std::pair<std::function<void()>, QString> links[] = {
+        {[&] { w.form1->mniwwwvelmorcom1->trigger(); }, home},
+        {[&] { w.form1->mniHowtouse1->trigger(); },
+         QStringLiteral("http://www.velmor.com/?p=9801")},
+        {[&] { Click(about.lbl6); }, home},
+        {[&] { Click(about.lbl9); }, home},
+        {[&] { Click(about.lbl11); }, donate},
+        {[&] { Click(donation.lbl11); }, donate},
+    };
+    for (const auto& [open, address] : links) {
+        SCOPED_TRACE(address.toStdString());
+        pellix::testing::MessageBoxCatcher boxes;
+        open();
+        EXPECT_EQ(boxes.texts,
+                  QStringList{QStringLiteral("无法打开浏览器，请手动访问：") + address});
+        EXPECT_EQ(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
+        ASSERT_EQ(boxes.interactions.size(), 1);
+        EXPECT_TRUE(boxes.interactions.front() & Qt::TextSelectableByMouse);
+        EXPECT_TRUE(boxes.interactions.front() & Qt::TextSelectableByKeyboard);
+    }
+}
+
+// A fallback font with Chinese glyphs is taller than the layout's: one-line
+// captions grow to their text, so descenders and Chinese characters are not cut
+// off ("Website (网站) :", the donation address's "p" and "g").
+TEST(Captions, OneLineCaptionsAreTallAndWideEnoughForTheirText)
+{
+    Window w;
+    TAboutBox about(w.form1.get());
+    TDonationBox donation(w.form1.get());
+    for (const QWidget* root : {static_cast<QWidget*>(about.Panel1),
+                                static_cast<QWidget*>(&donation), w.form1->centralWidget()}) {
+        const QList<QLabel*> labels = root->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->wordWrap() || !label->pixmap().isNull() || label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+            EXPECT_GE(label->width(), label->sizeHint().width());
+        }
+    }
 }

@@ -7,12 +7,24 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using pellix::Position;
 using pellix::testing::GridRows;
@@ -207,6 +219,7 @@ TEST(MainWindow, RefusedEntriesChangeNothing)
         EXPECT_EQ(boxes.texts, QStringList{c.message});
         ASSERT_EQ(boxes.icons.size(), 1);
         EXPECT_EQ(boxes.icons.front(), c.icon);
+        EXPECT_EQ(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
         EXPECT_EQ(w.History(), (std::vector<Position>{{3, 5, 7}}));
         EXPECT_EQ(w.Log(), log);
         // The player's text stays for correcting.
@@ -227,6 +240,98 @@ TEST(MainWindow, TextsThatAreNoThirtyTwoBitNumberAreNamedInAnError)
                   QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)});
         EXPECT_EQ(w.History().size(), 1u);
     }
+}
+
+namespace {
+
+// Watches a named pipe from another thread: a reader that opens it (which
+// blocks until a writer comes) is let go at once, and remembered.
+class PipeReaderWatch
+{
+public:
+    explicit PipeReaderWatch(QByteArray path)
+        : path(std::move(path))
+        , thread([this] { Watch(); })
+    { }
+    ~PipeReaderWatch()
+    {
+        stop = true;
+        thread.join();
+    }
+    bool ReaderSeen() const { return seen; }
+
+private:
+    void Watch()
+    {
+        while (!stop) {
+            // Opening for writing without blocking succeeds only while a reader waits.
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                seen = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    QByteArray path;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> seen{false};
+    std::thread thread;
+};
+
+} // namespace
+
+// Whatever the player pastes is quoted literally and cut short: no markup is
+// followed, no file is read, and a long paste does not make a huge box.
+TEST(MainWindow, AnInvalidEntryIsQuotedAsPlainTextAndCutShort)
+{
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/p-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("f"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    PipeReaderWatch watch(QFile::encodeName(pipe));
+
+    const QString image = QStringLiteral("<img src=\"%1\">").arg(pipe);
+    ASSERT_LE(image.size(), 40); // quoted whole
+    QString longPaste;
+    while (longPaste.size() < 32767)
+        longPaste += QStringLiteral("<b>9</b>");
+    longPaste.truncate(32767);
+    struct Case
+    {
+        QString pasted;
+        QString quoted;
+    };
+    const Case cases[] = {
+        {QStringLiteral("<a href=\"file:///etc/passwd\">x</a>"),
+         QStringLiteral("<a href=\"file:///etc/passwd\">x</a>")},
+        {image, image},
+        {QString(40, QLatin1Char('x')), QString(40, QLatin1Char('x'))},
+        {QString(41, QLatin1Char('x')), QString(40, QLatin1Char('x')) + QChar(0x2026)},
+        {longPaste, longPaste.left(40) + QChar(0x2026)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted.left(50).toStdString());
+        Window w;
+        w.NewGame(3, false);
+        QApplication::clipboard()->setText(c.pasted);
+        QWidget* editor = w.OpenEditor(2);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(w.form1->CellText(2, 3), c.pasted); // the cell keeps the whole paste
+
+        MessageBoxCatcher boxes;
+        w.form1->btn3->click();
+        EXPECT_EQ(boxes.texts,
+                  QStringList{QStringLiteral("'%1' is not a valid integer value").arg(c.quoted)});
+        EXPECT_EQ(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
+        EXPECT_EQ(w.History().size(), 1u);
+    }
+    EXPECT_FALSE(watch.ReaderSeen()) << "the box tried to load " << pipe.toStdString();
 }
 
 TEST(MainWindow, EntryButtonDoesNothingBeforeTheFirstGame)
@@ -269,15 +374,53 @@ TEST(MoveEditor, ClampsNumbersAndKeepsOtherTexts)
     EXPECT_EQ(w.form1->CellText(1, 3), QStringLiteral("abc"));
 }
 
+// An input method (Chinese, full-width forms) commits whole strings at once;
+// they go in only when typing them key by key would.
+TEST(MoveEditor, TextAnInputMethodCommitsIsHeldToTheTypingRule)
+{
+    struct Case
+    {
+        QString before;
+        int cursor;
+        QString committed;
+        QString after;
+    };
+    const Case cases[] = {
+        {"3", 1, QStringLiteral("三２"), "3"},
+        {"3", 1, "12", "312"},
+        {"3", 0, "-", "-3"},
+        {"3", 1, "-", "3"},
+        {"3", 1, QStringLiteral("１"), "3"},
+        {"", 0, "-12", "-12"},
+        {"3", 1, "1a", "3"},
+        {"3", 1, QStringLiteral("Ⅷ"), "3"},
+    };
+    Window w;
+    w.NewGame(3, false);
+    ASSERT_TRUE(pellix::testing::Activate(w.form1.get()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.before + " + " + c.committed).toStdString());
+        auto* spin = qobject_cast<pellix::SpinEditor*>(w.OpenEditor(3));
+        ASSERT_NE(spin, nullptr);
+        auto* line = spin->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        spin->SetText(c.before);
+        line->setCursorPosition(c.cursor);
+        // Where the platform delivers an input method's text.
+        QObject* receiver = QGuiApplication::focusObject();
+        ASSERT_TRUE(receiver == spin || receiver == line);
+        QInputMethodEvent event;
+        event.setCommitString(c.committed);
+        QApplication::sendEvent(receiver, &event);
+        EXPECT_EQ(spin->text(), c.after);
+        w.form1->gridDelegate->CommitOpenEditor();
+    }
+}
+
 TEST(MoveEditor, BoundsComeFromTheLatestPositionEvenWhileAnEarlierStepIsShown)
 {
     Window w;
-    {
-        // Before any game the cell has the plain editor.
-        auto* plain = w.OpenEditor(1);
-        EXPECT_EQ(qobject_cast<pellix::SpinEditor*>(plain), nullptr);
-        w.form1->gridDelegate->CommitOpenEditor();
-    }
+    EXPECT_EQ(w.OpenEditor(1), nullptr); // before any game no cell opens an editor
     w.NewGame(3, false);
     w.Enter({"3", "5", "2"});
     w.form1->btn3->click();
@@ -316,6 +459,12 @@ TEST(MainWindow, DepthFollowsRowsInStandardModeOnly)
     w.Choose(f.cbb2, QStringLiteral("3"));
     f.rb1->click(); // back to the standard mode: the depth follows at once
     EXPECT_EQ(f.cbb2->currentText(), QStringLiteral("9"));
+
+    // A depth chosen by hand stays when the mode already chosen is clicked again.
+    w.Choose(f.cbb2, QStringLiteral("5"));
+    f.rb1->click();
+    EXPECT_TRUE(f.rb1->isChecked());
+    EXPECT_EQ(f.cbb2->currentText(), QStringLiteral("5"));
 
     // Selections alone neither rebuild the table nor start a game.
     EXPECT_EQ(f.Game().rowCount, 3);

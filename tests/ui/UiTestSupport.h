@@ -19,6 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Test failures print texts as they read.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace pellix::testing {
 
@@ -33,7 +40,8 @@ inline int TableColumns(const QAbstractItemView* view)
     return view->model()->columnCount() + 1;
 }
 
-// Closes every message box that opens while it lives, keeping its text and icon.
+// Closes every message box that opens while it lives, keeping its text, icon,
+// text format and whether its text can be selected.
 class MessageBoxCatcher
 {
 public:
@@ -43,6 +51,8 @@ public:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
                 icons << box->icon();
+                formats << box->textFormat();
+                interactions << box->textInteractionFlags();
                 box->done(QMessageBox::Ok);
             }
         });
@@ -51,10 +61,19 @@ public:
 
     QStringList texts;
     QList<QMessageBox::Icon> icons;
+    QList<Qt::TextFormat> formats;
+    QList<Qt::TextInteractionFlags> interactions;
 
 private:
     QTimer timer;
 };
+
+// Makes a shown window the active one, so keys reach its focus widget and shortcuts.
+inline bool Activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
 
 // The main window, shown offscreen with the table window beside it, and its draws scripted.
 struct Window

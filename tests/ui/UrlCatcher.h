@@ -29,4 +29,24 @@ public Q_SLOTS:
     void Open(const QUrl& url) { opened << url; }
 };
 
+// Stands for a desktop that cannot open web addresses while it lives: the
+// handler names no method, so QDesktopServices::openUrl returns false.
+class NoBrowser
+{
+public:
+    NoBrowser()
+    {
+        for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+            QDesktopServices::setUrlHandler(scheme, &receiver, "MethodThatDoesNotExist");
+    }
+    ~NoBrowser()
+    {
+        for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+private:
+    QObject receiver;
+};
+
 } // namespace pellix::testing
