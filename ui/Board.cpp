@@ -68,6 +68,13 @@ void PaintBanner(QPainter& painter, QSize size, int top, const QColor& cardColor
     path.addText(x, y, font, banner);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // A white plate keeps the slot outlines from running through the letters.
+    const int pad = metrics.height() / 4;
+    const QRect plate(x - 2 * pad, y - metrics.ascent() - pad,
+                      metrics.horizontalAdvance(banner) + 4 * pad, metrics.height() + 2 * pad);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(plate, pad, pad);
     painter.strokePath(path,
                        QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, cardColor);
@@ -169,6 +176,8 @@ void BoardView::SetPlayable(const Position* first, const Position* latest)
         preview.reset();
     if (!playable)
         unsetCursor();
+    // A Tab stop only while there is something to choose on it.
+    setFocusPolicy(playable ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void BoardView::SetPreview(std::optional<Move> move)

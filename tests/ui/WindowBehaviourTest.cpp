@@ -276,11 +276,14 @@ TEST(MainWindowKeys, TabWalksTheControlsInLayoutOrderBothWays)
         if (withGame)
             w.NewGame(3, false);
         ASSERT_TRUE(Activate(&f));
-        // The board (played with the keys too) follows the grid. Each pair of
-        // radio buttons is one stop, as anywhere in Qt: Tab reaches the button
-        // last focused in the pair (at first the first one), the arrow keys the other.
-        const QStringList chain{"btn1", "btn2", "cbb1", "cbb2", "advstrngrd1", "img1", "rb1",
-                                "rb2",  "mmo1", "btn3", "rb3",  "rb4",         "cbb3"};
+        // The board (played with the keys too) follows the grid while there is a
+        // move to choose on it. Each pair of radio buttons is one stop, as anywhere
+        // in Qt: Tab reaches the button last focused in the pair (at first the
+        // first one), the arrow keys the other.
+        QStringList chain{"btn1", "btn2", "cbb1", "cbb2", "advstrngrd1", "img1", "rb1",
+                          "rb2",  "mmo1", "btn3", "rb3",  "rb4",         "cbb3"};
+        if (!withGame)
+            chain.removeAll(QStringLiteral("img1"));
         QStringList linked;
         for (QWidget* next = f.btn1->nextInFocusChain(); next != f.btn1;
              next = next->nextInFocusChain()) {
@@ -299,8 +302,10 @@ TEST(MainWindowKeys, TabWalksTheControlsInLayoutOrderBothWays)
             } while (QApplication::focusWidget() != f.btn1 && visited.size() < 20);
             return visited;
         };
-        const QStringList stops{"btn2", "cbb1", "cbb2", "advstrngrd1", "img1", "rb1",
-                                "mmo1", "btn3", "rb3",  "cbb3",        "btn1"};
+        QStringList stops{"btn2", "cbb1", "cbb2", "advstrngrd1", "img1", "rb1",
+                          "mmo1", "btn3", "rb3",  "cbb3",        "btn1"};
+        if (!withGame)
+            stops.removeAll(QStringLiteral("img1"));
         EXPECT_EQ(walkFromFirst(Qt::NoModifier), stops);
         QStringList backwards = stops;
         backwards.removeLast();
