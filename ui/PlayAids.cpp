@@ -40,15 +40,23 @@ void TForm1::StepShown()
         strategy->Refresh();
 }
 
+// Only cells whose text changes are written, so the grid repaints no more than needed.
+void TForm1::FillInputColumn(const pellix::Position& counts)
+{
+    for (int row = 1; row <= static_cast<int>(counts.size()); ++row) {
+        const QString text = QString::number(counts[static_cast<std::size_t>(row) - 1]);
+        if (CellText(row, kInputColumn) != text)
+            SetCell(row, kInputColumn, text);
+    }
+}
+
 // The board's move goes the way of a typed one: into the input column, then "输入".
 void TForm1::PlayBoardMove(pellix::Move move)
 {
     if (!img1->IsPlayable())
         return;
     gridDelegate->CommitOpenEditor();
-    const pellix::Position next = pellix::Apply(game.Latest(), move);
-    for (int row = 1; row <= static_cast<int>(next.size()); ++row)
-        SetCell(row, kInputColumn, QString::number(next[static_cast<std::size_t>(row) - 1]));
+    FillInputColumn(pellix::Apply(game.Latest(), move));
     btn3Click();
 }
 
@@ -88,8 +96,7 @@ void TForm1::HintClick()
     const pellix::Position& latest = game.Latest();
     const pellix::Move move = pellix::SuggestedMove(latest);
     const pellix::Position next = pellix::Apply(latest, move);
-    for (int row = 1; row <= static_cast<int>(next.size()); ++row)
-        SetCell(row, kInputColumn, QString::number(next[static_cast<std::size_t>(row) - 1]));
+    FillInputColumn(next);
     if (QTableWidgetItem* cell = advstrngrd1->item(move.row, kInputColumn))
         advstrngrd1->scrollToItem(cell);
     DrawBoard();

@@ -107,6 +107,7 @@ private:
     void BuildCompanions();
     // After the history changed and was listed: the review, the score, the hint line.
     void HistoryShown();
+    void FillInputColumn(const pellix::Position& counts);
     // After a step was drawn: what the menu offers and the strategy view.
     void StepShown();
 
