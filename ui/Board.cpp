@@ -209,12 +209,29 @@ void BoardView::ChangePreview(std::optional<Move> move)
 
 void BoardView::mouseMoveEvent(QMouseEvent* event)
 {
-    const std::optional<Move> move = MoveAt(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    const std::optional<Move> move = MoveAt(at);
     if (move)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
+    // Between two cards of the previewed row the preview stays; it goes with the row.
+    if (!move && preview && RowAt(at) == preview->row)
+        return;
     ChangePreview(move);
+}
+
+int BoardView::RowAt(QPoint point) const
+{
+    if (!playable)
+        return -1;
+    const BoardGeometry g = BoardGeometry::For(initial, size());
+    for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
+        const int top = g.CardTopLeft(r, 0).y();
+        if (point.y() >= top && point.y() < top + g.cardHeight)
+            return r;
+    }
+    return -1;
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event)
@@ -301,6 +318,9 @@ void BoardView::focusInEvent(QFocusEvent* event)
 void BoardView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    // A choice made with the keys goes with the focus; the pointer's comes back on its own.
+    if (!underMouse())
+        ChangePreview(std::nullopt);
     update();
 }
 

@@ -72,6 +72,8 @@ public:
     void SetPreview(std::optional<Move> move);
     // The card under a point of the widget, as the move that takes it.
     std::optional<Move> MoveAt(QPoint point) const;
+    // The row whose band of cards holds the point's height, or -1.
+    int RowAt(QPoint point) const;
 
 Q_SIGNALS:
     void previewChanged();

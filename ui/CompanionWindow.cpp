@@ -4,15 +4,16 @@
 
 namespace pellix {
 
-CompanionWindow::CompanionWindow(QWidget* owner)
+CompanionWindow::CompanionWindow(QWidget* owner, int cascade)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
+    , cascade(cascade)
 { }
 
 void CompanionWindow::showEvent(QShowEvent* event)
 {
     if (!placed && parentWidget()) {
         placed = true;
-        setGeometry(FirstGeometryBesideOwner(*parentWidget(), size()));
+        setGeometry(FirstGeometryBesideOwner(*parentWidget(), size(), cascade));
     }
     QWidget::showEvent(event);
 }

@@ -12,12 +12,14 @@ class CompanionWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit CompanionWindow(QWidget* owner);
+    // cascade: this window's place among the companions, so each opens in a place of its own.
+    CompanionWindow(QWidget* owner, int cascade);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int cascade;
     bool placed = false;
 };
 

@@ -44,7 +44,7 @@ bool ComputerMissedBeyondDepth(const std::vector<StepReview>& reviews, const Gam
 } // namespace
 
 ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
-    : CompanionWindow(owner)
+    : CompanionWindow(owner, 0)
     , state(gameState)
 {
     setObjectName(QStringLiteral("ReviewWindow"));

@@ -66,7 +66,7 @@ QString BinaryRowsText(const Position& pos, int bits)
 } // namespace
 
 StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
-    : CompanionWindow(owner)
+    : CompanionWindow(owner, 1)
     , state(gameState)
 {
     setObjectName(QStringLiteral("StrategyWindow"));
@@ -110,6 +110,17 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
 }
 
 void StrategyWindow::Refresh()
+{
+    ShowStep();
+    // Grow, never shrink, so the rules stay whole above a long list of rows.
+    QLayout* lines = layout();
+    const int needed = lines->hasHeightForWidth() ? lines->totalHeightForWidth(width())
+                                                  : lines->totalSizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
+}
+
+void StrategyWindow::ShowStep()
 {
     if (!state.HasGame()) {
         shownStep->hide();

@@ -29,6 +29,8 @@ public:
     QLabel* verdict = nullptr;
 
 private:
+    void ShowStep();
+
     const GameState& state;
 };
 

@@ -33,7 +33,7 @@ namespace {
 constexpr int kClientWidth = 888;
 constexpr int kClientHeight = 578;
 constexpr int kStatusHeight = 26;
-constexpr int kMinimumClientWidth = 620;
+constexpr int kMinimumClientWidth = 650; // the score pane clear of the clock
 constexpr int kMinimumClientHeight = 440;
 // Quoted user text is cut to this many characters.
 constexpr int kQuoteLength = 40;

@@ -177,6 +177,30 @@ TEST(BoardPlay, HoverTintsTheCardsTheMoveWouldTake)
     EXPECT_EQ(At(w, CardMiddle(g, 0, 0)), tint);
     Leave(w);
     EXPECT_EQ(At(w, CardMiddle(g, 0, 0)), kBlue);
+
+    // The gap between two cards of the row keeps the preview; another row's band drops it.
+    Hover(w, CardMiddle(g, 1, 2));
+    Hover(w, CardMiddle(g, 1, 3) - QPoint(g.cardWidth / 2 + 5, 0));
+    EXPECT_EQ(w.form1->img1->Preview(), (Move{1, 2}));
+    EXPECT_EQ(w.form1->img1->cursor().shape(), Qt::ArrowCursor);
+    Hover(w, CardMiddle(g, 2, 0) - QPoint(g.cardWidth, 0));
+    EXPECT_FALSE(w.form1->img1->Preview().has_value());
+}
+
+TEST(BoardPlay, AKeyboardChoiceGoesWithTheFocus)
+{
+    Window w;
+    w.NewGame(3, false);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form1.get()));
+    pellix::BoardView* board = w.form1->img1;
+    board->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(board, Qt::Key_Down);
+    ASSERT_TRUE(board->Preview().has_value());
+    QTest::keyClick(board, Qt::Key_Tab);
+    EXPECT_FALSE(board->hasFocus());
+    EXPECT_FALSE(board->Preview().has_value());
+    const BoardGeometry g = Geometry(w);
+    EXPECT_EQ(At(w, CardMiddle(g, 0, 2)), kBlue);
 }
 
 TEST(BoardPlay, NothingIsPreviewedOrPlayedWhenThePlayerMayNotMove)

@@ -151,6 +151,15 @@ TEST(Companions, ReviewAndStrategyFollowTheGame)
     EXPECT_EQ(review->Model().rowCount(), 0);
     EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：有必胜走法"));
 
+    // Each opens in a place of its own, not over the other.
+    EXPECT_NE(review->geometry().topLeft(), strategy->geometry().topLeft());
+
+    // Seven rows of binary still leave the rules whole.
+    w.NewGame(7, false);
+    QApplication::processEvents();
+    EXPECT_GE(strategy->rules->height(), strategy->rules->heightForWidth(strategy->rules->width()));
+    EXPECT_LE(strategy->verdict->geometry().bottom(), strategy->height());
+
     // Closing the main window closes them too.
     w.form1->close();
     EXPECT_FALSE(review->isVisible());
