@@ -165,3 +165,33 @@ TEST(Companions, ReviewAndStrategyFollowTheGame)
     EXPECT_FALSE(review->isVisible());
     EXPECT_FALSE(strategy->isVisible());
 }
+
+// A played game: the player errs first, then the computer, whose table (depth 3)
+// does not reach the one winning answer with rows of 4 and 5 cards.
+TEST(Companions, TheReviewOfAPlayedGameNamesBothSidesMistakes)
+{
+    Window w;
+    w.Choose(w.form1->cbb1, QStringLiteral("3"));
+    w.Choose(w.form1->cbb2, QStringLiteral("3"));
+    w.form1->btn1->click();
+    ASSERT_EQ(w.form1->Game().depth, 3);
+    ASSERT_EQ(w.History().front(), (Position{3, 5, 7}));
+    w.Enter({"3", "5", "4"});
+    w.form1->btn3->click();
+    ASSERT_EQ(w.History().size(), 3u);
+
+    w.form1->reviewItem->trigger();
+    const pellix::ReviewWindow& review = *w.form1->Review();
+    const pellix::ReviewModel& model = review.Model();
+    auto cell = [&](int row, int column) { return model.index(row, column).data().toString(); };
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ((QStringList{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)}),
+              (QStringList{"1", "玩家", "3 5 4", "失误", "第 1 行留 2 张"}));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("电脑"));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("失误"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("第 1 行留 1 张"));
+    EXPECT_EQ(review.summary->text(), QStringLiteral("玩家：好棋 0，失误 1　电脑：好棋 0，失误 1"));
+    EXPECT_TRUE(review.depthNote->isVisible());
+    EXPECT_EQ(review.depthNote->text(),
+              QStringLiteral("电脑只认识每行不超过 3 张的局面（深度 3），这一步超出了它的表。"));
+}
