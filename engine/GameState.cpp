@@ -5,18 +5,8 @@
 #include "WinTable.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace pellix {
-
-namespace {
-
-std::int64_t CardCount(const Position& pos)
-{
-    return std::accumulate(pos.begin(), pos.end(), std::int64_t(0));
-}
-
-} // namespace
 
 GameState::GameState(std::unique_ptr<RandomSource> randomSource)
     : random(std::move(randomSource))

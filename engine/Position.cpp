@@ -1,6 +1,7 @@
 #include "Position.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace pellix {
 
@@ -66,6 +67,11 @@ int FirstChangedRow(const Position& a, const Position& b)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+std::int64_t CardCount(const Position& pos)
+{
+    return std::accumulate(pos.begin(), pos.end(), std::int64_t(0));
 }
 
 bool IsBoardEmpty(const Position& pos)

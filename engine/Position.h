@@ -29,6 +29,9 @@ int CountChangedRows(const Position& a, const Position& b);
 // over their common length.
 int FirstChangedRow(const Position& a, const Position& b);
 
+// The number of cards on the table.
+std::int64_t CardCount(const Position& pos);
+
 // True when no row holds a card.
 bool IsBoardEmpty(const Position& pos);
 

@@ -64,14 +64,6 @@ std::optional<Move> FirstWinningMove(const Position& pos)
     return std::nullopt;
 }
 
-std::int64_t CardCount(const Position& pos)
-{
-    std::int64_t cards = 0;
-    for (std::int32_t count : pos)
-        cards += count;
-    return cards;
-}
-
 } // namespace
 
 bool IsWonForLeaver(const Position& pos)

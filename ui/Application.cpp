@@ -1,8 +1,7 @@
 #include "Application.h"
 
 #include "AppIcon.h"
-
-#include <QMessageBox>
+#include "PlainMessage.h"
 
 #include <exception>
 
@@ -27,9 +26,6 @@ bool PellixApplication::notify(QObject* receiver, QEvent* event)
 
 void PellixApplication::ShowError(const QString& message)
 {
-    // An exception's text is shown as it is, never read as markup.
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    pellix::ShowPlainMessage(QMessageBox::Critical, QApplication::applicationName(), message,
+                             nullptr);
 }

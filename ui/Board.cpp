@@ -145,7 +145,7 @@ QString StepText(const PositionList& history, int step, int firstMover)
     QString side;
     if (step == 0)
         side = QStringLiteral(" 初始 : ");
-    else if ((step % 2 == 1) == (firstMover == 1))
+    else if (IsPlayerStep(step, firstMover))
         side = QStringLiteral(" 玩家: ");
     else
         side = QStringLiteral(" 电脑: ");
@@ -182,19 +182,19 @@ void BoardView::SetPlayable(const Position* first, const Position* latest)
 
 void BoardView::SetPreview(std::optional<Move> move)
 {
-    preview = playable ? move : std::nullopt;
+    preview = move;
 }
 
 std::optional<Move> BoardView::MoveAt(QPoint point) const
 {
-    if (!playable)
+    const int r = RowAt(point);
+    if (r < 0 || r >= static_cast<int>(current.size()))
         return std::nullopt;
     const BoardGeometry g = BoardGeometry::For(initial, size());
-    for (int r = 0; r < static_cast<int>(current.size()); ++r) {
-        for (int c = 0; c < current[static_cast<std::size_t>(r)]; ++c) {
-            if (QRect(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight)).contains(point))
-                return Move{r, c};
-        }
+    for (int c = 0; c < current[static_cast<std::size_t>(r)]; ++c) {
+        const int left = g.CardTopLeft(r, c).x();
+        if (point.x() >= left && point.x() < left + g.cardWidth)
+            return Move{r, c};
     }
     return std::nullopt;
 }
@@ -256,7 +256,7 @@ int BoardView::NextRowWithCards(int row, int direction) const
         if (current[static_cast<std::size_t>(r)] > 0)
             return r;
     }
-    return row;
+    return -1;
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)
@@ -271,18 +271,15 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const int direction = event->key() == Qt::Key_Down ? 1 : -1;
-        const int row = preview
-            ? NextRowWithCards(preview->row, direction)
-            : NextRowWithCards(direction > 0 ? -1 : int(current.size()), direction);
-        if (row >= 0 && row < static_cast<int>(current.size()) && current[std::size_t(row)] > 0)
-            ChangePreview(preview && preview->row == row ? preview : takeOne(row));
+        const int from = preview ? preview->row : direction > 0 ? -1 : int(current.size());
+        if (const int row = NextRowWithCards(from, direction); row >= 0)
+            ChangePreview(takeOne(row));
         break;
     }
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (!preview) {
-            const int row = NextRowWithCards(-1, 1);
-            if (row >= 0 && current[std::size_t(row)] > 0)
+            if (const int row = NextRowWithCards(-1, 1); row >= 0)
                 ChangePreview(takeOne(row));
         } else {
             const int keep = preview->keep + (event->key() == Qt::Key_Right ? 1 : -1);
@@ -373,7 +370,6 @@ void TForm1::DrawBoard()
     }
     pellix::PaintBoard(picture, board);
     img1->update();
-    StepShown();
 }
 
 QString TForm1::StepText(int step) const

@@ -68,11 +68,13 @@ public:
     void SetPlayable(const Position* initial, const Position* current);
     bool IsPlayable() const { return playable; }
     std::optional<Move> Preview() const { return preview; }
-    // Shows a move chosen elsewhere (the hint); no signal.
+    // Shows a move chosen elsewhere (the hint) from the next drawing on, which
+    // keeps it only while the player may make it; no signal.
     void SetPreview(std::optional<Move> move);
     // The card under a point of the widget, as the move that takes it.
     std::optional<Move> MoveAt(QPoint point) const;
-    // The row whose band of cards holds the point's height, or -1.
+    // The row whose band of cards holds the point's height, or -1 (also when
+    // nothing may be played).
     int RowAt(QPoint point) const;
 
 Q_SIGNALS:
@@ -90,7 +92,7 @@ protected:
 
 private:
     void ChangePreview(std::optional<Move> move);
-    // The next row with cards from row in direction (+1 down, -1 up), or row itself.
+    // The next row with cards after row in direction (+1 down, -1 up), or -1.
     int NextRowWithCards(int row, int direction) const;
 
     QImage bitmap;

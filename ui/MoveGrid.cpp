@@ -400,4 +400,5 @@ void TForm1::cbb3Change(int index)
 {
     game.viewStep = index;
     DrawBoard();
+    StepShown();
 }

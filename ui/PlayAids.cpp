@@ -28,14 +28,14 @@ void TForm1::HistoryShown()
         review->Refresh();
     const pellix::ScoreTally tally = Score();
     scorePane->setText(QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses));
+    StepShown();
 }
 
 void TForm1::StepShown()
 {
-    const bool underWay = game.HasGame() && !game.IsGameOver();
     takeBackItem->setEnabled(game.TakeBackStep() >= 0);
     continueItem->setEnabled(game.CanContinueFrom(game.viewStep));
-    hintItem->setEnabled(underWay);
+    hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
     if (strategy->isVisible())
         strategy->Refresh();
 }
@@ -60,25 +60,24 @@ void TForm1::PlayBoardMove(pellix::Move move)
     btn3Click();
 }
 
-void TForm1::TakeBackClick()
+void TForm1::CutBackTo(int step)
 {
-    const int step = game.TakeBackStep();
-    if (step < 0)
-        return;
     gridDelegate->CommitOpenEditor();
     game.CutBackTo(step);
     UpdateGrid();
     DrawBoard();
 }
 
+void TForm1::TakeBackClick()
+{
+    if (const int step = game.TakeBackStep(); step >= 0)
+        CutBackTo(step);
+}
+
 void TForm1::ContinueFromStepClick()
 {
-    if (!game.CanContinueFrom(game.viewStep))
-        return;
-    gridDelegate->CommitOpenEditor();
-    game.CutBackTo(game.viewStep);
-    UpdateGrid();
-    DrawBoard();
+    if (game.CanContinueFrom(game.viewStep))
+        CutBackTo(game.viewStep);
 }
 
 void TForm1::HintClick()
@@ -86,21 +85,21 @@ void TForm1::HintClick()
     if (!game.HasGame() || game.IsGameOver())
         return;
     gridDelegate->CommitOpenEditor();
-    const int last = static_cast<int>(game.history.size()) - 1;
-    if (game.viewStep != last) {
-        // The hint is for the position on the table now, so that is what the board shows.
-        const QSignalBlocker blocker(cbb3);
-        cbb3->setCurrentIndex(last);
-        game.viewStep = last;
-    }
     const pellix::Position& latest = game.Latest();
     const pellix::Move move = pellix::SuggestedMove(latest);
     const pellix::Position next = pellix::Apply(latest, move);
     FillInputColumn(next);
     if (QTableWidgetItem* cell = advstrngrd1->item(move.row, kInputColumn))
         advstrngrd1->scrollToItem(cell);
-    DrawBoard();
     img1->SetPreview(move);
+    const int last = static_cast<int>(game.history.size()) - 1;
+    if (game.viewStep != last) {
+        // The hint is for the position on the table now, so that is what the board shows.
+        const QSignalBlocker blocker(cbb3);
+        cbb3->setCurrentIndex(last);
+        game.viewStep = last;
+        StepShown();
+    }
     DrawBoard();
     const QString text = pellix::IsWonForLeaver(next)
         ? QStringLiteral("提示：第 %1 行留 %2 张，对手就落入必败局面。")

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "DonationForm.h"
 #include "Placement.h"
+#include "PlainMessage.h"
 #include "ReviewWindow.h"
 #include "SiteSettings.h"
 #include "StrategyWindow.h"
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -471,10 +471,7 @@ void TForm1::btn3Click()
 
 void TForm1::Inform(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    pellix::ShowPlainMessage(QMessageBox::Information, QStringLiteral("Information"), text, this);
 }
 
 // The entry is quoted as plain text and cut short: a cell may hold any pasted text.
@@ -482,11 +479,8 @@ void TForm1::ShowInvalidNumber(const QString& text)
 {
     const QString quoted
         = text.size() > kQuoteLength ? text.left(kQuoteLength) + QChar(0x2026) : text;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pellix"),
-                    QStringLiteral("'%1' is not a valid integer value").arg(quoted),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    pellix::ShowPlainMessage(QMessageBox::Critical, QStringLiteral("Pellix"),
+                             QStringLiteral("'%1' is not a valid integer value").arg(quoted), this);
 }
 
 void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& editor)

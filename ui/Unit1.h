@@ -105,11 +105,15 @@ private:
     void ShowInvalidNumber(const QString& text);
     void ShowClock();
     void BuildCompanions();
-    // After the history changed and was listed: the review, the score, the hint line.
+    // After the history changed and was listed: the review, the score, the hint
+    // line, and what StepShown refreshes.
     void HistoryShown();
     void FillInputColumn(const pellix::Position& counts);
-    // After a step was drawn: what the menu offers and the strategy view.
+    // After another step was chosen to be shown: what the menu offers and the
+    // strategy view. Not on every drawing: the hover preview redraws often.
     void StepShown();
+    // Cuts the game back to step and shows it as if played to there.
+    void CutBackTo(int step);
 
     pellix::GameState game;
     pellix::TColor cardColor = kStartColor;

@@ -1,7 +1,8 @@
 #include "WebLinks.h"
 
+#include "PlainMessage.h"
+
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QUrl>
 
 namespace pellix {
@@ -14,12 +15,9 @@ void OpenWebAddress(const QString& address, QWidget* parent)
         return;
     if (QDesktopServices::openUrl(url))
         return;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Pellix"),
-                    QStringLiteral("无法打开浏览器，请手动访问：") + url.toString(),
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box.exec();
+    ShowPlainMessage(QMessageBox::Information, QStringLiteral("Pellix"),
+                     QStringLiteral("无法打开浏览器，请手动访问：") + url.toString(), parent,
+                     Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 } // namespace pellix

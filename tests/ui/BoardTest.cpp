@@ -184,15 +184,8 @@ int CaptionBottom(const QImage& picture)
 void PlayToTheEnd(Window& w)
 {
     // One card at a time from the first row that has any.
-    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn) {
-        const Position latest = w.form1->Game().Latest();
-        int row = 0;
-        while (latest[static_cast<std::size_t>(row)] == 0)
-            ++row;
-        w.form1->advstrngrd1->item(row, TForm1::kInputColumn)
-            ->setText(QString::number(latest[static_cast<std::size_t>(row)] - 1));
-        w.form1->btn3->click();
-    }
+    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn)
+        w.TakeOneFromFirstRow();
     ASSERT_TRUE(w.form1->Game().IsGameOver());
 }
 

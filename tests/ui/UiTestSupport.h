@@ -129,6 +129,18 @@ struct Window
         for (std::size_t i = 0; i < inputs.size(); ++i)
             Type(static_cast<int>(i) + 1, inputs[i]);
     }
+    // Types one card less into the first row that has any and presses "输入":
+    // step by step, the longest game there is.
+    void TakeOneFromFirstRow()
+    {
+        const Position latest = form1->Game().Latest();
+        int row = 0;
+        while (latest[static_cast<std::size_t>(row)] == 0)
+            ++row;
+        form1->advstrngrd1->item(row, TForm1::kInputColumn)
+            ->setText(QString::number(latest[static_cast<std::size_t>(row)] - 1));
+        form1->btn3->click();
+    }
     QString Log() const { return form1->mmo1->toPlainText(); }
     std::vector<Position> History() const
     {
