@@ -15,8 +15,7 @@
 
 void TForm1::BuildCompanions()
 {
-    review = new pellix::ReviewWindow(game, this);
-    strategy = new pellix::StrategyWindow(game, this);
+    // The review and strategy windows are made when first asked for, not at start-up.
     connect(img1, &pellix::BoardView::previewChanged, this, &TForm1::DrawBoard);
     connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
 }
@@ -24,7 +23,7 @@ void TForm1::BuildCompanions()
 void TForm1::HistoryShown()
 {
     rzstsbr2->clearMessage(); // a hint is only good for the position it was given for
-    if (review->isVisible())
+    if (review && review->isVisible())
         review->Refresh();
     const pellix::ScoreTally tally = Score();
     scorePane->setText(QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses));
@@ -36,7 +35,7 @@ void TForm1::StepShown()
     takeBackItem->setEnabled(game.TakeBackStep() >= 0);
     continueItem->setEnabled(game.CanContinueFrom(game.viewStep));
     hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
-    if (strategy->isVisible())
+    if (strategy && strategy->isVisible())
         strategy->Refresh();
 }
 
@@ -102,9 +101,8 @@ void TForm1::HintClick()
     }
     DrawBoard();
     const QString text = pellix::IsWonForLeaver(next)
-        ? QStringLiteral("提示：第 %1 行留 %2 张，对手就落入必败局面。")
-              .arg(move.row + 1)
-              .arg(move.keep)
+        ? QStringLiteral("提示：") + pellix::MoveText(move)
+            + QStringLiteral("，对手就落入必败局面。")
         : QStringLiteral(
               "提示：这是必败局面，对手不失误你就会输。先从第 %1 行拿走一张牌，等对手失误。")
               .arg(move.row + 1);
@@ -124,12 +122,16 @@ void ShowBeside(QWidget* window)
 
 void TForm1::ReviewClick()
 {
+    if (!review)
+        review = new pellix::ReviewWindow(game, this);
     review->Refresh();
     ShowBeside(review);
 }
 
 void TForm1::StrategyClick()
 {
+    if (!strategy)
+        strategy = new pellix::StrategyWindow(game, this);
     strategy->Refresh();
     ShowBeside(strategy);
 }

@@ -361,8 +361,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     if (form2)
         form2->close();
-    review->close();
-    strategy->close();
+    if (review)
+        review->close();
+    if (strategy)
+        strategy->close();
     QMainWindow::closeEvent(event);
 }
 

@@ -76,6 +76,7 @@ public:
     void ReviewClick();
     void StrategyClick();
     pellix::ScoreTally Score() const { return score.Standing(game); }
+    // The companion windows; null until first opened.
     pellix::ReviewWindow* Review() const { return review; }
     pellix::StrategyWindow* Strategy() const { return strategy; }
 
