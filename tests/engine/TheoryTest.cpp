@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <ostream>
+#include <random>
+#include <string>
 
 using pellix::Move;
 using pellix::Position;
@@ -27,7 +31,12 @@ void PrintTo(const Move& move, std::ostream* out)
 namespace {
 
 constexpr int kMaxRows = 5;
-constexpr int kMaxCount = 6;
+constexpr int kMaxCount = 7;
+
+int Cards(const Position& pos)
+{
+    return std::accumulate(pos.begin(), pos.end(), 0);
+}
 
 // Plays the rules out: a move lowers one row by one or more; the side that
 // empties the board loses; a single card left is taken at once by the opponent,
@@ -40,7 +49,7 @@ public:
 
     bool WonForLeaver(const Position& pos)
     {
-        const int cards = std::accumulate(pos.begin(), pos.end(), 0);
+        const int cards = Cards(pos);
         if (cards == 0)
             return false;
         if (cards == 1)
@@ -53,7 +62,13 @@ public:
 
 private:
     static constexpr std::int8_t kUnknown = -1;
-    static constexpr int kPerLength = 16807; // (kMaxCount + 1) ^ kMaxRows
+    // (kMaxCount + 1) ^ kMaxRows: the keys of the positions of one length.
+    static constexpr int kPerLength = [] {
+        int keys = 1;
+        for (int row = 0; row < kMaxRows; ++row)
+            keys *= kMaxCount + 1;
+        return keys;
+    }();
 
     static std::size_t Key(const Position& pos)
     {
@@ -176,6 +191,18 @@ TEST(Theory, HintCases)
         EXPECT_EQ(pellix::SuggestedMove(c.pos), c.hint) << Text(c.pos);
 }
 
+TEST(Theory, HintInALostPositionTakesOneCardFromTheFullestRow)
+{
+    for (const Position& pos : AllPositions()) {
+        // Lost: the search finds no move that leaves a position won for the mover.
+        if (Cards(pos) == 0 || !SearchedWinningMoves(pos).empty())
+            continue;
+        const auto fullest = std::max_element(pos.begin(), pos.end()); // the first of equals
+        const Move oneFromFullest{static_cast<int>(fullest - pos.begin()), *fullest - 1};
+        ASSERT_EQ(pellix::SuggestedMove(pos), oneFromFullest) << Text(pos);
+    }
+}
+
 namespace {
 
 pellix::PositionList History(const std::vector<Position>& steps)
@@ -184,6 +211,167 @@ pellix::PositionList History(const std::vector<Position>& steps)
     for (const Position& step : steps)
         pellix::Append(history, step);
     return history;
+}
+
+// Every position one move away: one row lowered by one card or more. From a
+// single card the only step is to the empty board, which is the forced take.
+std::vector<Position> LegalSteps(const Position& pos)
+{
+    std::vector<Position> steps;
+    for (std::size_t row = 0; row < pos.size(); ++row) {
+        for (std::int32_t keep = pos[row] - 1; keep >= 0; --keep) {
+            steps.push_back(pos);
+            steps.back()[row] = keep;
+        }
+    }
+    return steps;
+}
+
+// The opener makes the odd steps.
+bool PlayerMadeStep(int step, int firstMover)
+{
+    return (step % 2 == 1) == (firstMover == 1);
+}
+
+// What the search says of a step, whoever made it.
+struct Judgement
+{
+    StepVerdict verdict = StepVerdict::Good;
+    std::optional<Move> better;
+};
+
+// winning: the search's winning moves from before, found once for all its steps.
+Judgement SearchedJudgement(const Position& before, const std::vector<Move>& winning,
+                            const Position& after)
+{
+    if (Cards(before) == 1 && Cards(after) == 0)
+        return {StepVerdict::LastCard, {}};
+    if (Search().WonForLeaver(after))
+        return {StepVerdict::Good, {}};
+    if (!winning.empty())
+        return {StepVerdict::Mistake, winning.front()};
+    return {StepVerdict::Lost, {}};
+}
+
+std::vector<Judgement> SearchedJudgements(const pellix::PositionList& history)
+{
+    std::vector<Judgement> judged;
+    for (std::size_t step = 1; step < history.size(); ++step) {
+        const Position& before = *history[step - 1];
+        judged.push_back(SearchedJudgement(before, SearchedWinningMoves(before), *history[step]));
+    }
+    return judged;
+}
+
+const char* Text(StepVerdict verdict)
+{
+    switch (verdict) {
+    case StepVerdict::Good:
+        return "good";
+    case StepVerdict::Mistake:
+        return "mistake";
+    case StepVerdict::Lost:
+        return "lost";
+    case StepVerdict::LastCard:
+        return "last card";
+    }
+    return "?";
+}
+
+std::string Text(const std::optional<Move>& move)
+{
+    if (!move)
+        return "none";
+    return "row " + std::to_string(move->row) + " keeps " + std::to_string(move->keep);
+}
+
+// ReviewGame's verdict on every step of history against the search's, with the
+// side that made each step, for either opener; stops at the first disagreement.
+::testing::AssertionResult ReviewAgreesWithTheSearch(const pellix::PositionList& history,
+                                                     const std::vector<Judgement>& judged)
+{
+    for (int firstMover : {0, 1}) {
+        const std::vector<StepReview> reviews = pellix::ReviewGame(history, firstMover);
+        if (reviews.size() != judged.size())
+            return ::testing::AssertionFailure()
+                << reviews.size() << " reviews for " << judged.size() << " steps";
+        for (std::size_t i = 0; i < reviews.size(); ++i) {
+            const StepReview& review = reviews[i];
+            const int step = static_cast<int>(i) + 1;
+            if (review.step == step && review.byPlayer == PlayerMadeStep(step, firstMover)
+                && review.verdict == judged[i].verdict && review.better == judged[i].better)
+                continue;
+            const auto side
+                = [](bool byPlayer) { return byPlayer ? "by the player, " : "by the computer, "; };
+            return ::testing::AssertionFailure()
+                << "step " << step << " from " << Text(*history[i]) << "to "
+                << Text(*history[i + 1]) << "with firstMover " << firstMover
+                << ": reviewed as step " << review.step << ' ' << side(review.byPlayer)
+                << Text(review.verdict) << ", better " << Text(review.better)
+                << "; the search says " << side(PlayerMadeStep(step, firstMover))
+                << Text(judged[i].verdict) << ", better " << Text(judged[i].better);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// For the game loops: reports a disagreement and says whether to go on.
+bool ExpectReviewAgrees(const pellix::PositionList& history, const std::vector<Judgement>& judged)
+{
+    const ::testing::AssertionResult agrees = ReviewAgreesWithTheSearch(history, judged);
+    EXPECT_TRUE(agrees);
+    return static_cast<bool>(agrees);
+}
+
+// Plays out every game from the last position of history, the search's judgement
+// of each step kept beside it, and hands each finished game to check; stops once
+// check returns false, so a fault is reported once rather than for every game.
+template <typename Check>
+bool PlayEveryGame(pellix::PositionList& history, std::vector<Judgement>& judged,
+                   const Check& check)
+{
+    const Position latest = *history.back();
+    if (Cards(latest) == 0)
+        return check(history, judged);
+    const std::vector<Move> winning = SearchedWinningMoves(latest);
+    for (const Position& next : LegalSteps(latest)) {
+        judged.push_back(SearchedJudgement(latest, winning, next));
+        pellix::Append(history, next);
+        const bool goOn = PlayEveryGame(history, judged, check);
+        history.pop_back();
+        judged.pop_back();
+        if (!goOn)
+            return false;
+    }
+    return true;
+}
+
+// Whole games from random starts of kMaxRows rows holding 1..kMaxCount cards.
+// A side with a winning move plays one two times in three, else any legal move,
+// so games mix good play, mistakes and lost positions. Seeded, so the same
+// games every run; stops once check returns false.
+template <typename Check> void PlaySampledGames(const Check& check)
+{
+    constexpr int kGames = 20000;
+    std::mt19937 gen(20260214);
+    for (int game = 0; game < kGames; ++game) {
+        Position pos(kMaxRows);
+        for (std::int32_t& count : pos)
+            count = 1 + static_cast<std::int32_t>(gen() % kMaxCount);
+        std::vector<Position> steps = {pos};
+        while (Cards(pos) > 0) {
+            const std::vector<Move> winning = SearchedWinningMoves(pos);
+            if (!winning.empty() && gen() % 3 != 0) {
+                pos = pellix::Apply(pos, winning[gen() % winning.size()]);
+            } else {
+                const std::vector<Position> legal = LegalSteps(pos);
+                pos = legal[gen() % legal.size()];
+            }
+            steps.push_back(pos);
+        }
+        if (!check(steps))
+            return;
+    }
 }
 
 // Mistakes on both sides, lost positions on both sides and the forced last card.
@@ -237,4 +425,42 @@ TEST(ReviewGame, NoStepsNoReviews)
 {
     EXPECT_TRUE(pellix::ReviewGame({}, 1).empty());
     EXPECT_TRUE(pellix::ReviewGame(History({{3, 5, 7}}), 0).empty());
+}
+
+// A step's review depends only on the positions before and after it and on who
+// made it, so every legal step from every searched position meets every case
+// the review can face; whole games below cover the sides and the step numbers.
+TEST(ReviewGame, EveryStepFromEverySearchedPositionAgreesWithTheSearch)
+{
+    for (const Position& before : AllPositions()) {
+        const std::vector<Move> winning = SearchedWinningMoves(before);
+        for (const Position& after : LegalSteps(before)) {
+            ASSERT_TRUE(ReviewAgreesWithTheSearch(History({before, after}),
+                                                  {SearchedJudgement(before, winning, after)}));
+        }
+    }
+}
+
+TEST(ReviewGame, EveryGameFromEverySmallStartAgreesWithTheSearch)
+{
+    // Every position of up to 3 rows with at most 4 cards each; one more row or
+    // card would make the games too many to play in a moment.
+    constexpr std::size_t kRows = 3;
+    constexpr std::int32_t kCount = 4;
+    for (const Position& start : AllPositions()) {
+        if (start.size() > kRows || *std::max_element(start.begin(), start.end()) > kCount)
+            continue;
+        pellix::PositionList history = History({start});
+        std::vector<Judgement> judged;
+        if (!PlayEveryGame(history, judged, ExpectReviewAgrees))
+            return;
+    }
+}
+
+TEST(ReviewGame, SampledLongGamesAgreeWithTheSearch)
+{
+    PlaySampledGames([](const std::vector<Position>& steps) {
+        const pellix::PositionList history = History(steps);
+        return ExpectReviewAgrees(history, SearchedJudgements(history));
+    });
 }
