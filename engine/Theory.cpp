@@ -64,6 +64,12 @@ std::optional<Move> FirstWinningMove(const Position& pos)
     return std::nullopt;
 }
 
+// The take of the single card left: the side to move has no other step.
+bool IsForcedLastCard(const Position& before, const Position& after)
+{
+    return CardCount(before) == 1 && IsBoardEmpty(after);
+}
+
 } // namespace
 
 bool IsWonForLeaver(const Position& pos)
@@ -119,7 +125,7 @@ std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover)
         StepReview review;
         review.step = static_cast<int>(step);
         review.byPlayer = IsPlayerStep(review.step, firstMover);
-        if (CardCount(before) == 1 && IsBoardEmpty(after)) {
+        if (IsForcedLastCard(before, after)) {
             review.verdict = StepVerdict::LastCard;
         } else if (IsWonForLeaver(after)) {
             review.verdict = StepVerdict::Good;
@@ -132,6 +138,40 @@ std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover)
         reviews.push_back(review);
     }
     return reviews;
+}
+
+StepStory DescribeStep(const PositionList& history, int step, int firstMover)
+{
+    assert(step >= 0 && static_cast<std::size_t>(step) < history.size());
+    const Position& after = *history[static_cast<std::size_t>(step)];
+    StepStory story;
+    story.gameOver = IsBoardEmpty(after);
+    story.playerToMove = !story.gameOver && IsPlayerStep(step + 1, firstMover);
+    if (step == 0)
+        return story;
+    const Position& before = *history[static_cast<std::size_t>(step) - 1];
+    story.kind = IsForcedLastCard(before, after) ? StepKind::ForcedLastCard : StepKind::Move;
+    story.byPlayer = IsPlayerStep(step, firstMover);
+    // A step lowers a single row, so the first that differs is the one.
+    const int row = FirstChangedRow(before, after);
+    if (row >= 0) {
+        story.row = row;
+        story.taken = before[static_cast<std::size_t>(row)] - after[static_cast<std::size_t>(row)];
+    }
+    return story;
+}
+
+std::vector<bool> PlayerStandsToWin(const PositionList& history, int firstMover)
+{
+    std::vector<bool> stands;
+    stands.reserve(history.size());
+    for (std::size_t step = 0; step < history.size(); ++step) {
+        // The start counts as left by the side that does not make step 1.
+        const bool playerMadeIt = step == 0 ? !IsPlayerStep(1, firstMover)
+                                            : IsPlayerStep(static_cast<int>(step), firstMover);
+        stands.push_back(playerMadeIt == IsWonForLeaver(*history[step]));
+    }
+    return stands;
 }
 
 } // namespace pellix

@@ -55,4 +55,31 @@ bool IsPlayerStep(int step, int firstMover);
 // One review per step from step 1, in order.
 std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover);
 
+// What one step of a game did, for the line that tells the story under the board.
+enum class StepKind {
+    Start, // step 0: nothing was taken
+    Move, // a side lowered one row
+    ForcedLastCard, // the single card left was taken by the side whose turn it was
+};
+
+struct StepStory
+{
+    StepKind kind = StepKind::Start;
+    bool byPlayer = false; // who made the step (false for Start)
+    int row = 0; // the row lowered, 0-based (Move and ForcedLastCard)
+    int taken = 0; // how many cards it took (Move and ForcedLastCard)
+    bool gameOver = false; // no card is left after the step
+    bool playerToMove = false; // the player makes the next step (false when gameOver)
+};
+
+// What step `step` of history did and who moves next. 0 <= step < history.size().
+StepStory DescribeStep(const PositionList& history, int step, int firstMover);
+
+// For every step from 0 to the last: true when, after that step, the player
+// stands to win against best play. The side that made the step stands to win
+// when it left a position won for its leaver (IsWonForLeaver); otherwise the
+// side to move does. After step 0 the "side that made it" is the one who does
+// NOT move first (so the opener stands to win exactly when the start has a winning move).
+std::vector<bool> PlayerStandsToWin(const PositionList& history, int firstMover);
+
 } // namespace pellix

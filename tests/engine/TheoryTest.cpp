@@ -1,5 +1,6 @@
-// The winning rule, the winning moves, the hint and the step review must agree
-// with a full search of the game tree played by the game's own rules.
+// The winning rule, the winning moves, the hint, the step review and who stands
+// to win must agree with a full search of the game tree played by the game's own
+// rules; the story of each step must retell it.
 
 #include "Theory.h"
 
@@ -13,10 +14,13 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 
 using pellix::Move;
 using pellix::Position;
+using pellix::StepKind;
 using pellix::StepReview;
+using pellix::StepStory;
 using pellix::StepVerdict;
 
 namespace pellix {
@@ -462,5 +466,136 @@ TEST(ReviewGame, SampledLongGamesAgreeWithTheSearch)
     PlaySampledGames([](const std::vector<Position>& steps) {
         const pellix::PositionList history = History(steps);
         return ExpectReviewAgrees(history, SearchedJudgements(history));
+    });
+}
+
+namespace {
+
+// A move of two cards, one that leaves a single card, and the forced take of it.
+const std::vector<Position> kForcedEnd = {{1, 3}, {1, 1}, {0, 1}, {0, 0}};
+// The second mover empties the board with cards to spare: a move, not the forced card.
+const std::vector<Position> kEmptiedEnd = {{0, 2, 3}, {0, 0, 3}, {0, 0, 0}};
+// The start {2, 2} has no winning move; the second mover keeps its win to the end.
+const std::vector<Position> kLostStart = {{2, 2}, {2, 1}, {0, 1}, {0, 0}};
+
+auto Fields(const StepStory& story)
+{
+    return std::tuple(story.kind, story.byPlayer, story.row, story.taken, story.gameOver,
+                      story.playerToMove);
+}
+
+} // namespace
+
+TEST(DescribeStep, Cases)
+{
+    struct Case
+    {
+        const std::vector<Position>* game;
+        int firstMover;
+        int step;
+        StepStory story;
+    };
+    const Case cases[] = {
+        // Step 0 takes nothing; the opener moves next.
+        {&kForcedEnd, 1, 0, {StepKind::Start, false, 0, 0, false, true}},
+        {&kForcedEnd, 0, 0, {StepKind::Start, false, 0, 0, false, false}},
+        {&kForcedEnd, 1, 1, {StepKind::Move, true, 1, 2, false, false}},
+        {&kForcedEnd, 0, 1, {StepKind::Move, false, 1, 2, false, true}},
+        // Leaving a single card is a move; the next side must take it.
+        {&kForcedEnd, 1, 2, {StepKind::Move, false, 0, 1, false, true}},
+        {&kForcedEnd, 1, 3, {StepKind::ForcedLastCard, true, 1, 1, true, false}},
+        {&kForcedEnd, 0, 3, {StepKind::ForcedLastCard, false, 1, 1, true, false}},
+        {&kEmptiedEnd, 1, 2, {StepKind::Move, false, 2, 3, true, false}},
+        {&kEmptiedEnd, 0, 2, {StepKind::Move, true, 2, 3, true, false}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Fields(pellix::DescribeStep(History(*c.game), c.step, c.firstMover)),
+                  Fields(c.story))
+            << "step " << c.step << " of " << Text(c.game->front()) << "with firstMover "
+            << c.firstMover;
+    }
+}
+
+TEST(PlayerStandsToWin, Cases)
+{
+    struct Case
+    {
+        const std::vector<Position>* game;
+        int firstMover;
+        std::vector<bool> stands;
+    };
+    const Case cases[] = {
+        // {1, 3} is won by row 2 keeping 0; {1, 1} throws that away.
+        {&kForcedEnd, 1, {true, false, false, false}},
+        {&kForcedEnd, 0, {false, true, true, true}},
+        // Emptying the board hands the win back to the opener.
+        {&kEmptiedEnd, 1, {true, false, true}},
+        {&kEmptiedEnd, 0, {false, true, false}},
+        {&kLostStart, 1, {false, false, false, false}},
+        {&kLostStart, 0, {true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pellix::PlayerStandsToWin(History(*c.game), c.firstMover), c.stands)
+            << Text(c.game->front()) << "with firstMover " << c.firstMover;
+    }
+    EXPECT_TRUE(pellix::PlayerStandsToWin({}, 1).empty());
+}
+
+// The story of every step of sampled games: who made it, which row lost how
+// many cards, whether the card was forced, who is next.
+TEST(DescribeStep, TellsEveryStepOfSampledGames)
+{
+    PlaySampledGames([](const std::vector<Position>& steps) {
+        const pellix::PositionList history = History(steps);
+        for (int firstMover : {0, 1}) {
+            for (std::size_t k = 0; k < steps.size(); ++k) {
+                const int step = static_cast<int>(k);
+                StepStory expected;
+                expected.gameOver = Cards(steps[k]) == 0;
+                expected.playerToMove = !expected.gameOver && PlayerMadeStep(step + 1, firstMover);
+                if (k > 0) {
+                    const Position& before = steps[k - 1];
+                    const std::size_t row = static_cast<std::size_t>(
+                        std::mismatch(before.begin(), before.end(), steps[k].begin()).first
+                        - before.begin());
+                    const bool forced = Cards(before) == 1 && expected.gameOver;
+                    expected.kind = forced ? StepKind::ForcedLastCard : StepKind::Move;
+                    expected.byPlayer = PlayerMadeStep(step, firstMover);
+                    expected.row = static_cast<int>(row);
+                    expected.taken = before[row] - steps[k][row];
+                }
+                const StepStory story = pellix::DescribeStep(history, step, firstMover);
+                EXPECT_EQ(Fields(story), Fields(expected))
+                    << "step " << step << " to " << Text(steps[k]) << "with firstMover "
+                    << firstMover;
+                if (Fields(story) != Fields(expected))
+                    return false;
+            }
+        }
+        return true;
+    });
+}
+
+// After every step of sampled games the player stands to win exactly when the
+// search says so: the side that made the step when it left a position won for
+// its leaver, the side to move otherwise.
+TEST(PlayerStandsToWin, SampledGamesAgreeWithTheSearch)
+{
+    PlaySampledGames([](const std::vector<Position>& steps) {
+        const pellix::PositionList history = History(steps);
+        for (int firstMover : {0, 1}) {
+            std::vector<bool> expected;
+            // The opener stands to win at the start exactly when it has a winning move.
+            expected.push_back((firstMover == 1) == !SearchedWinningMoves(steps[0]).empty());
+            for (std::size_t k = 1; k < steps.size(); ++k) {
+                const bool playerMadeIt = PlayerMadeStep(static_cast<int>(k), firstMover);
+                expected.push_back(Search().WonForLeaver(steps[k]) == playerMadeIt);
+            }
+            const std::vector<bool> stands = pellix::PlayerStandsToWin(history, firstMover);
+            EXPECT_EQ(stands, expected) << Text(steps[0]) << "with firstMover " << firstMover;
+            if (stands != expected)
+                return false;
+        }
+        return true;
     });
 }
