@@ -1,5 +1,6 @@
 // Table builds and computer moves at the largest setting, beside the
-// straightforward single-pass build that the fast one replaces; the player's hint.
+// straightforward single-pass build that the fast one replaces; the player's hint;
+// the review, step stories and standings the windows draw for a long game.
 
 #include "ComputerMove.h"
 #include "GameState.h"
@@ -109,6 +110,51 @@ void BM_WinningMoves(benchmark::State& state)
         benchmark::DoNotOptimize(pellix::WinningMoves(from));
 }
 BENCHMARK(BM_WinningMoves)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
+
+// The longest game from the standard 7-row start: one card a step, last row
+// first, 63 steps in all.
+pellix::PositionList LongestGame()
+{
+    pellix::Position pos{3, 5, 7, 9, 11, 13, 15};
+    pellix::PositionList history;
+    pellix::Append(history, pos);
+    for (std::size_t row = pos.size(); row-- > 0;) {
+        while (pos[row] > 0) {
+            --pos[row];
+            pellix::Append(history, pos);
+        }
+    }
+    return history;
+}
+
+// What the review window shows for a whole game.
+void BM_ReviewGame(benchmark::State& state)
+{
+    const pellix::PositionList history = LongestGame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pellix::ReviewGame(history, 1));
+}
+BENCHMARK(BM_ReviewGame)->Unit(benchmark::kMicrosecond);
+
+// Who stands to win after every step.
+void BM_PlayerStandsToWin(benchmark::State& state)
+{
+    const pellix::PositionList history = LongestGame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pellix::PlayerStandsToWin(history, 1));
+}
+BENCHMARK(BM_PlayerStandsToWin)->Unit(benchmark::kMicrosecond);
+
+// The story line of every step.
+void BM_DescribeEveryStep(benchmark::State& state)
+{
+    const pellix::PositionList history = LongestGame();
+    for (auto _ : state) {
+        for (int step = 0; step < static_cast<int>(history.size()); ++step)
+            benchmark::DoNotOptimize(pellix::DescribeStep(history, step, 1));
+    }
+}
+BENCHMARK(BM_DescribeEveryStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
