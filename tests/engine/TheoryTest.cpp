@@ -351,9 +351,10 @@ bool PlayEveryGame(pellix::PositionList& history, std::vector<Judgement>& judged
 }
 
 // Whole games from random starts of kMaxRows rows holding 1..kMaxCount cards.
-// A side with a winning move plays one two times in three, else any legal move,
-// so games mix good play, mistakes and lost positions. Seeded, so the same
-// games every run; stops once check returns false.
+// A side with a winning move plays one half the time; otherwise it takes a
+// single card from a random row three times in four, which keeps games long,
+// and any legal step else. So games mix good play, mistakes and lost positions.
+// Seeded, so the same games every run; stops once check returns false.
 template <typename Check> void PlaySampledGames(const Check& check)
 {
     constexpr int kGames = 20000;
@@ -365,8 +366,15 @@ template <typename Check> void PlaySampledGames(const Check& check)
         std::vector<Position> steps = {pos};
         while (Cards(pos) > 0) {
             const std::vector<Move> winning = SearchedWinningMoves(pos);
-            if (!winning.empty() && gen() % 3 != 0) {
+            if (!winning.empty() && gen() % 2 == 0) {
                 pos = pellix::Apply(pos, winning[gen() % winning.size()]);
+            } else if (gen() % 4 != 0) {
+                std::vector<std::size_t> rows;
+                for (std::size_t row = 0; row < pos.size(); ++row) {
+                    if (pos[row] > 0)
+                        rows.push_back(row);
+                }
+                --pos[rows[gen() % rows.size()]];
             } else {
                 const std::vector<Position> legal = LegalSteps(pos);
                 pos = legal[gen() % legal.size()];
