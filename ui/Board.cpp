@@ -1,5 +1,6 @@
 #include "Board.h"
 
+#include "BoardColors.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ namespace pellix {
 namespace {
 
 constexpr int kOutline = 2;
+constexpr int kMarkWidth = 3;
 
 // Truncated toward zero, as every board measure is.
 int Trunc(double value)
@@ -83,12 +85,6 @@ void PaintBanner(QPainter& painter, QSize size, int top, const QColor& cardColor
 
 } // namespace
 
-QColor PreviewTint(const QColor& cardColor)
-{
-    return QColor((cardColor.red() + 255) / 2, (cardColor.green() + 255) / 2,
-                  (cardColor.blue() + 255) / 2);
-}
-
 void PaintBoard(QImage& picture, const BoardPicture& board)
 {
     const QSize size = picture.deviceIndependentSize().toSize();
@@ -100,21 +96,24 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     const Position& shown = *board.shown;
     const QColor& cardColor = board.cardColor;
 
-    // A slot emptied by the step shown is outlined in the card colour.
+    // A slot emptied by the step shown stands out: a wider outline in the card
+    // colour, darkened where needed to show on white.
     auto emptiedNow = [&](int r, int c) {
         return board.previous && r < static_cast<int>(board.previous->size())
             && r < static_cast<int>(shown.size()) && c >= shown[r] && c < (*board.previous)[r];
     };
     const BoardGeometry g = BoardGeometry::For(initial, size);
+    const QColor mark = LastMoveMarkColor(cardColor);
     // A slot is two pixels larger than its card on every side; its outline is
     // those two pixels, so a card of zero size still leaves the outline.
     for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
         for (int c = 0; c < initial[r]; ++c) {
-            const QPoint at = g.CardTopLeft(r, c);
-            const QRect box(at.x() - kOutline, at.y() - kOutline, g.cardWidth + 2 * kOutline,
-                            g.cardHeight + 2 * kOutline);
-            painter.fillRect(box, emptiedNow(r, c) ? cardColor : QColor(Qt::black));
-            painter.fillRect(box.adjusted(kOutline, kOutline, -kOutline, -kOutline), Qt::white);
+            const QRect card(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight));
+            const bool emptied = emptiedNow(r, c);
+            const int width = emptied ? kMarkWidth : kOutline;
+            painter.fillRect(card.adjusted(-width, -width, width, width),
+                             emptied ? mark : QColor(Qt::black));
+            painter.fillRect(card, Qt::white);
         }
     }
     const QColor tint = PreviewTint(cardColor);
@@ -161,7 +160,9 @@ BoardView::BoardView(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::TabFocus); // the keys are for keyboard players; a click needs no mark
+    // A Tab stop to begin with, so the window can link it into its tab order;
+    // the first drawing takes it out of play until a game begins.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void BoardView::SetPlayable(const Position* first, const Position* latest)
@@ -170,19 +171,34 @@ void BoardView::SetPlayable(const Position* first, const Position* latest)
     initial = playable ? *first : Position();
     current = playable ? *latest : Position();
     // A preview survives a redraw only while its cards are still there.
-    if (preview
-        && (!playable || preview->row >= static_cast<int>(current.size())
-            || preview->keep >= current[static_cast<std::size_t>(preview->row)]))
-        preview.reset();
+    const auto stillThere = [this](const std::optional<Move>& move) {
+        return playable && move && move->row < static_cast<int>(current.size())
+            && move->keep < current[static_cast<std::size_t>(move->row)];
+    };
+    if (!stillThere(hover))
+        hover.reset();
+    if (!stillThere(choice))
+        choice.reset();
     if (!playable)
         unsetCursor();
-    // A Tab stop only while there is something to choose on it.
-    setFocusPolicy(playable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void BoardView::SetInPlay(bool nowInPlay)
+{
+    if (nowInPlay == inPlay)
+        return;
+    inPlay = nowInPlay;
+    setFocusPolicy(inPlay ? Qt::TabFocus : Qt::NoFocus);
+    // The keys that chose here take nothing any more: the focus goes on, as Tab would.
+    if (!inPlay && hasFocus())
+        focusNextChild();
+    update();
 }
 
 void BoardView::SetPreview(std::optional<Move> move)
 {
-    preview = move;
+    choice = move;
+    choiceByKeys = false;
 }
 
 std::optional<Move> BoardView::MoveAt(QPoint point) const
@@ -199,12 +215,38 @@ std::optional<Move> BoardView::MoveAt(QPoint point) const
     return std::nullopt;
 }
 
-void BoardView::ChangePreview(std::optional<Move> move)
+bool BoardView::InGapOfRow(QPoint point, int row) const
 {
-    if (move == preview)
+    if (RowAt(point) != row || row >= static_cast<int>(current.size()))
+        return false;
+    const BoardGeometry g = BoardGeometry::For(initial, size());
+    for (int c = 0; c + 1 < current[static_cast<std::size_t>(row)]; ++c) {
+        const int right = g.CardTopLeft(row, c).x() + g.cardWidth;
+        if (point.x() >= right && point.x() < g.CardTopLeft(row, c + 1).x())
+            return true;
+    }
+    return false;
+}
+
+void BoardView::ChangeHover(std::optional<Move> move)
+{
+    if (move == hover)
         return;
-    preview = move;
-    emit previewChanged();
+    const std::optional<Move> before = Preview();
+    hover = move;
+    if (Preview() != before)
+        emit previewChanged();
+}
+
+void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
+{
+    choiceByKeys = move && byKeys;
+    if (move == choice)
+        return;
+    const std::optional<Move> before = Preview();
+    choice = move;
+    if (Preview() != before)
+        emit previewChanged();
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event)
@@ -215,10 +257,10 @@ void BoardView::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
-    // Between two cards of the previewed row the preview stays; it goes with the row.
-    if (!move && preview && RowAt(at) == preview->row)
+    // Between two cards of the previewed row the preview stays; past them it goes.
+    if (!move && hover && InGapOfRow(at, hover->row))
         return;
-    ChangePreview(move);
+    ChangeHover(move);
 }
 
 int BoardView::RowAt(QPoint point) const
@@ -239,7 +281,8 @@ void BoardView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (const std::optional<Move> move = MoveAt(event->position().toPoint())) {
-        preview.reset();
+        hover.reset();
+        choice.reset();
         emit movePicked(*move);
     }
 }
@@ -247,7 +290,7 @@ void BoardView::mousePressEvent(QMouseEvent* event)
 void BoardView::leaveEvent(QEvent*)
 {
     unsetCursor();
-    ChangePreview(std::nullopt);
+    ChangeHover(std::nullopt);
 }
 
 int BoardView::NextRowWithCards(int row, int direction) const
@@ -271,33 +314,34 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const int direction = event->key() == Qt::Key_Down ? 1 : -1;
-        const int from = preview ? preview->row : direction > 0 ? -1 : int(current.size());
+        const int from = choice ? choice->row : direction > 0 ? -1 : int(current.size());
         if (const int row = NextRowWithCards(from, direction); row >= 0)
-            ChangePreview(takeOne(row));
+            ChangeChoice(takeOne(row), true);
         break;
     }
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (!preview) {
+        if (!choice) {
             if (const int row = NextRowWithCards(-1, 1); row >= 0)
-                ChangePreview(takeOne(row));
+                ChangeChoice(takeOne(row), true);
         } else {
-            const int keep = preview->keep + (event->key() == Qt::Key_Right ? 1 : -1);
-            const int count = current[static_cast<std::size_t>(preview->row)];
-            ChangePreview(Move{preview->row, std::clamp(keep, 0, count - 1)});
+            const int keep = choice->keep + (event->key() == Qt::Key_Right ? 1 : -1);
+            const int count = current[static_cast<std::size_t>(choice->row)];
+            ChangeChoice(Move{choice->row, std::clamp(keep, 0, count - 1)}, true);
         }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (preview) {
-            const Move move = *preview;
-            preview.reset();
+        if (choice) {
+            const Move move = *choice;
+            hover.reset();
+            choice.reset();
             emit movePicked(move);
         }
         break;
     case Qt::Key_Escape:
-        ChangePreview(std::nullopt);
+        ChangeChoice(std::nullopt, true);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -315,9 +359,9 @@ void BoardView::focusInEvent(QFocusEvent* event)
 void BoardView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    // A choice made with the keys goes with the focus; the pointer's comes back on its own.
-    if (!underMouse())
-        ChangePreview(std::nullopt);
+    // A choice made with the keys goes with the focus; the hint's stays.
+    if (choiceByKeys)
+        ChangeChoice(std::nullopt, true);
     update();
 }
 
@@ -333,8 +377,8 @@ void BoardView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(QPoint(0, 0), bitmap);
-    // The focus mark lies over the picture, not in it.
-    if (hasFocus()) {
+    // The focus mark lies over the picture, not in it, and only while keys act here.
+    if (hasFocus() && inPlay) {
         QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
@@ -353,6 +397,7 @@ void TForm1::DrawBoard()
     board.cardColor = pellix::ToQColor(cardColor);
     if (history.empty()) {
         img1->SetPlayable(nullptr, nullptr);
+        img1->SetInPlay(false);
     } else {
         const int last = static_cast<int>(history.size()) - 1;
         const int step = std::clamp(game.viewStep, 0, last);
@@ -366,6 +411,7 @@ void TForm1::DrawBoard()
             board.banner = WinnerLine();
         const bool playable = step == last && !game.IsGameOver() && game.IsPlayerToMoveAfter(step);
         img1->SetPlayable(playable ? board.initial : nullptr, playable ? board.shown : nullptr);
+        img1->SetInPlay(step == last && !game.IsGameOver());
         board.preview = img1->Preview();
     }
     pellix::PaintBoard(picture, board);

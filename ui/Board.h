@@ -43,15 +43,14 @@ struct BoardPicture
 // in the card colour, and the caption on a band of that colour.
 void PaintBoard(QImage& picture, const BoardPicture& board);
 
-// Half way from the card colour to white: cards about to be taken.
-QColor PreviewTint(const QColor& cardColor);
-
 // "Step <n> <side>: <counts>", every count followed by a blank.
 QString StepText(const PositionList& history, int step, int firstMover);
 
 // The picture area: shows its bitmap at the top left, unscaled. While the
 // player may move, pointing at a card (or choosing with the keys) previews
 // taking it and every card right of it, and a click (or Return) picks that move.
+// The pointer's preview and the keys' choice are kept apart: the pointer
+// passing over the board shows its own preview and then gives the choice back.
 class BoardView : public QWidget
 {
     Q_OBJECT
@@ -67,15 +66,26 @@ public:
     // position; both null when nothing may be played.
     void SetPlayable(const Position* initial, const Position* current);
     bool IsPlayable() const { return playable; }
-    std::optional<Move> Preview() const { return preview; }
-    // Shows a move chosen elsewhere (the hint) from the next drawing on, which
-    // keeps it only while the player may make it; no signal.
+    // While a game goes on at its latest step the board is a Tab stop, also
+    // while the computer is about to answer. Taken out of play with the focus,
+    // it hands the focus on to the next control.
+    void SetInPlay(bool inPlay);
+    bool IsInPlay() const { return inPlay; }
+    // What the board previews: the card under the pointer, else the choice.
+    std::optional<Move> Preview() const { return hover ? hover : choice; }
+    // The move chosen with the keys (or shown by the hint); Return plays it.
+    std::optional<Move> Choice() const { return choice; }
+    // Shows a move chosen elsewhere (the hint) as the choice, from the next
+    // drawing on, which keeps it only while the player may make it; no signal.
     void SetPreview(std::optional<Move> move);
     // The card under a point of the widget, as the move that takes it.
     std::optional<Move> MoveAt(QPoint point) const;
     // The row whose band of cards holds the point's height, or -1 (also when
     // nothing may be played).
     int RowAt(QPoint point) const;
+    // True when the point lies in the gap between two cards of row that are
+    // both on the table, where the pointer keeps that row's preview.
+    bool InGapOfRow(QPoint point, int row) const;
 
 Q_SIGNALS:
     void previewChanged();
@@ -91,15 +101,21 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void ChangePreview(std::optional<Move> move);
+    // Sets the pointer's preview or the keys' choice, with one signal when
+    // what the board previews changes.
+    void ChangeHover(std::optional<Move> move);
+    void ChangeChoice(std::optional<Move> move, bool byKeys);
     // The next row with cards after row in direction (+1 down, -1 up), or -1.
     int NextRowWithCards(int row, int direction) const;
 
     QImage bitmap;
     bool playable = false;
+    bool inPlay = true;
     Position initial;
     Position current;
-    std::optional<Move> preview;
+    std::optional<Move> hover;
+    std::optional<Move> choice;
+    bool choiceByKeys = false; // a choice made with the keys ends with the focus
 };
 
 } // namespace pellix

@@ -1,5 +1,6 @@
 #include "CompanionWindow.h"
 
+#include "CloseKeys.h"
 #include "Placement.h"
 
 namespace pellix {
@@ -7,7 +8,9 @@ namespace pellix {
 CompanionWindow::CompanionWindow(QWidget* owner, int cascade)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
     , cascade(cascade)
-{ }
+{
+    AddCloseKeys(this);
+}
 
 void CompanionWindow::showEvent(QShowEvent* event)
 {

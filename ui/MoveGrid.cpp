@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -105,7 +106,11 @@ void SpinEditor::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     const bool command
         = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!command && !typed.isEmpty() && typed.at(0).isPrint() && !MayInsert(typed)) {
+    // Keys whose text is only control codes (Backspace, Return, Escape, Tab)
+    // edit; any other text is typed, invisible and format characters included.
+    const bool typesText = std::any_of(
+        typed.begin(), typed.end(), [](QChar c) { return c.category() != QChar::Other_Control; });
+    if (!command && typesText && !MayInsert(typed)) {
         QApplication::beep();
         event->accept();
         return;
@@ -177,18 +182,29 @@ void MoveGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-void MoveGridDelegate::CommitOpenEditor()
+QWidget* MoveGridDelegate::TakeOpenEditor()
 {
     // The view may have closed it on its own (another cell, fewer rows).
     const auto* view = qobject_cast<QAbstractItemView*>(parent());
-    if (!openEditor || !view || view->indexWidget(openIndex) != openEditor) {
-        openEditor = nullptr;
-        return;
-    }
     QWidget* editor = openEditor;
     openEditor = nullptr;
-    emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!editor || !view || view->indexWidget(openIndex) != editor)
+        return nullptr;
+    return editor;
+}
+
+void MoveGridDelegate::CommitOpenEditor()
+{
+    if (QWidget* editor = TakeOpenEditor()) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void MoveGridDelegate::DiscardOpenEditor()
+{
+    if (QWidget* editor = TakeOpenEditor())
+        emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 void MoveGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
@@ -275,13 +291,28 @@ void MoveGridView::keyPressEvent(QKeyEvent* event)
 
 void MoveGridView::mousePressEvent(QMouseEvent* event)
 {
+    const QModelIndex index = indexAt(event->position().toPoint());
     // The fixed columns take neither selection nor the current cell.
-    if (!IsInputCell(indexAt(event->position().toPoint()))) {
+    if (!IsInputCell(index)) {
         setFocus(Qt::MouseFocusReason);
         event->accept();
         return;
     }
+    clickedCurrent = index == currentIndex() && state() != EditingState ? index : QModelIndex();
     QTableWidget::mousePressEvent(event);
+}
+
+// A click on the current input cell opens its editor at once. The view's own
+// way waits out a double-click interval, and a digit typed meanwhile was lost.
+void MoveGridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool open = event->button() == Qt::LeftButton && index.isValid()
+        && index == clickedCurrent && index == currentIndex() && state() != EditingState;
+    clickedCurrent = QModelIndex();
+    QTableWidget::mouseReleaseEvent(event);
+    if (open)
+        edit(index);
 }
 
 void MoveGridView::focusInEvent(QFocusEvent* event)
@@ -292,6 +323,27 @@ void MoveGridView::focusInEvent(QFocusEvent* event)
             selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
     QTableWidget::focusInEvent(event);
+}
+
+MoveLogView::MoveLogView(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    // A smaller box has more to scroll: the range grows under the value, which
+    // is moved along while the newest line was in view.
+    QScrollBar* lines = verticalScrollBar();
+    connect(lines, &QScrollBar::valueChanged, this,
+            [this, lines](int value) { followNewest = value == lines->maximum(); });
+    connect(lines, &QScrollBar::rangeChanged, this, [this, lines](int, int maximum) {
+        if (followNewest)
+            lines->setValue(maximum);
+    });
+}
+
+void MoveLogView::ShowNewestLine()
+{
+    setTextCursor(QTextCursor(document()->lastBlock()));
+    ensureCursorVisible();
+    followNewest = true;
 }
 
 } // namespace pellix
@@ -384,9 +436,7 @@ void TForm1::UpdateGrid()
         lines << WinnerLine();
     }
     mmo1->setPlainText(lines.join(QLatin1Char('\n')));
-    // The newest line in view, read from its start.
-    mmo1->setTextCursor(QTextCursor(mmo1->document()->lastBlock()));
-    mmo1->ensureCursorVisible();
+    mmo1->ShowNewestLine();
     HistoryShown();
 }
 

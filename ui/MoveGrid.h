@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -75,11 +76,16 @@ public:
 
     // Stores and closes the editor that is open, if any.
     void CommitOpenEditor();
+    // Closes the editor that is open, if any, without storing what it holds.
+    void DiscardOpenEditor();
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
+    // The editor that is open, or null when the view has closed it meanwhile.
+    QWidget* TakeOpenEditor();
+
     mutable QPointer<QWidget> openEditor;
     mutable QPersistentModelIndex openIndex;
 };
@@ -102,12 +108,32 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool IsInputCell(const QModelIndex& index) const;
 
     int inputColumn;
+    // The input cell a click began on while it was already the current cell.
+    QPersistentModelIndex clickedCurrent;
+};
+
+// The move log: read-only lines of the game. A log that showed its newest line
+// still shows it after the window is resized.
+class MoveLogView : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit MoveLogView(QWidget* parent = nullptr);
+
+    // Brings the newest line into view, read from its start.
+    void ShowNewestLine();
+
+private:
+    // True while the newest line is in view; a resize keeps it there.
+    bool followNewest = true;
 };
 
 } // namespace pellix

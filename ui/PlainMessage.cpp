@@ -2,6 +2,38 @@
 
 namespace pellix {
 
+namespace {
+
+bool IsBidiControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+        || (u >= 0x2066 && u <= 0x2069);
+}
+
+} // namespace
+
+QString QuoteOutsideText(const QString& text, int maxLength)
+{
+    QString kept;
+    kept.reserve(std::min<qsizetype>(text.size(), maxLength + 1));
+    for (QChar c : text) {
+        if (!IsBidiControl(c))
+            kept += c;
+        if (kept.size() > maxLength)
+            break;
+    }
+    if (kept.size() > maxLength) {
+        kept.truncate(maxLength);
+        // Not half a character: a cut surrogate pair would show as a box.
+        if (kept.back().isHighSurrogate())
+            kept.chop(1);
+        kept += QChar(0x2026);
+    }
+    // First strong isolate ... pop directional isolate.
+    return QChar(0x2068) + kept + QChar(0x2069);
+}
+
 void ShowPlainMessage(QMessageBox::Icon icon, const QString& title, const QString& text,
                       QWidget* parent, Qt::TextInteractionFlags interaction)
 {

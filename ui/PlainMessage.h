@@ -10,4 +10,9 @@ void ShowPlainMessage(QMessageBox::Icon icon, const QString& title, const QStrin
                       QWidget* parent,
                       Qt::TextInteractionFlags interaction = Qt::TextInteractionFlags());
 
+// Text from outside (a paste) as a message quotes it: cut to maxLength
+// characters with an ellipsis, its bidirectional controls dropped and the rest
+// isolated, so it can neither reorder nor reverse the message around it.
+QString QuoteOutsideText(const QString& text, int maxLength);
+
 } // namespace pellix

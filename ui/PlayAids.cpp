@@ -22,7 +22,6 @@ void TForm1::BuildCompanions()
 
 void TForm1::HistoryShown()
 {
-    rzstsbr2->clearMessage(); // a hint is only good for the position it was given for
     if (review && review->isVisible())
         review->Refresh();
     const pellix::ScoreTally tally = Score();
@@ -32,6 +31,7 @@ void TForm1::HistoryShown()
 
 void TForm1::StepShown()
 {
+    DropHint();
     takeBackItem->setEnabled(game.TakeBackStep() >= 0);
     continueItem->setEnabled(game.CanContinueFrom(game.viewStep));
     hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
@@ -84,13 +84,6 @@ void TForm1::HintClick()
     if (!game.HasGame() || game.IsGameOver())
         return;
     gridDelegate->CommitOpenEditor();
-    const pellix::Position& latest = game.Latest();
-    const pellix::Move move = pellix::SuggestedMove(latest);
-    const pellix::Position next = pellix::Apply(latest, move);
-    FillInputColumn(next);
-    if (QTableWidgetItem* cell = advstrngrd1->item(move.row, kInputColumn))
-        advstrngrd1->scrollToItem(cell);
-    img1->SetPreview(move);
     const int last = static_cast<int>(game.history.size()) - 1;
     if (game.viewStep != last) {
         // The hint is for the position on the table now, so that is what the board shows.
@@ -99,14 +92,47 @@ void TForm1::HintClick()
         game.viewStep = last;
         StepShown();
     }
+    const pellix::Position& latest = game.Latest();
+    const pellix::Move move = pellix::SuggestedMove(latest);
+    const pellix::Position next = pellix::Apply(latest, move);
+    FillInputColumn(next);
+    if (QTableWidgetItem* cell = advstrngrd1->item(move.row, kInputColumn))
+        advstrngrd1->scrollToItem(cell);
+    img1->SetPreview(move);
     DrawBoard();
-    const QString text = pellix::IsWonForLeaver(next)
-        ? QStringLiteral("提示：") + pellix::MoveText(move)
-            + QStringLiteral("，对手就落入必败局面。")
-        : QStringLiteral(
-              "提示：这是必败局面，对手不失误你就会输。先从第 %1 行拿走一张牌，等对手失误。")
-              .arg(move.row + 1);
-    rzstsbr2->showMessage(text);
+    ShowHintLine(pellix::IsWonForLeaver(next)
+                     ? QStringLiteral("提示：") + pellix::MoveText(move)
+                         + QStringLiteral("，对手就落入必败局面。")
+                     : QStringLiteral("提示：这是必败局面，对手不失误你就会输。先从第 %1 "
+                                      "行拿走一张牌，等对手失误。")
+                           .arg(move.row + 1));
+}
+
+void TForm1::ShowHintLine(const QString& text)
+{
+    rzstsbr2->clearMessage();
+    hintLine = text;
+    hintPane->setToolTip(text);
+    hintPane->setAccessibleName(text);
+    for (QLabel* pane : {rzfldsts3, rzfldsts1, rzfldsts4})
+        pane->hide();
+    hintPane->show();
+    PlaceStatusPanes();
+}
+
+void TForm1::DropHint()
+{
+    if (hintLine.isEmpty())
+        return;
+    hintLine.clear();
+    hintPane->hide();
+    for (QLabel* pane : {rzfldsts3, rzfldsts1, rzfldsts4})
+        pane->show();
+    PlaceStatusPanes();
+    img1->SetPreview(std::nullopt);
+    if (game.HasGame())
+        FillInputColumn(game.Latest());
+    DrawBoard();
 }
 
 namespace {

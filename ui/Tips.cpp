@@ -1,5 +1,6 @@
 #include "Tips.h"
 
+#include "CloseKeys.h"
 #include "Headings.h"
 #include "Placement.h"
 
@@ -134,6 +135,7 @@ TForm2::TForm2(QWidget* owner)
     btn1->setGeometry(168, 415, 75, 25);
     setTabOrder(strngrd1, btn1);
     connect(btn1, &QPushButton::clicked, this, &TForm2::btn1Click);
+    pellix::AddCloseKeys(this);
     resize(405, 446);
 }
 

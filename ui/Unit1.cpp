@@ -33,6 +33,7 @@ namespace {
 constexpr int kClientWidth = 888;
 constexpr int kClientHeight = 578;
 constexpr int kStatusHeight = 26;
+constexpr int kScoreWidth = 130;
 constexpr int kMinimumClientWidth = 650; // the score pane clear of the clock
 constexpr int kMinimumClientHeight = 440;
 // Quoted user text is cut to this many characters.
@@ -103,9 +104,10 @@ void TForm1::BuildLayout()
     advstrngrd1
         = Place(new pellix::MoveGridView(kInputColumn, client), "advstrngrd1", 8, 160, 224, 150);
     advstrngrd1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    advstrngrd1->setEditTriggers(
-        QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-        | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on the current cell opens its editor too: the grid does that itself.
+    advstrngrd1->setEditTriggers(QAbstractItemView::DoubleClicked
+                                 | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::AnyKeyPressed);
     advstrngrd1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     advstrngrd1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     {
@@ -123,7 +125,7 @@ void TForm1::BuildLayout()
     btn3 = Place(new QPushButton(QStringLiteral("输入"), client), "btn3", 9, 314, 222, 25);
     lbl3 = Place(new QLabel(QStringLiteral("Step"), client), "lbl3", 9, 349, 22, 13);
     cbb3 = Place(new QComboBox(client), "cbb3", 38, 345, 193, 21);
-    mmo1 = Place(new QPlainTextEdit(client), "mmo1", 8, 372, 223, 175);
+    mmo1 = Place(new pellix::MoveLogView(client), "mmo1", 8, 372, 223, 175);
     mmo1->setReadOnly(true);
     mmo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     mmo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -277,9 +279,14 @@ void TForm1::BuildStatusBar()
     rzfldsts4->setAlignment(Qt::AlignCenter);
     scorePane = pane("scorePane", QString());
     scorePane->setAlignment(Qt::AlignCenter);
+    // The hint's line takes the panes' place; the score stays in view beside it.
+    hintPane = pane("hintPane", QString());
+    hintPane->hide();
     connect(rzstsbr2, &QStatusBar::messageChanged, this, [this](const QString& message) {
         for (QLabel* label : {rzfldsts3, rzfldsts1, rzfldsts4, scorePane})
             label->setVisible(message.isEmpty());
+        if (!message.isEmpty())
+            hintPane->hide();
     });
 
     jvclck1 = new QLabel(rzstsbr2);
@@ -304,9 +311,17 @@ void TForm1::PlaceStatusPanes()
     rzfldsts3->setGeometry(0, 0, 89, kStatusHeight);
     rzfldsts1->setGeometry(89, 0, 165, kStatusHeight);
     rzfldsts4->setGeometry(254, 0, 114, kStatusHeight);
-    scorePane->setGeometry(368, 0, 130, kStatusHeight);
     // Anchored to the right edge: 743 of 888.
     jvclck1->setGeometry(rzstsbr2->width() - (kClientWidth - 743), 0, 113, 25);
+    if (!hintPane->isVisible()) {
+        scorePane->setGeometry(368, 0, kScoreWidth, kStatusHeight);
+        return;
+    }
+    // The hint has the room up to the score, which moves beside the clock.
+    scorePane->setGeometry(jvclck1->x() - kScoreWidth - 4, 0, kScoreWidth, kStatusHeight);
+    const int room = std::max(0, scorePane->x() - 8);
+    hintPane->setGeometry(4, 0, room, kStatusHeight);
+    hintPane->setText(hintPane->fontMetrics().elidedText(hintLine, Qt::ElideRight, room));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -394,6 +409,8 @@ void TForm1::ShowWinTable()
 
 void TForm1::btn1Click()
 {
+    // What was being typed belongs to the game that ends here.
+    gridDelegate->DiscardOpenEditor();
     mmo1->clear();
     pellix::GameSettings settings;
     settings.rowCount = cbb1->currentText().toInt();
@@ -479,10 +496,10 @@ void TForm1::Inform(const QString& text)
 // The entry is quoted as plain text and cut short: a cell may hold any pasted text.
 void TForm1::ShowInvalidNumber(const QString& text)
 {
-    const QString quoted
-        = text.size() > kQuoteLength ? text.left(kQuoteLength) + QChar(0x2026) : text;
     pellix::ShowPlainMessage(QMessageBox::Critical, QStringLiteral("Pellix"),
-                             QStringLiteral("'%1' is not a valid integer value").arg(quoted), this);
+                             QStringLiteral("'%1' is not a valid integer value")
+                                 .arg(pellix::QuoteOutsideText(text, kQuoteLength)),
+                             this);
 }
 
 void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& editor)

@@ -115,6 +115,10 @@ private:
     void StepShown();
     // Cuts the game back to step and shows it as if played to there.
     void CutBackTo(int step);
+    // The hint belongs to the position it was given for: its line in the
+    // status bar, its preview and what it wrote into the input column.
+    void ShowHintLine(const QString& text);
+    void DropHint();
 
     pellix::GameState game;
     pellix::TColor cardColor = kStartColor;
@@ -123,6 +127,7 @@ private:
     pellix::ReviewWindow* review = nullptr;
     pellix::StrategyWindow* strategy = nullptr;
     pellix::RunScore score;
+    QString hintLine; // empty while no hint is shown
     bool shownOnce = false;
 
 public:
@@ -144,7 +149,7 @@ public:
     QPushButton* btn3 = nullptr;
     QLabel* lbl3 = nullptr;
     QComboBox* cbb3 = nullptr;
-    QPlainTextEdit* mmo1 = nullptr;
+    pellix::MoveLogView* mmo1 = nullptr;
     pellix::BoardView* img1 = nullptr;
     QStatusBar* rzstsbr2 = nullptr;
     QLabel* rzfldsts3 = nullptr;
@@ -152,6 +157,7 @@ public:
     QLabel* rzfldsts4 = nullptr;
     QLabel* jvclck1 = nullptr;
     QLabel* scorePane = nullptr;
+    QLabel* hintPane = nullptr;
     QTimer* clockTimer = nullptr;
     QAction* mniExit1 = nullptr;
     QActionGroup* colorGroup = nullptr;

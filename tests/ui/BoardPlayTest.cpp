@@ -3,6 +3,8 @@
 
 #include "UiTestSupport.h"
 
+#include "BoardColors.h"
+
 #include "Theory.h"
 
 #include <QAction>
@@ -187,6 +189,98 @@ TEST(BoardPlay, HoverTintsTheCardsTheMoveWouldTake)
     EXPECT_FALSE(w.form1->img1->Preview().has_value());
 }
 
+// The preview, and the pointing hand, only where a click plays it: on a card,
+// or in the gap between two cards of the row it previews.
+TEST(BoardPlay, TheHoverPreviewShowsOnlyWhereAClickWouldPlay)
+{
+    Window w;
+    w.NewGame(3, false);
+    Click(w, Move{2, 4}); // 3 5 4, and the computer answers 1 5 4
+    ASSERT_EQ(w.History().back(), (Position{1, 5, 4}));
+    const BoardGeometry g = Geometry(w);
+    const auto gapAfter = [&](int r, int c) {
+        return CardMiddle(g, r, c) + QPoint(g.cardWidth / 2 + g.cardWidth / 4, 0);
+    };
+    struct Case
+    {
+        const char* where;
+        QPoint at;
+        std::optional<Move> preview;
+    };
+    const Case cases[] = {
+        {"on a card", CardMiddle(g, 2, 2), Move{2, 2}},
+        {"between two cards of its row", gapAfter(2, 2), Move{2, 2}},
+        {"between the last card and an emptied slot", gapAfter(2, 3), std::nullopt},
+        {"on a slot the computer emptied", CardMiddle(g, 0, 1), std::nullopt},
+        {"on a slot the player emptied", CardMiddle(g, 2, 5), std::nullopt},
+        {"past the row's last slot", CardMiddle(g, 1, 6), std::nullopt},
+        {"in the left margin of the row", QPoint(g.marginX / 2, CardMiddle(g, 2, 0).y()),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Leave(w);
+        // Arrive from the card before, which previews its row.
+        Hover(w, CardMiddle(g, 2, 2));
+        Hover(w, c.at);
+        EXPECT_EQ(w.form1->img1->Preview(), c.preview);
+        const bool onCard = c.preview && c.at == CardMiddle(g, c.preview->row, c.preview->keep);
+        EXPECT_EQ(w.form1->img1->cursor().shape(),
+                  onCard ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+// The pointer passing over the board shows its own preview and then gives the
+// keyboard's choice back, which Return still plays.
+TEST(BoardPlay, AKeyboardChoiceOutlivesThePointerPassingOver)
+{
+    Window w;
+    w.NewGame(3, false);
+    ASSERT_TRUE(pellix::testing::Activate(w.form1.get()));
+    pellix::BoardView* board = w.form1->img1;
+    board->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Left);
+    const Move chosen{0, 1};
+    ASSERT_EQ(board->Preview(), chosen);
+
+    const BoardGeometry g = Geometry(w);
+    Hover(w, CardMiddle(g, 2, 3));
+    EXPECT_EQ(board->Preview(), (Move{2, 3}));
+    EXPECT_EQ(At(w, CardMiddle(g, 0, 1)), kBlue);
+    Hover(w, QPoint(3, 3));
+    Leave(w);
+    EXPECT_EQ(board->Preview(), chosen);
+    EXPECT_EQ(At(w, CardMiddle(g, 0, 1)), pellix::PreviewTint(kBlue));
+
+    QTest::keyClick(board, Qt::Key_Return);
+    ASSERT_GE(w.History().size(), 2u);
+    EXPECT_EQ(w.History()[1], (Position{1, 5, 7}));
+}
+
+// A game ended with the board's keys leaves the board out of the tab order,
+// so the focus goes on to the next control rather than stay on a dead board.
+TEST(BoardPlay, TheFocusMovesOnWhenTheBoardStopsTakingMoves)
+{
+    Window w;
+    w.NewGame(3, false);
+    ASSERT_TRUE(pellix::testing::Activate(w.form1.get()));
+    pellix::BoardView* board = w.form1->img1;
+    board->setFocus(Qt::TabFocusReason);
+    for (int turn = 0; turn < 40 && !w.form1->Game().IsGameOver(); ++turn) {
+        ASSERT_TRUE(board->hasFocus()) << turn; // kept through the computer's answers
+        QTest::keyClick(board, Qt::Key_Down);
+        QTest::keyClick(board, Qt::Key_Return);
+    }
+    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    EXPECT_FALSE(board->hasFocus());
+    EXPECT_EQ(board->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), w.form1->rb1); // the next stop after the board
+    // No focus mark: the picture is the board's bitmap alone.
+    const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, board->Bitmap().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(BoardPlay, AKeyboardChoiceGoesWithTheFocus)
 {
     Window w;
@@ -256,6 +350,31 @@ TEST(BoardPlay, TheSlotsTheShownStepEmptiedAreOutlinedInTheCardColour)
     EXPECT_EQ(outline(0, 1), QColor(Qt::black));
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
     EXPECT_EQ(outline(2, 4), QColor(Qt::black));
+}
+
+// The slots the shown step emptied stand out in every card colour: a wider
+// outline in a colour of at least 3:1 on white.
+TEST(BoardPlay, TheLastMoveStandsOutInEveryCardColour)
+{
+    Window w;
+    w.NewGame(3, false);
+    w.Enter({"3", "5", "4"});
+    w.form1->btn3->click(); // the computer answers (1, 5, 4)
+    const BoardGeometry g = Geometry(w);
+    for (QAction* item : {w.form1->mniN2, w.form1->mniN3, w.form1->mniN4, w.form1->mniN5,
+                          w.form1->mniN6, w.form1->mniN7, w.form1->mniN8}) {
+        SCOPED_TRACE(item->text().toStdString());
+        item->trigger();
+        const QColor card = pellix::ToQColor(w.form1->CardColor());
+        const QColor mark = pellix::LastMoveMarkColor(card);
+        EXPECT_GE(pellix::ContrastRatio(mark, Qt::white), 3.0);
+        const QPoint left = g.CardTopLeft(0, 1) + QPoint(0, g.cardHeight / 2);
+        for (int dx : {1, 2, 3})
+            EXPECT_EQ(At(w, left - QPoint(dx, 0)), mark) << dx;
+        EXPECT_EQ(At(w, left), QColor(Qt::white));
+        // A slot emptied a step earlier keeps the plain outline.
+        EXPECT_EQ(At(w, g.CardTopLeft(2, 5) + QPoint(-1, 20)), QColor(Qt::black));
+    }
 }
 
 TEST(TakeBack, ToTheStartAndReplay)

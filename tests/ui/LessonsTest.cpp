@@ -3,6 +3,7 @@
 
 #include "UiTestSupport.h"
 
+#include "BoardColors.h"
 #include "ReviewModel.h"
 #include "ReviewWindow.h"
 #include "StrategyWindow.h"
@@ -13,6 +14,8 @@
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using pellix::Move;
 using pellix::Position;
@@ -38,6 +41,12 @@ void PlayByHints(Window& w)
     ASSERT_TRUE(w.form1->Game().IsGameOver());
 }
 
+// The hint's whole line; the pane shows it cut short where the bar is narrow.
+QString HintLine(const Window& w)
+{
+    return w.form1->hintPane->isVisible() ? w.form1->hintPane->accessibleName() : QString();
+}
+
 QString ScoreText(const Window& w)
 {
     return w.form1->scorePane->text();
@@ -50,19 +59,22 @@ TEST(Hint, ShowsTheWinningMoveWithoutPlayingIt)
     Window w;
     w.NewGame(3, false); // 3 5 7: the xor is 1, so there is a winning move
     w.form1->hintItem->trigger();
-    EXPECT_EQ(w.form1->statusBar()->currentMessage(),
-              QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。"));
+    EXPECT_EQ(HintLine(w), QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。"));
     EXPECT_EQ(InputColumn(w), (QStringList{"2", "5", "7"}));
     EXPECT_EQ(w.form1->img1->Preview(), (Move{0, 2}));
     EXPECT_EQ(w.History().size(), 1u);
-    // While the hint shows, the status panes make room for it.
+    // While the hint shows, the status panes make room for it, all but the score.
     EXPECT_FALSE(w.form1->rzfldsts1->isVisible());
+    EXPECT_TRUE(w.form1->scorePane->isVisible());
+    EXPECT_FALSE(w.form1->hintPane->geometry().intersects(w.form1->scorePane->geometry()));
+    EXPECT_FALSE(w.form1->scorePane->geometry().intersects(w.form1->jvclck1->geometry()));
 
     // "输入" plays it; the hint line goes with the position it was for.
     w.form1->btn3->click();
     EXPECT_EQ(w.History()[1], (Position{2, 5, 7}));
-    EXPECT_TRUE(w.form1->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(HintLine(w).isEmpty());
     EXPECT_TRUE(w.form1->rzfldsts1->isVisible());
+    EXPECT_EQ(w.form1->scorePane->geometry(), QRect(368, 0, 130, 26));
 }
 
 TEST(Hint, InALostPositionTakesOneFromTheFullestRow)
@@ -72,7 +84,7 @@ TEST(Hint, InALostPositionTakesOneFromTheFullestRow)
     ASSERT_EQ(w.History().back(), (Position{2, 5, 7}));
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
     w.form1->hintItem->trigger();
-    EXPECT_EQ(w.form1->statusBar()->currentMessage(),
+    EXPECT_EQ(HintLine(w),
               QStringLiteral(
                   "提示：这是必败局面，对手不失误你就会输。先从第 3 行拿走一张牌，等对手失误。"));
     EXPECT_EQ(InputColumn(w), (QStringList{"2", "5", "6"}));
@@ -194,4 +206,62 @@ TEST(Companions, TheReviewOfAPlayedGameNamesBothSidesMistakes)
     EXPECT_TRUE(review.depthNote->isVisible());
     EXPECT_EQ(review.depthNote->text(),
               QStringLiteral("电脑只认识每行不超过 3 张的局面（深度 3），这一步超出了它的表。"));
+}
+
+// A hint is for the position it was given for: whatever changes the history or
+// the step shown takes its preview, its line and its input column away.
+TEST(Hint, GoesWithThePositionItWasGivenFor)
+{
+    struct Case
+    {
+        const char* action;
+        std::function<void(Window&)> act;
+    };
+    const Case cases[] = {
+        {"游戏初始化", [](Window& w) { w.form1->btn1->click(); }},
+        {"Ctrl+N",
+         [](Window& w) {
+             ASSERT_TRUE(pellix::testing::Activate(w.form1.get()));
+             QTest::keyClick(w.form1.get(), Qt::Key_N, Qt::ControlModifier);
+         }},
+        {"悔棋", [](Window& w) { w.form1->takeBackItem->trigger(); }},
+        {"a step chosen", [](Window& w) { w.Choose(w.form1->cbb3, QStringLiteral("Step 2")); }},
+        {"从此步继续",
+         [](Window& w) {
+             w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
+             w.form1->continueItem->trigger();
+         }},
+    };
+    const QColor blue(100, 100, 255);
+    const QColor tint = pellix::PreviewTint(blue);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Window w;
+        w.NewGame(3, false);
+        w.Enter({"3", "5", "4"});
+        w.form1->btn3->click(); // the computer answers 1 5 4
+        w.Enter({"1", "3", "4"});
+        w.form1->btn3->click();
+        ASSERT_EQ(w.History().size(), 5u);
+        w.form1->hintItem->trigger();
+        ASSERT_FALSE(HintLine(w).isEmpty());
+        const Move hinted = *w.form1->img1->Preview();
+
+        c.act(w);
+        EXPECT_TRUE(HintLine(w).isEmpty());
+        EXPECT_TRUE(w.form1->rzfldsts1->isVisible());
+        EXPECT_FALSE(w.form1->img1->Preview().has_value());
+        QStringList latest;
+        for (std::int32_t count : w.form1->Game().Latest())
+            latest << QString::number(count);
+        EXPECT_EQ(InputColumn(w), latest);
+        // No card of the board keeps the hint's tint.
+        const pellix::BoardGeometry g
+            = pellix::BoardGeometry::For(*w.form1->Game().history.front(), w.form1->img1->size());
+        for (int card = hinted.keep; card < 7; ++card) {
+            const QPoint middle
+                = g.CardTopLeft(hinted.row, card) + QPoint(g.cardWidth / 2, g.cardHeight / 2);
+            EXPECT_NE(w.form1->img1->Bitmap().pixelColor(middle), tint) << card;
+        }
+    }
 }

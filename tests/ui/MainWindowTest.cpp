@@ -34,6 +34,13 @@ using pellix::testing::Window;
 
 namespace {
 
+// The box for an entry that is no number, quoting it isolated from the message.
+QString InvalidNumberMessage(const QString& quoted)
+{
+    return QStringLiteral("'%1%2%3' is not a valid integer value")
+        .arg(QChar(0x2068), quoted, QChar(0x2069));
+}
+
 QString Counts(const Position& pos)
 {
     QString text;
@@ -206,7 +213,7 @@ TEST(MainWindow, RefusedEntriesChangeNothing)
         {{"3", "", "7"}, QStringLiteral("请输入 第【2】行 的数据!!"), QMessageBox::Information},
         {{"", "", "7"}, QStringLiteral("请输入 第【1】行 的数据!!"), QMessageBox::Information},
         {{"", "-", "7"}, QStringLiteral("请输入 第【1】行 的数据!!"), QMessageBox::Information},
-        {{"-", "", "7"}, QStringLiteral("'-' is not a valid integer value"), QMessageBox::Critical},
+        {{"-", "", "7"}, InvalidNumberMessage(QStringLiteral("-")), QMessageBox::Critical},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -236,8 +243,7 @@ TEST(MainWindow, TextsThatAreNoThirtyTwoBitNumberAreNamedInAnError)
         w.form1->advstrngrd1->item(0, 3)->setText(text); // game row 1
         MessageBoxCatcher boxes;
         w.form1->btn3->click();
-        EXPECT_EQ(boxes.texts,
-                  QStringList{QStringLiteral("'%1' is not a valid integer value").arg(text)});
+        EXPECT_EQ(boxes.texts, QStringList{InvalidNumberMessage(text)});
         EXPECT_EQ(w.History().size(), 1u);
     }
 }
@@ -283,7 +289,8 @@ private:
 } // namespace
 
 // Whatever the player pastes is quoted literally and cut short: no markup is
-// followed, no file is read, and a long paste does not make a huge box.
+// followed, no file is read, a long paste does not make a huge box, and no
+// direction control reverses the program's own words.
 TEST(MainWindow, AnInvalidEntryIsQuotedAsPlainTextAndCutShort)
 {
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/p-XXXXXX"));
@@ -310,6 +317,9 @@ TEST(MainWindow, AnInvalidEntryIsQuotedAsPlainTextAndCutShort)
         {QString(40, QLatin1Char('x')), QString(40, QLatin1Char('x'))},
         {QString(41, QLatin1Char('x')), QString(40, QLatin1Char('x')) + QChar(0x2026)},
         {longPaste, longPaste.left(40) + QChar(0x2026)},
+        // Direction controls would turn the message around the quote: dropped.
+        {QStringLiteral("\u202E123 abc"), QStringLiteral("123 abc")},
+        {QStringLiteral("a\u2067b\u200Fc\u202Bd"), QStringLiteral("abcd")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pasted.left(50).toStdString());
@@ -326,8 +336,7 @@ TEST(MainWindow, AnInvalidEntryIsQuotedAsPlainTextAndCutShort)
 
         MessageBoxCatcher boxes;
         w.form1->btn3->click();
-        EXPECT_EQ(boxes.texts,
-                  QStringList{QStringLiteral("'%1' is not a valid integer value").arg(c.quoted)});
+        EXPECT_EQ(boxes.texts, QStringList{InvalidNumberMessage(c.quoted)});
         EXPECT_EQ(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
         EXPECT_EQ(w.History().size(), 1u);
     }
@@ -372,6 +381,34 @@ TEST(MoveEditor, ClampsNumbersAndKeepsOtherTexts)
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(w.form1->CellText(1, 3), QStringLiteral("abc"));
+}
+
+// Typed text that is no digit (nor a leading minus) is refused at the key, the
+// invisible and private characters too, which would otherwise sit unseen in
+// the cell until "输入" refused the entry.
+TEST(MoveEditor, TypedTextOtherThanDigitsIsRefusedAtTheKey)
+{
+    const QString refused[] = {
+        QStringLiteral("\u200B"),     QStringLiteral("\u200C"),     QStringLiteral("\u200F"),
+        QStringLiteral("\u202E"),     QStringLiteral("\U0001F600"), QStringLiteral("\uE000"),
+        QStringLiteral("\U000F0000"), QStringLiteral("\u00A0"),     QStringLiteral("\uFF15"),
+    };
+    Window w;
+    w.NewGame(3, false);
+    for (const QString& text : refused) {
+        SCOPED_TRACE(QString::number(text.toUcs4().front(), 16).toStdString());
+        auto* spin = qobject_cast<pellix::SpinEditor*>(w.OpenEditor(3));
+        ASSERT_NE(spin, nullptr);
+        spin->SetText(QStringLiteral("4"));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(spin, &key);
+        EXPECT_EQ(spin->text(), QStringLiteral("4"));
+        // The editing keys still edit.
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QTest::keyClicks(spin, QStringLiteral("-2"));
+        EXPECT_EQ(spin->text(), QStringLiteral("-2"));
+        w.form1->gridDelegate->CommitOpenEditor();
+    }
 }
 
 // An input method (Chinese, full-width forms) commits whole strings at once;

@@ -69,10 +69,12 @@ private:
 };
 
 // Makes a shown window the active one, so keys reach its focus widget and shortcuts.
+// A window over another counts as active with its owner, so wait for it by name.
 inline bool Activate(QWidget* window)
 {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window)
+        && QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); });
 }
 
 // The main window, shown offscreen with the table window beside it, and its draws scripted.

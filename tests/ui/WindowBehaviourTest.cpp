@@ -3,6 +3,8 @@
 // a move, the status bar panes, the File menu and the smallest window.
 
 #include "Headings.h"
+#include "ReviewWindow.h"
+#include "StrategyWindow.h"
 #include "UiTestSupport.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using pellix::BoardGeometry;
 using pellix::Position;
@@ -475,6 +478,71 @@ TEST(MoveGrid, ANumberTypedOnAnInputCellReplacesTheOneShown)
     }
 }
 
+// A key typed at once after a click on an input cell reaches that cell, whether
+// the click made it the current cell or it already was.
+TEST(MoveGrid, AKeyTypedRightAfterAClickOnAnInputCellReachesIt)
+{
+    for (bool alreadyCurrent : {false, true}) {
+        SCOPED_TRACE(alreadyCurrent ? "the current cell" : "another cell");
+        Window w;
+        w.NewGame(3, false);
+        pellix::MoveGridView* grid = w.form1->advstrngrd1;
+        ASSERT_TRUE(Activate(w.form1.get()));
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(InputCell(w, alreadyCurrent ? 3 : 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(InputCell(w, 3)).center());
+        // No pause: well within a double-click interval.
+        QTest::keyClick(QApplication::focusWidget(), '4');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w.form1->CellText(3, 3), QStringLiteral("4"));
+        // Nor does an editor open late over what was typed.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_EQ(w.form1->CellText(3, 3), QStringLiteral("4"));
+    }
+}
+
+// Every way to start a new game closes an editor left open without carrying
+// its text into the new game, whose entry then holds the new counts.
+TEST(MoveGrid, ANewGameClosesAnOpenEditorAndDropsWhatItHeld)
+{
+    struct Case
+    {
+        const char* way;
+        std::function<void(TForm1&)> start;
+    };
+    const Case cases[] = {
+        {"游戏初始化", [](TForm1& f) { f.btn1->click(); }},
+        {"Ctrl+N",
+         [](TForm1&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const int rows : {3, 5}) {
+            SCOPED_TRACE(std::string(c.way) + ", then " + std::to_string(rows) + " rows");
+            Window w;
+            TForm1& f = *w.form1;
+            w.NewGame(5, false); // 3 5 7 9 11
+            ASSERT_TRUE(Activate(&f));
+            w.Type(3, QStringLiteral("2"), false); // row 3 of 7 cards, left open
+            ASSERT_TRUE(Editing(f.advstrngrd1));
+            w.Choose(f.cbb1, QString::number(rows));
+            f.advstrngrd1->indexWidget(InputCell(w, 3))->setFocus();
+            c.start(f);
+            QApplication::processEvents();
+            EXPECT_FALSE(Editing(f.advstrngrd1));
+            EXPECT_EQ(f.CellText(3, 3), QStringLiteral("7"));
+
+            MessageBoxCatcher boxes;
+            f.btn3->click();
+            EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("请输入与上一步不同的数据!!")});
+            EXPECT_EQ(w.History().size(), 1u);
+        }
+    }
+}
+
 TEST(MoveGrid, TheRowThePlayerChangedIsInViewAfterTheMove)
 {
     struct Case
@@ -526,6 +594,32 @@ TEST(MoveLog, TheNewestLineIsInViewAfterEveryMove)
     ASSERT_TRUE(w.form1->Game().IsGameOver());
     EXPECT_GT(log->verticalScrollBar()->maximum(), 0); // the log is longer than its box
     EXPECT_TRUE(log->document()->lastBlock().text().endsWith(QStringLiteral("~~")));
+}
+
+// Shrinking or growing the window keeps the end of the game in view.
+TEST(MoveLog, ANewestLineInViewStaysInViewWhenTheWindowIsResized)
+{
+    Window w;
+    w.NewGame(3, false);
+    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn)
+        w.TakeOneFromFirstRow();
+    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    QPlainTextEdit* log = w.form1->mmo1;
+    QApplication::processEvents();
+    for (int height : {w.form1->height() - 120, w.form1->height() + 200, w.form1->height() - 30}) {
+        SCOPED_TRACE(height);
+        w.form1->resize(w.form1->width(), height);
+        QApplication::processEvents();
+        EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+        const QRect line = log->cursorRect(QTextCursor(log->document()->lastBlock()));
+        EXPECT_TRUE(log->viewport()->rect().contains(line));
+    }
+
+    // A log scrolled back by the player stays where it was put.
+    log->verticalScrollBar()->setValue(0);
+    w.form1->resize(w.form1->width(), w.form1->height() - 40);
+    QApplication::processEvents();
+    EXPECT_EQ(log->verticalScrollBar()->value(), 0);
 }
 
 TEST(StatusBar, PanesKeepTheirPlacesAndGiveWayToMessages)
@@ -586,6 +680,57 @@ TEST(MainWindowMenus, FileHoldsOnlyExitWhichClosesTheWindow)
         }
         EXPECT_FALSE(f.isVisible());
         EXPECT_FALSE(w.form2->isVisible());
+    }
+}
+
+// The windows that only show something close with Escape and Ctrl+W, as "OK"
+// closes "必胜秘籍", from wherever their focus is.
+TEST(MainWindowKeys, EscapeAndCtrlWCloseTheWindowsThatOnlyShow)
+{
+    struct Case
+    {
+        const char* window;
+        std::function<QWidget*(Window&)> open;
+    };
+    const Case cases[] = {
+        {"必胜秘籍",
+         [](Window& w) {
+             w.form1->btn2->click();
+             return static_cast<QWidget*>(w.form2);
+         }},
+        {"复盘",
+         [](Window& w) {
+             w.form1->reviewItem->trigger();
+             return static_cast<QWidget*>(w.form1->Review());
+         }},
+        {"玩法与策略",
+         [](Window& w) {
+             w.form1->strategyItem->trigger();
+             return static_cast<QWidget*>(w.form1->Strategy());
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+            SCOPED_TRACE(std::string(c.window) + " " + QKeySequence(keys).toString().toStdString());
+            Window w;
+            w.NewGame(3, false);
+            ASSERT_TRUE(Activate(w.form1.get()));
+            QWidget* window = c.open(w);
+            ASSERT_TRUE(window->isVisible());
+            ASSERT_TRUE(Activate(window));
+            // Where the focus lands when the window is activated: its first control.
+            const QList<QWidget*> children = window->findChildren<QWidget*>();
+            const auto first = std::find_if(children.begin(), children.end(), [](QWidget* child) {
+                return child->focusPolicy() & Qt::TabFocus;
+            });
+            if (!window->focusWidget() && first != children.end())
+                (*first)->setFocus(Qt::ActiveWindowFocusReason);
+            QWidget* inside = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+            ASSERT_EQ(inside->window(), window);
+            QTest::keyClick(inside, keys.key(), keys.keyboardModifiers());
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_TRUE(w.form1->isVisible());
+        }
     }
 }
 
