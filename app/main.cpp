@@ -2,8 +2,6 @@
 #include "Tips.h"
 #include "Unit1.h"
 
-#include <QScreen>
-
 #include <exception>
 
 int main(int argc, char* argv[])
@@ -17,8 +15,6 @@ int main(int argc, char* argv[])
         TForm1 form1;
         auto* form2 = new TForm2(&form1); // hidden until "必胜秘籍"; owned by the main window
         form1.SetTableWindow(form2);
-        if (const QScreen* screen = form1.screen())
-            form1.move(screen->availableGeometry().center() - form1.rect().center());
         form1.show();
         return app.exec();
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "CloseKeys.h"
 #include "Placement.h"
+#include "ScreenFit.h"
 
 namespace pellix {
 
@@ -17,6 +18,7 @@ void CompanionWindow::showEvent(QShowEvent* event)
     if (!placed && parentWidget()) {
         placed = true;
         setGeometry(FirstGeometryBesideOwner(*parentWidget(), size(), cascade));
+        FitNowAndOnceFramed(this, [this] { KeepOnScreen(this); });
     }
     QWidget::showEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "CloseKeys.h"
 #include "Headings.h"
 #include "Placement.h"
+#include "ScreenFit.h"
 
 #include <QApplication>
 #include <QFont>
@@ -194,6 +195,7 @@ void TForm2::showEvent(QShowEvent* event)
             topLeft.setY(std::max(topLeft.y(), desktop.top()));
         }
         move(topLeft);
+        pellix::FitNowAndOnceFramed(this, [this] { pellix::KeepOnScreen(this); });
     }
     QWidget::showEvent(event);
 }

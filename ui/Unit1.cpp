@@ -5,6 +5,7 @@
 #include "Placement.h"
 #include "PlainMessage.h"
 #include "ReviewWindow.h"
+#include "ScreenFit.h"
 #include "SiteSettings.h"
 #include "StrategyWindow.h"
 #include "Tips.h"
@@ -16,10 +17,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -314,7 +317,8 @@ void TForm1::PlaceStatusPanes()
     // Anchored to the right edge: 743 of 888.
     jvclck1->setGeometry(rzstsbr2->width() - (kClientWidth - 743), 0, 113, 25);
     if (!hintPane->isVisible()) {
-        scorePane->setGeometry(368, 0, kScoreWidth, kStatusHeight);
+        // Narrower, not under the clock, in a window squeezed onto a small screen.
+        scorePane->setGeometry(368, 0, std::min(kScoreWidth, jvclck1->x() - 368), kStatusHeight);
         return;
     }
     // The hint has the room up to the score, which moves beside the clock.
@@ -358,11 +362,32 @@ void TForm1::ShowClock()
 
 void TForm1::showEvent(QShowEvent* event)
 {
+    if (!shownOnce) {
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        pellix::FitNowAndOnceFramed(this, [this] { FitToScreen(); });
+    }
     QMainWindow::showEvent(event);
     if (!shownOnce) {
         shownOnce = true;
         FormShow();
     }
+}
+
+// On a screen smaller than the window, the window takes the screen's room and
+// the board and the log give way; the controls keep their places.
+void TForm1::FitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize around = size() - centralWidget()->size(); // the menu and status bars
+    const QSize room = screen->availableGeometry().size() - frame - around;
+    centralWidget()->setMinimumSize(std::min(kMinimumClientWidth, room.width()),
+                                    std::min(kMinimumClientHeight, room.height()));
+    layout()->activate(); // the window's own minimum follows at once, not on the next turn
+    pellix::KeepOnScreen(this);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

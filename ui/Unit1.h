@@ -93,6 +93,7 @@ private:
     void SetUpGrid();
     void BuildShortcuts();
     void PlaceStatusPanes();
+    void FitToScreen();
     QTableWidgetItem* GridItem(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
     QString WinnerLine() const;

@@ -1,0 +1,77 @@
+// On a screen smaller than the windows they stay whole inside its available
+// area, title bar, menu and settings in reach; the board and the log give way.
+// CTest runs these on screens of 640 x 480, 800 x 600 and 640 x 480 at twice
+// the pixel density; on the large screen of the other tests they skip.
+
+#include "ReviewWindow.h"
+#include "ScreenFit.h"
+#include "StrategyWindow.h"
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+using pellix::testing::Window;
+
+TEST(ScreenFit, MovesAndShrinksAFrameIntoTheAvailableArea)
+{
+    const QRect screen(0, 0, 640, 480);
+    struct Case
+    {
+        QRect frame;
+        QRect fitted;
+    };
+    const Case cases[] = {
+        {{10, 20, 300, 200}, {10, 20, 300, 200}}, // inside already
+        {{-44, -60, 900, 640}, {0, 0, 640, 480}}, // centred over a smaller screen
+        {{500, 400, 300, 200}, {340, 280, 300, 200}}, // over the right and bottom edges
+        {{-20, 10, 300, 600}, {0, 0, 300, 480}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pellix::FitInside(c.frame, screen), c.fitted);
+    // A screen that does not start at the origin (a panel on the left and top).
+    EXPECT_EQ(pellix::FitInside({0, 0, 900, 700}, {40, 30, 600, 450}), QRect(40, 30, 600, 450));
+}
+
+TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (available.width() >= 888 + 100)
+        GTEST_SKIP() << "the screen is large; CTest runs this with PELLIX_TEST_SCREEN=640x480";
+    Window w;
+    TForm1& f = *w.form1;
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(f.frameGeometry()))
+        << f.frameGeometry().x() << "," << f.frameGeometry().y() << " " << f.frameGeometry().width()
+        << "x" << f.frameGeometry().height();
+    // The settings and buttons keep their places and are all on the screen.
+    for (QWidget* control : {static_cast<QWidget*>(f.cbb1), static_cast<QWidget*>(f.btn1),
+                             static_cast<QWidget*>(f.btn3), static_cast<QWidget*>(f.cbb3)}) {
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        EXPECT_TRUE(available.contains(onScreen)) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(f.btn1->geometry(), QRect(8, 128, 95, 25));
+    // The board and the log gave way, and still show.
+    EXPECT_LT(f.img1->width(), 640);
+    EXPECT_GT(f.img1->width(), 100);
+    EXPECT_GT(f.mmo1->height(), 10);
+    // The status panes keep clear of the clock.
+    for (const QLabel* pane : {f.rzfldsts3, f.rzfldsts1, f.rzfldsts4, f.scorePane})
+        EXPECT_FALSE(pane->geometry().intersects(f.jvclck1->geometry()))
+            << pane->objectName().toStdString();
+
+    w.NewGame(3, false);
+    f.btn2->click();
+    f.reviewItem->trigger();
+    f.strategyItem->trigger();
+    QApplication::processEvents();
+    for (QWidget* window : {static_cast<QWidget*>(w.form2), static_cast<QWidget*>(f.Review()),
+                            static_cast<QWidget*>(f.Strategy())}) {
+        EXPECT_TRUE(available.contains(window->frameGeometry()))
+            << window->windowTitle().toStdString();
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+
+#include <functional>
+
+class QWidget;
+
+namespace pellix {
+
+// The frame moved, and shrunk where it is larger, so that it lies wholly inside
+// available; where it must go over an edge, the right and bottom give way so the
+// title bar and the menu stay in reach.
+QRect FitInside(QRect frame, const QRect& available);
+
+// Keeps a shown top-level window whole on the available area of its screen,
+// shrinking it where the screen is smaller (as far as its minimum size allows).
+void KeepOnScreen(QWidget* window);
+
+// Runs fit now, and once more when the window manager has framed the window:
+// before that a window's frame, and so the room it needs, is not known.
+void FitNowAndOnceFramed(QWidget* window, std::function<void()> fit);
+
+} // namespace pellix
