@@ -8,17 +8,20 @@
 #include "Pictures.h"
 #include "SiteSettings.h"
 #include "UiTestSupport.h"
-#include "UrlCatcher.h"
+#include "WebOpeners.h"
 
 #include <QMouseEvent>
 
 #include <functional>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 #include <zbar.h>
 
 using pellix::LinkLabel;
-using pellix::testing::UrlCatcher;
+using pellix::testing::FakeOpener;
 using pellix::testing::Window;
 
 namespace {
@@ -109,7 +112,7 @@ TEST(AboutBox, LinksLightUpUnderTheMouse)
 TEST(AboutBox, LinksOpenTheSitesPages)
 {
     Window w;
-    UrlCatcher browser;
+    FakeOpener opener;
     TAboutBox about(w.form1.get());
     about.show();
     for (QWidget* link : {static_cast<QWidget*>(about.lbl6), static_cast<QWidget*>(about.lbl9),
@@ -121,7 +124,10 @@ TEST(AboutBox, LinksOpenTheSitesPages)
 
     const QUrl home(QStringLiteral("http://www.velmor.com"));
     const QUrl donate(QStringLiteral("http://www.velmor.com/?page_id=4813"));
-    EXPECT_EQ(browser.opened, (QList<QUrl>{home, home, donate, donate}));
+    // The openers run side by side and may finish in any order.
+    QList<QUrl> opened = opener.Opened(4);
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened, (QList<QUrl>{home, home, donate, donate}));
 }
 
 TEST(AboutBox, IsModalMadeForEachOpeningAndClosedByEnter)
@@ -233,10 +239,11 @@ TEST(AboutBox, CaptionsStandAtTheTopOfTheirPlacesInLineWithTheirPartners)
               InkOf(donation.lbl11).top());
 }
 
-TEST(WebLinks, AnAddressNoBrowserCanOpenIsShownToCopy)
+namespace {
+
+void ExpectAddressesShownToCopy()
 {
     Window w;
-    pellix::testing::NoBrowser noBrowser;
     TAboutBox about(w.form1.get());
     about.show();
     TDonationBox donation(w.form1.get());
@@ -258,6 +265,7 @@ TEST(WebLinks, AnAddressNoBrowserCanOpenIsShownToCopy)
         SCOPED_TRACE(address.toStdString());
         pellix::testing::MessageBoxCatcher boxes;
         open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 5000));
         EXPECT_EQ(boxes.texts,
                   QStringList{QStringLiteral("无法打开浏览器，请手动访问：") + address});
         EXPECT_EQ(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
@@ -265,6 +273,44 @@ TEST(WebLinks, AnAddressNoBrowserCanOpenIsShownToCopy)
         EXPECT_TRUE(boxes.interactions.front() & Qt::TextSelectableByMouse);
         EXPECT_TRUE(boxes.interactions.front() & Qt::TextSelectableByKeyboard);
     }
+}
+
+} // namespace
+
+// Where no browser takes the page, the address is shown to copy, whether the
+// desktop's opener says so, cannot be started, or there is none and Qt's own
+// way fails.
+TEST(WebLinks, AnAddressNoBrowserCanOpenIsShownToCopy)
+{
+    for (const char* desktop : {"opener fails", "opener cannot start", "no opener"}) {
+        SCOPED_TRACE(desktop);
+        const std::string name = desktop;
+        std::optional<FakeOpener> opener;
+        std::optional<pellix::testing::NoOpener> none;
+        if (name == "no opener")
+            none.emplace(false);
+        else
+            opener.emplace(3, name == "opener fails");
+        ExpectAddressesShownToCopy();
+    }
+}
+
+TEST(WebLinks, AddressesGoToTheOpenerAsItsOneArgumentOrToQtWithoutOne)
+{
+    Window w;
+    const QUrl home(QStringLiteral("http://www.velmor.com"));
+    const QUrl howTo(QStringLiteral("http://www.velmor.com/?p=9801"));
+    {
+        FakeOpener opener;
+        w.form1->mniwwwvelmorcom1->trigger();
+        EXPECT_EQ(opener.Calls(1), QStringList{QStringLiteral("1 http://www.velmor.com")});
+        w.form1->mniHowtouse1->trigger();
+        EXPECT_EQ(opener.Opened(2), (QList<QUrl>{home, howTo}));
+    }
+    pellix::testing::NoOpener none;
+    w.form1->mniwwwvelmorcom1->trigger();
+    w.form1->mniHowtouse1->trigger();
+    EXPECT_EQ(none.opened, (QList<QUrl>{home, howTo}));
 }
 
 // A fallback font with Chinese glyphs is taller than the layout's: one-line

@@ -3,7 +3,7 @@
 
 #include "Application.h"
 #include "UiTestSupport.h"
-#include "UrlCatcher.h"
+#include "WebOpeners.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,9 +27,9 @@
 #include <unistd.h>
 
 using pellix::Position;
+using pellix::testing::FakeOpener;
 using pellix::testing::GridRows;
 using pellix::testing::MessageBoxCatcher;
-using pellix::testing::UrlCatcher;
 using pellix::testing::Window;
 
 namespace {
@@ -560,10 +560,11 @@ TEST(MainWindow, ColourItemsKeepExactlyOneChecked)
 TEST(MainWindow, HelpMenuOpensTheSitesPages)
 {
     Window w;
-    UrlCatcher browser;
+    FakeOpener opener;
     w.form1->mniwwwvelmorcom1->trigger();
+    EXPECT_EQ(opener.Opened(1), QList<QUrl>{QUrl(QStringLiteral("http://www.velmor.com"))});
     w.form1->mniHowtouse1->trigger();
-    EXPECT_EQ(browser.opened,
+    EXPECT_EQ(opener.Opened(2),
               (QList<QUrl>{QUrl(QStringLiteral("http://www.velmor.com")),
                            QUrl(QStringLiteral("http://www.velmor.com/?p=9801"))}));
 }
