@@ -5,6 +5,7 @@
 #include "Tips.h"
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -143,6 +144,23 @@ void BM_MoveOnLargeBoard(benchmark::State& state)
     state.SetLabel(click ? "clicked" : "typed");
 }
 BENCHMARK(BM_MoveOnLargeBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The hint as the player gets it on the large board: the input column filled,
+// the board previewing the move and the status line, all repainted. Each
+// round starts from a fresh game, so the hint writes its cells anew.
+void BM_HintOnLargeBoard(benchmark::State& state)
+{
+    LargeBoard w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form1.btn1->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        w.form1.hintItem->trigger();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_HintOnLargeBoard)->Unit(benchmark::kMicrosecond);
 
 // Refilling the open table window with the 7 x 15 table, with and without its repaint.
 void BM_FillTable(benchmark::State& state)
