@@ -1,5 +1,6 @@
 #include "Board.h"
 
+#include "BoardAnimation.h"
 #include "BoardColors.h"
 #include "Unit1.h"
 
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -52,35 +52,23 @@ QPoint BoardGeometry::CardTopLeft(int row, int card) const
 
 namespace {
 
-// The banner in the card colour with a dark rim, so pale colours still read on white.
-void PaintBanner(QPainter& painter, QSize size, int top, const QColor& cardColor,
-                 const QString& banner)
+QColor Blend(const QColor& from, const QColor& to, double share)
+{
+    const auto mix = [share](int a, int b) { return static_cast<int>(a + (b - a) * share + 0.5); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()));
+}
+
+// Grey for texts beside the game, at 5.9:1 on white.
+const QColor kQuietText(100, 100, 100);
+
+void PaintPrompt(QPainter& painter, QSize size, const QString& prompt)
 {
     QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPixelSize(std::max(12, size.height() / 12));
-    const int room = size.width() * 9 / 10;
-    const int wide = QFontMetrics(font).horizontalAdvance(banner);
-    if (wide > room)
-        font.setPixelSize(std::max(8, font.pixelSize() * room / wide));
-    const QFontMetrics metrics(font);
-    const int y = std::max(top + metrics.ascent(), (size.height() + metrics.ascent()) / 2);
-    const int x = (size.width() - metrics.horizontalAdvance(banner)) / 2;
-    QPainterPath path;
-    path.addText(x, y, font, banner);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // A white plate keeps the slot outlines from running through the letters.
-    const int pad = metrics.height() / 4;
-    const QRect plate(x - 2 * pad, y - metrics.ascent() - pad,
-                      metrics.horizontalAdvance(banner) + 4 * pad, metrics.height() + 2 * pad);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 235));
-    painter.drawRoundedRect(plate, pad, pad);
-    painter.strokePath(path,
-                       QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, cardColor);
-    painter.restore();
+    font.setPixelSize(std::max(14, size.height() / 24));
+    painter.setFont(font);
+    painter.setPen(kQuietText);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, prompt);
 }
 
 } // namespace
@@ -90,20 +78,25 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     const QSize size = picture.deviceIndependentSize().toSize();
     QPainter painter(&picture);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    if (!board.initial || !board.shown)
+    if (!board.initial || !board.shown) {
+        if (!board.prompt.isEmpty())
+            PaintPrompt(painter, size, board.prompt);
         return;
+    }
     const Position& initial = *board.initial;
     const Position& shown = *board.shown;
     const QColor& cardColor = board.cardColor;
+    const double fade = std::clamp(board.fade, 0.0, 1.0);
 
     // A slot emptied by the step shown stands out: a wider outline in the card
-    // colour, darkened where needed to show on white.
+    // colour, darkened where needed to show on white. It comes as the card goes.
     auto emptiedNow = [&](int r, int c) {
         return board.previous && r < static_cast<int>(board.previous->size())
             && r < static_cast<int>(shown.size()) && c >= shown[r] && c < (*board.previous)[r];
     };
     const BoardGeometry g = BoardGeometry::For(initial, size);
-    const QColor mark = LastMoveMarkColor(cardColor);
+    const QColor mark = Blend(Qt::black, LastMoveMarkColor(cardColor), fade);
+    const QColor leaving = Blend(cardColor, Qt::white, fade);
     // A slot is two pixels larger than its card on every side; its outline is
     // those two pixels, so a card of zero size still leaves the outline.
     for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
@@ -113,7 +106,7 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
             const int width = emptied ? kMarkWidth : kOutline;
             painter.fillRect(card.adjusted(-width, -width, width, width),
                              emptied ? mark : QColor(Qt::black));
-            painter.fillRect(card, Qt::white);
+            painter.fillRect(card, emptied ? leaving : QColor(Qt::white));
         }
     }
     const QColor tint = PreviewTint(cardColor);
@@ -132,11 +125,20 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     const QFontMetrics metrics(font, &picture);
     const QRect band(10, 10, metrics.horizontalAdvance(caption), metrics.height());
     painter.fillRect(band, cardColor);
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    painter.setPen(text);
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, caption);
 
-    if (!board.banner.isEmpty())
-        PaintBanner(painter, size, band.bottom() + 8, cardColor, board.banner);
+    if (!board.story.isEmpty()) {
+        // Under the caption; on a board too short for that above its first row,
+        // beside the caption where there is room, and otherwise on white of its own.
+        QRect line(10, band.bottom() + 3, metrics.horizontalAdvance(board.story), metrics.height());
+        const bool room = line.bottom() + 2 < g.marginY - kMarkWidth;
+        if (!room && band.right() + 16 + line.width() < size.width())
+            line.moveTopLeft(QPoint(band.right() + 16, band.top()));
+        painter.fillRect(line.adjusted(-2, -1, 2, 1), Qt::white);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, board.story);
+    }
 }
 
 QString StepText(const PositionList& history, int step, int firstMover)
@@ -152,6 +154,33 @@ QString StepText(const PositionList& history, int step, int firstMover)
     QString text = QStringLiteral("Step ") + QString::number(step) + side;
     for (std::int32_t count : *history[static_cast<std::size_t>(step)])
         text += QString::number(count) + QLatin1Char(' ');
+    return text;
+}
+
+QString StoryText(const PositionList& history, int step, int firstMover, bool lookingBack)
+{
+    const StepStory story = DescribeStep(history, step, firstMover);
+    QString text;
+    switch (story.kind) {
+    case StepKind::Start:
+        text = story.playerToMove ? QStringLiteral("轮到你了") : QStringLiteral("轮到电脑了");
+        break;
+    case StepKind::ForcedLastCard:
+        text = QStringLiteral("只剩一张牌，只能拿走它");
+        break;
+    case StepKind::Move:
+        text = (story.byPlayer ? QStringLiteral("你从第 %1 行拿走 %2 张")
+                               : QStringLiteral("电脑从第 %1 行拿走 %2 张"))
+                   .arg(story.row + 1)
+                   .arg(story.taken);
+        if (story.gameOver)
+            text += QStringLiteral("，游戏结束");
+        else if (story.playerToMove)
+            text += QStringLiteral("，轮到你了");
+        break;
+    }
+    if (lookingBack)
+        text += QStringLiteral("（正在回看第 %1 步）").arg(step);
     return text;
 }
 
@@ -396,25 +425,34 @@ void TForm1::DrawBoard()
     pellix::BoardPicture board;
     board.cardColor = pellix::ToQColor(cardColor);
     if (history.empty()) {
+        board.prompt = QStringLiteral("点「游戏初始化」开始新的一局");
         img1->SetPlayable(nullptr, nullptr);
         img1->SetInPlay(false);
+        ShowResult(false);
     } else {
         const int last = static_cast<int>(history.size()) - 1;
-        const int step = std::clamp(game.viewStep, 0, last);
+        const int chosen = std::clamp(game.viewStep, 0, last);
+        // While new steps are being shown, the board is a step or two behind.
+        const bool catchingUp = animation->IsRunning();
+        const int step = catchingUp ? std::min(animation->Step(), last) : chosen;
         board.initial = history.front().get();
         board.shown = history[static_cast<std::size_t>(step)].get();
         if (step > 0)
             board.previous = history[static_cast<std::size_t>(step) - 1].get();
+        board.fade = catchingUp ? animation->Progress() : 1.0;
         board.caption = StepText(step);
-        // The end of the game is announced on its last picture too.
-        if (game.IsGameOver() && step == last)
-            board.banner = WinnerLine();
-        const bool playable = step == last && !game.IsGameOver() && game.IsPlayerToMoveAfter(step);
+        board.story = pellix::StoryText(history, step, game.firstMover, chosen < last);
+        const bool latestShown = step == last && !catchingUp;
+        const bool playable = latestShown && !game.IsGameOver() && game.IsPlayerToMoveAfter(step);
         img1->SetPlayable(playable ? board.initial : nullptr, playable ? board.shown : nullptr);
-        img1->SetInPlay(step == last && !game.IsGameOver());
+        img1->SetInPlay(chosen == last && !game.IsGameOver());
         board.preview = img1->Preview();
+        ShowResult(latestShown);
     }
     pellix::PaintBoard(picture, board);
+    const QString& said = board.story.isEmpty() ? board.prompt : board.story;
+    if (img1->accessibleDescription() != said)
+        img1->setAccessibleDescription(said);
     img1->update();
 }
 

@@ -30,21 +30,30 @@ struct BoardGeometry
 // What one picture of the board shows.
 struct BoardPicture
 {
-    const Position* initial = nullptr; // step 0: the slots; none, a plain white picture
+    const Position* initial = nullptr; // step 0: the slots; none, a white picture
     const Position* shown = nullptr; // the cards on the table
     const Position* previous = nullptr; // the step before: the slots it emptied stand out
     QColor cardColor;
     QString caption;
-    QString banner; // written large across the middle (the winner, at the end)
+    QString story; // under the caption: what the step did and who moves next
+    QString prompt; // in the middle of a board without a game
     std::optional<Move> preview; // the cards this move would take, tinted
+    // How far the cards the step took have faded out, from 0 (still there)
+    // to 1: the picture of the step itself.
+    double fade = 1.0;
 };
 
 // Paints the board: white slots for the initial cards, the shown step's cards
-// in the card colour, and the caption on a band of that colour.
+// in the card colour, the caption on a band of that colour and the story line
+// under it.
 void PaintBoard(QImage& picture, const BoardPicture& board);
 
 // "Step <n> <side>: <counts>", every count followed by a blank.
 QString StepText(const PositionList& history, int step, int firstMover);
+
+// The line under the caption: what step did and who moves next, with a note
+// when the player is looking back at it.
+QString StoryText(const PositionList& history, int step, int firstMover, bool lookingBack);
 
 // The picture area: shows its bitmap at the top left, unscaled. While the
 // player may move, pointing at a card (or choosing with the keys) previews

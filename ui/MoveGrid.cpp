@@ -1,5 +1,6 @@
 #include "MoveGrid.h"
 
+#include "BoardAnimation.h"
 #include "Headings.h"
 #include "Placement.h"
 #include "Unit1.h"
@@ -448,6 +449,7 @@ QString TForm1::WinnerLine() const
 
 void TForm1::cbb3Change(int index)
 {
+    animation->Finish();
     game.viewStep = index;
     DrawBoard();
     StepShown();

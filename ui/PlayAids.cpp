@@ -4,14 +4,19 @@
 
 #include "Unit1.h"
 
+#include "BoardAnimation.h"
 #include "ReviewModel.h"
 #include "ReviewWindow.h"
+#include "ScreenFit.h"
 #include "StrategyWindow.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 void TForm1::BuildCompanions()
 {
@@ -22,7 +27,7 @@ void TForm1::BuildCompanions()
 
 void TForm1::HistoryShown()
 {
-    if (review && review->isVisible())
+    if (review && reviewItem->isChecked())
         review->Refresh();
     const pellix::ScoreTally tally = Score();
     scorePane->setText(QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses));
@@ -35,7 +40,7 @@ void TForm1::StepShown()
     takeBackItem->setEnabled(game.TakeBackStep() >= 0);
     continueItem->setEnabled(game.CanContinueFrom(game.viewStep));
     hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
-    if (strategy && strategy->isVisible())
+    if (strategy && strategyItem->isChecked())
         strategy->Refresh();
 }
 
@@ -61,6 +66,8 @@ void TForm1::PlayBoardMove(pellix::Move move)
 
 void TForm1::CutBackTo(int step)
 {
+    animation->Finish();
+    resultAnnounced = false;
     gridDelegate->CommitOpenEditor();
     game.CutBackTo(step);
     UpdateGrid();
@@ -81,6 +88,7 @@ void TForm1::ContinueFromStepClick()
 
 void TForm1::HintClick()
 {
+    animation->Finish();
     if (!game.HasGame() || game.IsGameOver())
         return;
     gridDelegate->CommitOpenEditor();
@@ -135,29 +143,81 @@ void TForm1::DropHint()
     DrawBoard();
 }
 
+void TForm1::ReviewClick(bool open)
+{
+    if (!open) {
+        if (review)
+            review->close();
+        return;
+    }
+    if (!review) {
+        review = new pellix::ReviewWindow(game, this);
+        review->SetCardColor(pellix::ToQColor(cardColor));
+        connect(review, &pellix::ReviewWindow::stepChosen, this, &TForm1::ShowStep);
+        connect(review->toggleViewAction(), &QAction::toggled, reviewItem, &QAction::setChecked);
+    }
+    review->Refresh();
+    OpenCompanion(review, strategy);
+}
+
+void TForm1::StrategyClick(bool open)
+{
+    if (!open) {
+        if (strategy)
+            strategy->close();
+        return;
+    }
+    if (!strategy) {
+        strategy = new pellix::StrategyWindow(game, this);
+        connect(strategy->toggleViewAction(), &QAction::toggled, strategyItem,
+                &QAction::setChecked);
+    }
+    strategy->Refresh();
+    OpenCompanion(strategy, review);
+}
+
 namespace {
 
-void ShowBeside(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+// The controls' column and a board still worth playing on.
+constexpr int kBoardFloorWidth = 248 + 200;
 
 } // namespace
 
-void TForm1::ReviewClick()
+// A panel opens at the right of the board, tabbed with the other one there. The
+// first time, the window grows by the panel's width as far as the screen has
+// room; beyond that the panel takes its room from the board.
+void TForm1::OpenCompanion(pellix::CompanionDock* dock, pellix::CompanionDock* other)
 {
-    if (!review)
-        review = new pellix::ReviewWindow(game, this);
-    review->Refresh();
-    ShowBeside(review);
+    const bool placed = dockWidgetArea(dock) != Qt::NoDockWidgetArea;
+    if (!placed)
+        addDockWidget(Qt::RightDockWidgetArea, dock);
+    const bool besideOther = other && !other->isHidden() && !other->isFloating();
+    if (!placed && besideOther)
+        tabifyDockWidget(other, dock);
+    dock->show();
+    dock->raise();
+    if (placed || dock->isFloating() || besideOther)
+        return;
+    if (!companionsWidened && !isMaximized() && !isFullScreen()) {
+        companionsWidened = true;
+        int wider = dock->PreferredWidth();
+        if (const QScreen* screen = this->screen()) {
+            const int frame = frameGeometry().width() - width();
+            wider = std::clamp(screen->availableGeometry().width() - frame - width(), 0, wider);
+        }
+        resize(width() + wider, height());
+    }
+    // The panel takes what the board can spare, up to the width it asks for.
+    const int panel = std::clamp(width() - kBoardFloorWidth, dock->minimumSizeHint().width(),
+                                 std::max(dock->minimumSizeHint().width(), dock->PreferredWidth()));
+    resizeDocks({dock}, {panel}, Qt::Horizontal);
+    FitToScreen();
 }
 
-void TForm1::StrategyClick()
+void TForm1::ShowStep(int step)
 {
-    if (!strategy)
-        strategy = new pellix::StrategyWindow(game, this);
-    strategy->Refresh();
-    ShowBeside(strategy);
+    if (step < 0 || step >= cbb3->count())
+        return;
+    cbb3->setCurrentIndex(step);
+    cbb3Change(step);
 }

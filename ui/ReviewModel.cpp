@@ -18,6 +18,11 @@ QString MoveText(Move move)
     return QStringLiteral("第 %1 行留 %2 张").arg(move.row + 1).arg(move.keep);
 }
 
+QString TakenText(int row, int taken)
+{
+    return QStringLiteral("第 %1 行拿走 %2 张").arg(row + 1).arg(taken);
+}
+
 QString VerdictText(StepVerdict verdict)
 {
     switch (verdict) {
@@ -39,8 +44,13 @@ void ReviewModel::SetGame(const PositionList& history, int firstMover)
     reviews = ReviewGame(history, firstMover);
     positions.clear();
     positions.reserve(reviews.size());
-    for (const StepReview& review : reviews)
+    moves.clear();
+    moves.reserve(reviews.size());
+    for (const StepReview& review : reviews) {
         positions.push_back(CountsText(*history[static_cast<std::size_t>(review.step)]));
+        const StepStory story = DescribeStep(history, review.step, firstMover);
+        moves.push_back(TakenText(story.row, story.taken));
+    }
     endResetModel();
 }
 
@@ -69,6 +79,8 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
         return QString::number(review.step);
     case SideColumn:
         return review.byPlayer ? QStringLiteral("玩家") : QStringLiteral("电脑");
+    case MoveColumn:
+        return moves[line];
     case PositionColumn:
         return positions[line];
     case VerdictColumn:
@@ -89,6 +101,8 @@ QVariant ReviewModel::headerData(int section, Qt::Orientation orientation, int r
         return QStringLiteral("步");
     case SideColumn:
         return QStringLiteral("一方");
+    case MoveColumn:
+        return QStringLiteral("走法");
     case PositionColumn:
         return QStringLiteral("局面");
     case VerdictColumn:

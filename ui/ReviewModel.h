@@ -13,6 +13,8 @@ namespace pellix {
 QString CountsText(const Position& pos);
 // "第 N 行留 K 张", the row counted from 1.
 QString MoveText(Move move);
+// "第 N 行拿走 K 张": what a step took, the row counted from 1.
+QString TakenText(int row, int taken);
 QString VerdictText(StepVerdict verdict);
 
 // The review of a game, one line per step from step 1. It keeps its own copy of
@@ -26,6 +28,7 @@ public:
     enum Column {
         StepColumn,
         SideColumn,
+        MoveColumn,
         PositionColumn,
         VerdictColumn,
         BetterColumn,
@@ -47,6 +50,7 @@ public:
 private:
     std::vector<StepReview> reviews;
     std::vector<QString> positions; // the counts after each reviewed step
+    std::vector<QString> moves; // what each reviewed step took
 };
 
 } // namespace pellix

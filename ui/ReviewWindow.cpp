@@ -1,5 +1,6 @@
 #include "ReviewWindow.h"
 
+#include "GameFlowStrip.h"
 #include "Headings.h"
 #include "Placement.h"
 
@@ -44,60 +45,89 @@ bool ComputerMissedBeyondDepth(const std::vector<StepReview>& reviews, const Gam
 } // namespace
 
 ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
-    : CompanionWindow(owner, 0)
+    : CompanionDock(QStringLiteral("复盘"), owner)
     , state(gameState)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
-    setWindowTitle(QStringLiteral("复盘"));
-    setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
+    auto* content = new QWidget(this);
+    content->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
 
-    summary = new QLabel(this);
+    summary = new QLabel(content);
     summary->setObjectName(QStringLiteral("summary"));
 
-    table = new CopyableTableView(this);
+    flowStrip = new GameFlowStrip(content);
+    connect(flowStrip, &GameFlowStrip::stepChosen, this, &ReviewWindow::stepChosen);
+
+    table = new CopyableTableView(content);
     table->setObjectName(QStringLiteral("table"));
+    table->setAccessibleName(QStringLiteral("复盘"));
     table->setModel(&model);
     table->setHorizontalHeader(new HeadingHeader(Qt::Horizontal, table));
     table->verticalHeader()->hide();
     // Fixed sizes keep a refill after every step cheap.
     table->verticalHeader()->setDefaultSectionSize(24);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(content->font());
     const auto widthOf = [&metrics](const char* widest) {
         return metrics.horizontalAdvance(QString::fromUtf8(widest)) + 16;
     };
-    table->horizontalHeader()->resizeSection(ReviewModel::StepColumn, widthOf("步 100"));
-    table->horizontalHeader()->resizeSection(ReviewModel::SideColumn, widthOf("一方 "));
-    table->horizontalHeader()->resizeSection(ReviewModel::PositionColumn,
-                                             widthOf("15 15 15 15 15 15 15"));
-    table->horizontalHeader()->resizeSection(ReviewModel::VerdictColumn, widthOf("拿走最后一张"));
+    const std::pair<ReviewModel::Column, const char*> widest[] = {
+        {ReviewModel::StepColumn, "步 100"},
+        {ReviewModel::SideColumn, "一方 "},
+        {ReviewModel::MoveColumn, "第 7 行拿走 15 张"},
+        {ReviewModel::PositionColumn, "15 15 15 15 15 15 15"},
+        {ReviewModel::VerdictColumn, "拿走最后一张"},
+    };
+    preferredWidth = widthOf("第 7 行留 15 张") + 40;
+    for (const auto& [column, text] : widest) {
+        table->horizontalHeader()->resizeSection(column, widthOf(text));
+        preferredWidth += widthOf(text);
+    }
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->setAlternatingRowColors(true);
+    // A line, clicked or with Return, shows its step on the board.
+    const auto choose = [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit stepChosen(model.Reviews()[static_cast<std::size_t>(index.row())].step);
+    };
+    connect(table, &QAbstractItemView::clicked, this, choose);
+    connect(table, &QAbstractItemView::activated, this, choose);
 
-    depthNote = new QLabel(this);
+    depthNote = new QLabel(content);
     depthNote->setObjectName(QStringLiteral("depthNote"));
     depthNote->setWordWrap(true);
     depthNote->hide();
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(summary);
+    layout->addWidget(flowStrip);
     layout->addWidget(table, 1);
     layout->addWidget(depthNote);
-    resize(widthOf("步 100") + widthOf("一方 ") + widthOf("15 15 15 15 15 15 15")
-               + widthOf("拿走最后一张") + widthOf("第 7 行留 15 张") + 40,
-           460);
+    setWidget(content);
+    setFocusProxy(table);
 
     Refresh();
+}
+
+int ReviewWindow::PreferredWidth() const
+{
+    return preferredWidth;
+}
+
+void ReviewWindow::SetCardColor(const QColor& color)
+{
+    flowStrip->SetCardColor(color);
 }
 
 void ReviewWindow::Refresh()
 {
     model.SetGame(state.history, state.firstMover);
     const std::vector<StepReview>& reviews = model.Reviews();
+    flowStrip->SetGame(state.history, state.firstMover, reviews);
     Tally player;
     Tally computer;
     for (const StepReview& review : reviews)

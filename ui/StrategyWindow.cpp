@@ -3,8 +3,10 @@
 #include "Placement.h"
 #include "Theory.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +28,8 @@ const char* const kRules
       "<li>走完后每行都不超过 1 张时，留下奇数个单张。</li>"
       "</ol>"
       "<p>每一步都做到，对手怎么走你都会赢。</p>"
+      "<p><b>谁先走</b>：每种行数的标准开局，先走的一方只要每步走对就必胜。"
+      "所以选“电脑先下”，又让电脑的深度不小于最多的一行，这一局你赢不了。</p>"
       "<p><b>为什么能赢电脑</b>：电脑只认识每行不超过“深度”张的局面，那是它的表。"
       "有一行的牌比深度多时，它可能找不到必胜走法，这就是你的机会。</p>";
 
@@ -66,37 +70,37 @@ QString BinaryRowsText(const Position& pos, int bits)
 } // namespace
 
 StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
-    : CompanionWindow(owner, 1)
+    : CompanionDock(QStringLiteral("玩法与策略"), owner)
     , state(gameState)
 {
     setObjectName(QStringLiteral("StrategyWindow"));
-    setWindowTitle(QStringLiteral("玩法与策略"));
-    setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
+    auto* content = new QWidget;
+    content->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
 
-    rules = new QLabel(QString::fromUtf8(kRules), this);
+    rules = new QLabel(QString::fromUtf8(kRules), content);
     rules->setObjectName(QStringLiteral("rules"));
     rules->setTextFormat(Qt::RichText);
     rules->setWordWrap(true);
 
-    auto* rule = new QFrame(this);
+    auto* rule = new QFrame(content);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    shownStep = new QLabel(this);
+    shownStep = new QLabel(content);
     shownStep->setObjectName(QStringLiteral("shownStep"));
 
-    binaryRows = new QLabel(this);
+    binaryRows = new QLabel(content);
     binaryRows->setObjectName(QStringLiteral("binaryRows"));
     binaryRows->setTextFormat(Qt::PlainText);
     binaryRows->setFont(MonospaceFont(14));
     binaryRows->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    verdict = new QLabel(this);
+    verdict = new QLabel(content);
     verdict->setObjectName(QStringLiteral("verdict"));
     verdict->setFont(LayoutFont(QStringLiteral("Tahoma"), 13, true));
     verdict->setWordWrap(true);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(rules);
     layout->addWidget(rule);
@@ -104,20 +108,48 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     layout->addWidget(binaryRows);
     layout->addWidget(verdict);
     layout->addStretch(1);
-    resize(460, 470);
+
+    // A stop for the keys (and for Escape) that scrolls the text.
+    scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("strategyText"));
+    scroller->setAccessibleName(QStringLiteral("玩法与策略"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setFocusPolicy(Qt::StrongFocus);
+    scroller->setWidget(content);
+    scroller->viewport()->installEventFilter(this);
+    setWidget(scroller);
+    setFocusProxy(scroller);
 
     Refresh();
+}
+
+// The text is as tall as its width makes the rules, so they stay whole and the
+// panel scrolls instead.
+void StrategyWindow::FitTextHeight()
+{
+    QWidget* content = scroller->widget();
+    const int width = scroller->viewport()->width();
+    content->setMinimumHeight(content->layout()->totalHeightForWidth(width));
+}
+
+bool StrategyWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroller->viewport() && event->type() == QEvent::Resize)
+        FitTextHeight();
+    return CompanionDock::eventFilter(watched, event);
 }
 
 void StrategyWindow::Refresh()
 {
     ShowStep();
-    // Grow, never shrink, so the rules stay whole above a long list of rows.
-    QLayout* lines = layout();
-    const int needed = lines->hasHeightForWidth() ? lines->totalHeightForWidth(width())
-                                                  : lines->totalSizeHint().height();
-    if (needed > height())
-        resize(width(), needed);
+    FitTextHeight();
+    // What the step says is read out too, as the description of the text.
+    scroller->setAccessibleDescription(
+        QStringList{shownStep->isHidden() ? QString() : shownStep->text(), verdict->text()}
+            .join(QLatin1Char(' '))
+            .trimmed());
 }
 
 void StrategyWindow::ShowStep()

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "CompanionDock.h"
 #include "GameState.h"
 
-#include "CompanionWindow.h"
-
 class QLabel;
+class QScrollArea;
 
 namespace pellix {
 
 // "玩法与策略": the rules and the winning method, then the step the board shows
 // worked through in binary with its verdict for the side to move. It only
-// shows; closing hides it.
-class StrategyWindow : public CompanionWindow
+// shows; closing hides it. It scrolls where the panel is short.
+class StrategyWindow : public CompanionDock
 {
     Q_OBJECT
 
@@ -20,6 +20,7 @@ public:
 
     // Works through the step the board shows again.
     void Refresh();
+    int PreferredWidth() const override { return 460; }
 
     QLabel* rules = nullptr;
     // Which step the lines below work through.
@@ -27,9 +28,14 @@ public:
     // One line per row, "第 1 行   3   0011", then the xor of the rows.
     QLabel* binaryRows = nullptr;
     QLabel* verdict = nullptr;
+    QScrollArea* scroller = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowStep();
+    void FitTextHeight();
 
     const GameState& state;
 };

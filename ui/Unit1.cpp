@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "About.h"
+#include "BoardAnimation.h"
 #include "DonationForm.h"
 #include "Placement.h"
 #include "PlainMessage.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     BuildStatusBar();
     BuildShortcuts();
     BuildCompanions();
+    BuildStory();
     img1->ResizeBitmap();
     DrawBoard();
     game.firstMover = 0;
@@ -140,6 +142,7 @@ void TForm1::BuildLayout()
         "QGroupBox { border: 1px solid #b4b4b4; border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
     pellix::LetCaptionsGrow(client);
+    client->installEventFilter(this);
     // Below this the log would vanish and the board's caption would cover the cards.
     client->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
 
@@ -181,6 +184,10 @@ void TForm1::BuildMenus()
         return menu;
     };
     QMenu* mniFile1 = named(mm1->addMenu(QStringLiteral("File")), "mniFile1");
+    newGameItem = mniFile1->addAction(QStringLiteral("新游戏"));
+    newGameItem->setObjectName(QStringLiteral("newGameItem"));
+    newGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newGameItem, &QAction::triggered, btn1, &QPushButton::click);
     mniExit1 = mniFile1->addAction(QStringLiteral("退出"));
     mniExit1->setObjectName(QStringLiteral("mniExit1"));
     mniExit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -224,17 +231,25 @@ void TForm1::BuildMenus()
         action->setShortcut(QKeySequence(keys));
         // Also from the review and strategy windows; a modal box still blocks them.
         action->setShortcutContext(Qt::ApplicationShortcut);
-        connect(action, &QAction::triggered, this, handler);
+        if (handler)
+            connect(action, &QAction::triggered, this, handler);
         return action;
     };
+    animationItem = mniEdit1->addAction(QStringLiteral("动画"));
+    animationItem->setObjectName(QStringLiteral("animationItem"));
+    animationItem->setCheckable(true);
+    animationItem->setChecked(true);
+    mniEdit1->addSeparator();
     takeBackItem = item(mniEdit1, QStringLiteral("悔棋"), "takeBackItem", Qt::CTRL | Qt::Key_Z,
                         &TForm1::TakeBackClick);
     continueItem = item(mniEdit1, QStringLiteral("从此步继续"), "continueItem", {},
                         &TForm1::ContinueFromStepClick);
     hintItem = item(mniEdit1, QStringLiteral("提示"), "hintItem", Qt::CTRL | Qt::Key_H,
                     &TForm1::HintClick);
-    reviewItem = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R,
-                      &TForm1::ReviewClick);
+    reviewItem
+        = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R, nullptr);
+    reviewItem->setCheckable(true);
+    connect(reviewItem, &QAction::triggered, this, &TForm1::ReviewClick);
 
     QMenu* mniAbout1 = named(mm1->addMenu(QStringLiteral("Help")), "mniAbout1");
     mniAbout2 = mniAbout1->addAction(QStringLiteral("About"));
@@ -251,8 +266,10 @@ void TForm1::BuildMenus()
     connect(mniHowtouse1, &QAction::triggered, this, &TForm1::mniHowtouse1Click);
     connect(mniwwwvelmorcom1, &QAction::triggered, this, &TForm1::mniwwwvelmorcom1Click);
     mniAbout1->addSeparator();
-    strategyItem = item(mniAbout1, QStringLiteral("玩法与策略"), "strategyItem", Qt::Key_F1,
-                        &TForm1::StrategyClick);
+    strategyItem
+        = item(mniAbout1, QStringLiteral("玩法与策略"), "strategyItem", Qt::Key_F1, nullptr);
+    strategyItem->setCheckable(true);
+    connect(strategyItem, &QAction::triggered, this, &TForm1::StrategyClick);
 }
 
 void TForm1::BuildStatusBar()
@@ -332,6 +349,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == rzstsbr2 && event->type() == QEvent::Resize)
         PlaceStatusPanes();
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        FormResize();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -343,8 +362,8 @@ void TForm1::BuildShortcuts()
     };
     shortcut(Qt::CTRL | Qt::Key_Return, btn3);
     shortcut(Qt::CTRL | Qt::Key_Enter, btn3);
-    shortcut(Qt::CTRL | Qt::Key_N, btn1);
-    // F2 stays the grid's edit key, so the new game has a key of its own.
+    // F2 stays the grid's edit key, so the new game has a key of its own: the
+    // File menu's Ctrl+N.
     const auto keyName = [](QKeyCombination keys) {
         return QKeySequence(keys).toString(QKeySequence::NativeText);
     };
@@ -381,19 +400,15 @@ void TForm1::FitToScreen()
     const QScreen* screen = this->screen();
     if (!screen)
         return;
+    layout()->activate();
     const QSize frame = frameGeometry().size() - size();
-    const QSize around = size() - centralWidget()->size(); // the menu and status bars
+    // The menu and status bars, and the panels docked beside the board.
+    const QSize around = size() - centralWidget()->size();
     const QSize room = screen->availableGeometry().size() - frame - around;
     centralWidget()->setMinimumSize(std::min(kMinimumClientWidth, room.width()),
                                     std::min(kMinimumClientHeight, room.height()));
     layout()->activate(); // the window's own minimum follows at once, not on the next turn
     pellix::KeepOnScreen(this);
-}
-
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    FormResize();
 }
 
 // Closing the main window ends the program, also while the table window is open.
@@ -418,7 +433,8 @@ void TForm1::FormShow()
 
 void TForm1::FormResize()
 {
-    // The board follows all four edges, the log the bottom edge.
+    // The board follows all four edges, the log the bottom edge. The client
+    // area also changes when a panel docks beside it.
     const QSize client = centralWidget()->size();
     img1->setGeometry(240, 8, std::max(0, client.width() - 248), std::max(0, client.height() - 14));
     mmo1->setGeometry(8, 372, 223, std::max(0, client.height() - 377));
@@ -434,8 +450,10 @@ void TForm1::ShowWinTable()
 
 void TForm1::btn1Click()
 {
+    animation->Finish();
     // What was being typed belongs to the game that ends here.
     gridDelegate->DiscardOpenEditor();
+    resultAnnounced = false;
     mmo1->clear();
     pellix::GameSettings settings;
     settings.rowCount = cbb1->currentText().toInt();
@@ -452,6 +470,8 @@ void TForm1::btn1Click()
         ShowWinTable();
     cbb3->clear();
     UpdateGrid();
+    // The computer's opening move is seen after a look at the start.
+    ShowNewSteps(0, true);
     DrawBoard();
 }
 
@@ -466,9 +486,11 @@ void TForm1::btn2Click()
 
 void TForm1::btn3Click()
 {
+    animation->Finish();
     gridDelegate->CommitOpenEditor();
     if (!game.HasGame() || game.IsGameOver())
         return;
+    const int before = static_cast<int>(game.history.size()) - 1;
 
     pellix::Position entered(static_cast<std::size_t>(game.rowCount), 0);
     for (int row = 1; row <= game.rowCount; ++row) {
@@ -504,9 +526,11 @@ void TForm1::btn3Click()
         break;
     }
     UpdateGrid();
+    ShowNewSteps(before);
     DrawBoard();
     if (game.ComputerReply()) {
         UpdateGrid();
+        ShowNewSteps(before);
         DrawBoard();
     }
     if (QTableWidgetItem* item = advstrngrd1->item(changedRow, kInputColumn))

@@ -25,6 +25,9 @@ class QTimer;
 class TForm2;
 
 namespace pellix {
+class BoardAnimation;
+class CompanionDock;
+class ResultPanel;
 class ReviewWindow;
 class StrategyWindow;
 } // namespace pellix
@@ -73,17 +76,21 @@ public:
     void TakeBackClick();
     void ContinueFromStepClick();
     void HintClick();
-    void ReviewClick();
-    void StrategyClick();
+    // Open or close the panels beside the board.
+    void ReviewClick(bool open);
+    void StrategyClick(bool open);
     pellix::ScoreTally Score() const { return score.Standing(game); }
-    // The companion windows; null until first opened.
+    // The panels beside the board; null until first opened.
     pellix::ReviewWindow* Review() const { return review; }
     pellix::StrategyWindow* Strategy() const { return strategy; }
+    // Shows new steps happen on the board.
+    pellix::BoardAnimation* Animation() const { return animation; }
+    // Shows a step on the board as choosing it in the step list does.
+    void ShowStep(int step);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -116,6 +123,14 @@ private:
     void StepShown();
     // Cuts the game back to step and shows it as if played to there.
     void CutBackTo(int step);
+    // The board's story: moves seen happen, the line under the caption, the
+    // result panel and the start prompt.
+    void BuildStory();
+    // Steps after from were added: the board shows them happen.
+    void ShowNewSteps(int from, bool beatFirst = false);
+    // The result panel over the board at the end of a game, when its last step shows.
+    void ShowResult(bool lastStepShown);
+    void OpenCompanion(pellix::CompanionDock* dock, pellix::CompanionDock* other);
     // The hint belongs to the position it was given for: its line in the
     // status bar, its preview and what it wrote into the input column.
     void ShowHintLine(const QString& text);
@@ -127,6 +142,9 @@ private:
     TForm2* form2 = nullptr;
     pellix::ReviewWindow* review = nullptr;
     pellix::StrategyWindow* strategy = nullptr;
+    pellix::BoardAnimation* animation = nullptr;
+    bool resultAnnounced = false; // the result panel has taken the focus for this game
+    bool companionsWidened = false; // the window grew once to make room for a panel
     pellix::RunScore score;
     QString hintLine; // empty while no hint is shown
     bool shownOnce = false;
@@ -159,7 +177,9 @@ public:
     QLabel* jvclck1 = nullptr;
     QLabel* scorePane = nullptr;
     QLabel* hintPane = nullptr;
+    pellix::ResultPanel* resultPanel = nullptr;
     QTimer* clockTimer = nullptr;
+    QAction* newGameItem = nullptr;
     QAction* mniExit1 = nullptr;
     QActionGroup* colorGroup = nullptr;
     QAction* mniN2 = nullptr;
@@ -169,6 +189,7 @@ public:
     QAction* mniN6 = nullptr;
     QAction* mniN7 = nullptr;
     QAction* mniN8 = nullptr;
+    QAction* animationItem = nullptr;
     QAction* takeBackItem = nullptr;
     QAction* continueItem = nullptr;
     QAction* hintItem = nullptr;

@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include "BoardColors.h"
+#include "ResultPanel.h"
 
 #include "Theory.h"
 
@@ -275,10 +276,16 @@ TEST(BoardPlay, TheFocusMovesOnWhenTheBoardStopsTakingMoves)
     ASSERT_TRUE(w.form1->Game().IsGameOver());
     EXPECT_FALSE(board->hasFocus());
     EXPECT_EQ(board->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(QApplication::focusWidget(), w.form1->rb1); // the next stop after the board
-    // No focus mark: the picture is the board's bitmap alone.
+    // The next stop after the board: the result panel's first button.
+    EXPECT_EQ(QApplication::focusWidget(), w.form1->resultPanel->playAgainButton);
+    // No focus mark: along the board's edges, where the mark goes, the picture
+    // is the board's bitmap alone (the result panel lies in the middle).
     const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, board->Bitmap().convertToFormat(QImage::Format_RGB32));
+    const QImage bitmap = board->Bitmap().convertToFormat(QImage::Format_RGB32);
+    for (int x = 0; x < board->width(); x += 7) {
+        for (int y : {1, 2, board->height() - 2, board->height() - 3})
+            ASSERT_EQ(shown.pixel(x, y), bitmap.pixel(x, y)) << x << "," << y;
+    }
 }
 
 TEST(BoardPlay, AKeyboardChoiceGoesWithTheFocus)

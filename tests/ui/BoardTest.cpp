@@ -3,8 +3,12 @@
 
 #include "UiTestSupport.h"
 
+#include "BoardColors.h"
+#include "ResultPanel.h"
+
 #include <QAction>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -146,7 +150,7 @@ namespace {
 
 // A picture as the board paints a step: previous is the step before, if any.
 QImage Painted(QSize size, const Position& initial, const Position& shown, const Position* previous,
-               const QColor& color, const QString& caption, const QString& banner = QString())
+               const QColor& color, const QString& caption, const QString& story)
 {
     QImage picture(size, QImage::Format_RGB32);
     pellix::BoardPicture board;
@@ -155,30 +159,9 @@ QImage Painted(QSize size, const Position& initial, const Position& shown, const
     board.previous = previous;
     board.cardColor = color;
     board.caption = caption;
-    board.banner = banner;
+    board.story = story;
     pellix::PaintBoard(picture, board);
     return picture;
-}
-
-// The bounding box of the pixels in which two pictures differ.
-QRect Difference(const QImage& a, const QImage& b)
-{
-    QRect box;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
-// The bottom of the caption band, as the board draws it.
-int CaptionBottom(const QImage& picture)
-{
-    QFont font = QApplication::font();
-    font.setPointSize(11);
-    return 10 + QFontMetrics(font, &picture).height() - 1;
 }
 
 void PlayToTheEnd(Window& w)
@@ -189,53 +172,58 @@ void PlayToTheEnd(Window& w)
     ASSERT_TRUE(w.form1->Game().IsGameOver());
 }
 
+QString Story(const Window& w, int step, bool lookingBack)
+{
+    return pellix::StoryText(w.form1->Game().history, step, w.form1->Game().firstMover,
+                             lookingBack);
+}
+
 } // namespace
 
-TEST(Board, TheWinnerIsWrittenOnTheLastPictureOfAFinishedGameOnly)
+// The end of a game: the last picture is that step's own, and the result panel
+// lies over the middle of the board, in the card colour for a win and grey for
+// a loss; an earlier step shows without it.
+TEST(Board, AFinishedGameEndsWithTheResultPanelOverItsLastPicture)
 {
     struct Case
     {
         const char* item; // the card colour chosen
         QColor color;
+        bool computerFirst;
     };
-    const Case cases[] = {{"mniN4", QColor(100, 100, 255)}, {"mniN5", QColor(255, 255, 100)}};
+    const Case cases[] = {{"mniN4", QColor(100, 100, 255), false},
+                          {"mniN5", QColor(255, 255, 100), false},
+                          {"mniN4", QColor(100, 100, 255), true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(std::string(c.item) + (c.computerFirst ? ", computer first" : ""));
         Window w;
         w.form1->findChild<QAction*>(QLatin1String(c.item))->trigger();
-        w.NewGame(3, false);
+        w.NewGame(3, c.computerFirst);
         PlayToTheEnd(w);
         const auto steps = w.History();
         const int last = static_cast<int>(steps.size()) - 1;
         const QString winner = w.Log().section(QLatin1Char('\n'), -1);
         ASSERT_TRUE(winner.endsWith(QStringLiteral("~~")));
+        const bool won = !w.form1->Game().PlayerLost();
 
-        // The last picture carries the log's last line.
         const QImage& shown = w.form1->img1->Bitmap();
         const QSize size = shown.size();
         const Position* beforeLast = &steps[static_cast<std::size_t>(last) - 1];
         EXPECT_EQ(shown,
                   Painted(size, steps.front(), steps.back(), beforeLast, c.color,
-                          w.form1->StepText(last), winner));
-        const QImage plain = Painted(size, steps.front(), steps.back(), beforeLast, c.color,
-                                     w.form1->StepText(last));
-        const QRect banner = Difference(shown, plain);
-        ASSERT_TRUE(banner.isValid());
-        EXPECT_LE(std::abs(banner.left() - (size.width() - 1 - banner.right())), size.width() / 50);
-        EXPECT_GT(banner.width(), size.width() / 2);
-        EXPECT_GT(banner.top(), CaptionBottom(shown));
-        EXPECT_LE(std::abs(banner.center().y() - size.height() / 2), size.height() / 10);
-        // Filled with the card colour inside a dark rim.
-        int fill = 0, rim = 0;
-        for (int y = banner.top(); y <= banner.bottom(); ++y) {
-            for (int x = banner.left(); x <= banner.right(); ++x) {
-                const QColor pixel = shown.pixelColor(x, y);
-                fill += pixel == c.color;
-                rim += qGray(pixel.rgb()) < 70 && plain.pixelColor(x, y) != pixel;
-            }
-        }
-        EXPECT_GT(fill, 200);
-        EXPECT_GT(rim, 200);
+                          w.form1->StepText(last), Story(w, last, false)));
+        const pellix::ResultPanel* panel = w.form1->resultPanel;
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->title->text(),
+                  won ? QStringLiteral("你赢了！") : QStringLiteral("你输了"));
+        EXPECT_EQ(panel->winnerLine->text(), winner);
+        EXPECT_EQ(panel->Plate(), won ? c.color : QColor(100, 100, 100));
+        EXPECT_GE(pellix::ContrastRatio(panel->title->palette().color(QPalette::WindowText),
+                                        panel->Plate()),
+                  4.5);
+        const QPoint middle = panel->geometry().center();
+        EXPECT_LE(std::abs(middle.x() - size.width() / 2), 2);
+        EXPECT_LE(std::abs(middle.y() - size.height() / 2), 2);
 
         // Any earlier step is drawn as before, without it; the last one gets it back.
         for (int step : {0, last / 2, last - 1}) {
@@ -244,30 +232,14 @@ TEST(Board, TheWinnerIsWrittenOnTheLastPictureOfAFinishedGameOnly)
                 = step > 0 ? &steps[static_cast<std::size_t>(step) - 1] : nullptr;
             EXPECT_EQ(w.form1->img1->Bitmap(),
                       Painted(size, steps.front(), steps[static_cast<std::size_t>(step)], before,
-                              c.color, w.form1->StepText(step)))
+                              c.color, w.form1->StepText(step), Story(w, step, true)))
                 << step;
+            EXPECT_FALSE(panel->isVisible()) << step;
         }
         w.Choose(w.form1->cbb3, QStringLiteral("Step %1").arg(last));
         EXPECT_EQ(w.form1->img1->Bitmap(), shown);
-    }
-}
-
-TEST(Board, TheBannerStaysCentredAndBelowTheCaptionOnAnyPicture)
-{
-    const QString winner = QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~");
-    const Position initial{3, 5, 7};
-    const Position empty{0, 0, 0};
-    for (const QSize size : {QSize(640, 538), QSize(372, 426), QSize(900, 90), QSize(300, 60)}) {
-        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
-        const QImage with
-            = Painted(size, initial, empty, nullptr, Qt::blue, QStringLiteral("Step 9"), winner);
-        const QRect banner = Difference(
-            with, Painted(size, initial, empty, nullptr, Qt::blue, QStringLiteral("Step 9")));
-        ASSERT_TRUE(banner.isValid());
-        EXPECT_GT(banner.top(), CaptionBottom(with));
-        // Centred by its advance; glyph bearings leave a few pixels of difference.
-        EXPECT_LE(std::abs(banner.left() - (size.width() - 1 - banner.right())),
-                  std::max(4, size.width() / 50));
-        EXPECT_LE(banner.width(), size.width() * 9 / 10 + 4);
+        EXPECT_TRUE(panel->isVisible());
+        w.form1->btn1->click();
+        EXPECT_FALSE(panel->isVisible());
     }
 }

@@ -10,7 +10,9 @@
 #include "Theory.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -163,14 +165,15 @@ TEST(Companions, ReviewAndStrategyFollowTheGame)
     EXPECT_EQ(review->Model().rowCount(), 0);
     EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：有必胜走法"));
 
-    // Each opens in a place of its own, not over the other.
-    EXPECT_NE(review->geometry().topLeft(), strategy->geometry().topLeft());
+    // Both beside the board, tabbed together.
+    EXPECT_EQ(w.form1->dockWidgetArea(review), Qt::RightDockWidgetArea);
+    EXPECT_EQ(w.form1->tabifiedDockWidgets(review), QList<QDockWidget*>{strategy});
 
-    // Seven rows of binary still leave the rules whole.
+    // Seven rows of binary still leave the rules whole; the text scrolls instead.
     w.NewGame(7, false);
     QApplication::processEvents();
     EXPECT_GE(strategy->rules->height(), strategy->rules->heightForWidth(strategy->rules->width()));
-    EXPECT_LE(strategy->verdict->geometry().bottom(), strategy->height());
+    EXPECT_LE(strategy->verdict->geometry().bottom(), strategy->scroller->widget()->height());
 
     // Closing the main window closes them too.
     w.form1->close();
@@ -197,11 +200,11 @@ TEST(Companions, TheReviewOfAPlayedGameNamesBothSidesMistakes)
     const pellix::ReviewModel& model = review.Model();
     auto cell = [&](int row, int column) { return model.index(row, column).data().toString(); };
     ASSERT_EQ(model.rowCount(), 2);
-    EXPECT_EQ((QStringList{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)}),
-              (QStringList{"1", "玩家", "3 5 4", "失误", "第 1 行留 2 张"}));
+    EXPECT_EQ((QStringList{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5)}),
+              (QStringList{"1", "玩家", "第 3 行拿走 3 张", "3 5 4", "失误", "第 1 行留 2 张"}));
     EXPECT_EQ(cell(1, 1), QStringLiteral("电脑"));
-    EXPECT_EQ(cell(1, 3), QStringLiteral("失误"));
-    EXPECT_EQ(cell(1, 4), QStringLiteral("第 1 行留 1 张"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("失误"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("第 1 行留 1 张"));
     EXPECT_EQ(review.summary->text(), QStringLiteral("玩家：好棋 0，失误 1　电脑：好棋 0，失误 1"));
     EXPECT_TRUE(review.depthNote->isVisible());
     EXPECT_EQ(review.depthNote->text(),

@@ -1,13 +1,15 @@
-// The review window: its lines, tallies and depth note after each refresh, read-only
-// cells, copying, and where it appears.
+// The review panel: its lines, tallies and depth note after each refresh, read-only
+// cells, copying, the flow strip, and the step a line or cell asks for.
 
 #include "ReviewWindow.h"
+#include "GameFlowStrip.h"
 #include "GameState.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,16 +84,20 @@ TEST(ReviewWindow, ListsEveryStepWithItsVerdictAndTheBetterMove)
     ReviewWindow window(state);
     EXPECT_EQ(window.objectName(), QStringLiteral("ReviewWindow"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("复盘"));
-    EXPECT_EQ(Headings(window), (QStringList{"步", "一方", "局面", "评价", "更好的走法"}));
+    EXPECT_EQ(Headings(window), (QStringList{"步", "一方", "走法", "局面", "评价", "更好的走法"}));
     EXPECT_TRUE(window.table->verticalHeader()->isHidden());
 
     ASSERT_EQ(window.Model().rowCount(), 11);
-    EXPECT_EQ(Line(window, 0), (QStringList{"1", "玩家", "3 5 5", "失误", "第 1 行留 2 张"}));
-    EXPECT_EQ(Line(window, 1), (QStringList{"2", "电脑", "3 4 5", "失误", "第 1 行留 0 张"}));
-    EXPECT_EQ(Line(window, 2), (QStringList{"3", "玩家", "1 4 5", "好棋", ""}));
-    EXPECT_EQ(Line(window, 3), (QStringList{"4", "电脑", "1 3 5", "必败", ""}));
-    EXPECT_EQ(Line(window, 6), (QStringList{"7", "玩家", "1 2 1", "失误", "第 1 行留 0 张"}));
-    EXPECT_EQ(Line(window, 10), (QStringList{"11", "玩家", "0 0 0", "拿走最后一张", ""}));
+    EXPECT_EQ(Line(window, 0),
+              (QStringList{"1", "玩家", "第 3 行拿走 2 张", "3 5 5", "失误", "第 1 行留 2 张"}));
+    EXPECT_EQ(Line(window, 1),
+              (QStringList{"2", "电脑", "第 2 行拿走 1 张", "3 4 5", "失误", "第 1 行留 0 张"}));
+    EXPECT_EQ(Line(window, 2), (QStringList{"3", "玩家", "第 1 行拿走 2 张", "1 4 5", "好棋", ""}));
+    EXPECT_EQ(Line(window, 3), (QStringList{"4", "电脑", "第 2 行拿走 1 张", "1 3 5", "必败", ""}));
+    EXPECT_EQ(Line(window, 6),
+              (QStringList{"7", "玩家", "第 3 行拿走 1 张", "1 2 1", "失误", "第 1 行留 0 张"}));
+    EXPECT_EQ(Line(window, 10),
+              (QStringList{"11", "玩家", "第 3 行拿走 1 张", "0 0 0", "拿走最后一张", ""}));
     EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 2，失误 2　电脑：好棋 2，失误 1"));
     EXPECT_FALSE(window.depthNote->isHidden());
     EXPECT_EQ(window.depthNote->text(),
@@ -100,8 +106,10 @@ TEST(ReviewWindow, ListsEveryStepWithItsVerdictAndTheBetterMove)
     // The computer opening the same game swaps every side and tally.
     SetGame(state, kGameBeyondDepth, 0, 3);
     window.Refresh();
-    EXPECT_EQ(Line(window, 0), (QStringList{"1", "电脑", "3 5 5", "失误", "第 1 行留 2 张"}));
-    EXPECT_EQ(Line(window, 10), (QStringList{"11", "电脑", "0 0 0", "拿走最后一张", ""}));
+    EXPECT_EQ(Line(window, 0),
+              (QStringList{"1", "电脑", "第 3 行拿走 2 张", "3 5 5", "失误", "第 1 行留 2 张"}));
+    EXPECT_EQ(Line(window, 10),
+              (QStringList{"11", "电脑", "第 3 行拿走 1 张", "0 0 0", "拿走最后一张", ""}));
     EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 2，失误 1　电脑：好棋 2，失误 2"));
 }
 
@@ -128,7 +136,7 @@ TEST(ReviewWindow, EachRefreshStartsOverFromTheState)
     SetGame(state, kGameWithinDepth, 1, 7);
     window.Refresh();
     ASSERT_EQ(window.Model().rowCount(), 4);
-    EXPECT_EQ(Line(window, 1), (QStringList{"2", "电脑", "1 5 4", "好棋", ""}));
+    EXPECT_EQ(Line(window, 1), (QStringList{"2", "电脑", "第 3 行拿走 3 张", "1 5 4", "好棋", ""}));
     EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 0，失误 1　电脑：好棋 2，失误 0"));
     EXPECT_TRUE(window.depthNote->isHidden());
 
@@ -175,30 +183,57 @@ TEST(ReviewWindow, CellsAreReadOnlyAndRangesCopyAsTabSeparatedText)
     window.show();
     QApplication::processEvents();
     QTableView* view = window.table;
-    view->selectionModel()->select(QItemSelection(model.index(0, 1), model.index(1, 4)),
+    view->selectionModel()->select(QItemSelection(model.index(0, 1), model.index(1, 5)),
                                    QItemSelectionModel::Select);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(
-        QApplication::clipboard()->text(),
-        QStringLiteral("玩家\t3 5 5\t失误\t第 1 行留 2 张\n电脑\t3 4 5\t失误\t第 1 行留 0 张\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("玩家\t第 3 行拿走 2 张\t3 5 5\t失误\t第 1 行留 2 张\n"
+                             "电脑\t第 2 行拿走 1 张\t3 4 5\t失误\t第 1 行留 0 张\n"));
 }
 
-TEST(ReviewWindow, AppearsBesideItsOwnerFirstAndWhereItWasLeftAfterwards)
+// The strip above the lines: a cell per step, in the card colour where the
+// player stands to win after it and grey where the computer does, mistakes
+// marked; a cell or a line chooses its step.
+TEST(ReviewWindow, TheFlowStripShowsWhoStandsToWinAndALineOrCellChoosesItsStep)
 {
     GameState state;
-    QWidget owner;
-    owner.setGeometry(10, 20, 200, 150);
-    owner.show();
-    ReviewWindow window(state, &owner);
+    SetGame(state, kGameBeyondDepth, 1, 3);
+    ReviewWindow window(state);
+    const QColor card(255, 255, 100);
+    window.SetCardColor(card);
+    window.resize(600, 400);
     window.show();
     QApplication::processEvents();
-    EXPECT_EQ(window.pos(), QPoint(owner.frameGeometry().right() + 1, owner.frameGeometry().top()));
-    EXPECT_TRUE(window.isWindow());
+    pellix::GameFlowStrip& strip = *window.flowStrip;
+    // The start is won for the player, who errs at once; the computer errs back at step 2.
+    const std::vector<bool> ahead
+        = {false, true, true, true, true, true, false, false, false, false, false};
+    EXPECT_EQ(strip.PlayerAhead(), ahead);
+    const QImage picture = strip.grab().toImage();
+    for (int step = 1; step <= 11; ++step) {
+        const QRect cell = strip.CellRect(step);
+        const QColor corner = picture.pixelColor(cell.topLeft());
+        const bool mistake = step == 1 || step == 2 || step == 7;
+        if (!mistake) {
+            EXPECT_EQ(corner,
+                      ahead[std::size_t(step) - 1] ? card : pellix::GameFlowStrip::ComputerColor())
+                << step;
+        } else {
+            EXPECT_EQ(picture.pixelColor(cell.center()), QColor(30, 30, 30)) << step;
+        }
+    }
+    EXPECT_EQ(strip.accessibleDescription(), QStringLiteral("局势在第 2、7 步转变"));
 
-    window.move(40, 30);
-    window.close();
-    EXPECT_TRUE(window.isHidden());
-    window.show();
-    QApplication::processEvents();
-    EXPECT_EQ(window.pos(), QPoint(40, 30));
+    QSignalSpy chosen(&window, &ReviewWindow::stepChosen);
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.CellRect(4).center());
+    QTableView* view = window.table;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(window.Model().index(5, 2)).center());
+    view->setFocus();
+    view->setCurrentIndex(window.Model().index(8, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(chosen.size(), 3);
+    EXPECT_EQ(chosen[0][0].toInt(), 4);
+    EXPECT_EQ(chosen[1][0].toInt(), 6);
+    EXPECT_EQ(chosen[2][0].toInt(), 9);
 }

@@ -69,9 +69,18 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
     f.reviewItem->trigger();
     f.strategyItem->trigger();
     QApplication::processEvents();
-    for (QWidget* window : {static_cast<QWidget*>(w.form2), static_cast<QWidget*>(f.Review()),
-                            static_cast<QWidget*>(f.Strategy())}) {
-        EXPECT_TRUE(available.contains(window->frameGeometry()))
-            << window->windowTitle().toStdString();
+    EXPECT_TRUE(available.contains(w.form2->frameGeometry()));
+    // The panels dock beside the board, taking room from it: the window stays whole.
+    EXPECT_TRUE(available.contains(f.frameGeometry()));
+    for (QWidget* panel :
+         {static_cast<QWidget*>(f.Review()), static_cast<QWidget*>(f.Strategy())}) {
+        if (panel->visibleRegion().isEmpty())
+            continue; // the tab behind the other, parked out of sight
+        const QRect inWindow(panel->mapTo(&f, QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(f.rect().contains(inWindow)) << panel->windowTitle().toStdString();
     }
+    // Floated, a panel is a window of its own, also kept on the screen.
+    f.Review()->setFloating(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(f.Review()->frameGeometry()));
 }

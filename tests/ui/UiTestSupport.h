@@ -77,14 +77,17 @@ inline bool Activate(QWidget* window)
         && QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); });
 }
 
-// The main window, shown offscreen with the table window beside it, and its draws scripted.
+// The main window, shown offscreen with the table window beside it, and its
+// draws scripted. The board jumps to each step unless animate is asked for, so a
+// picture read after a move is the move's.
 struct Window
 {
-    explicit Window(std::deque<std::int32_t> draws = {0})
+    explicit Window(std::deque<std::int32_t> draws = {0}, bool animate = false)
     {
         auto source = std::make_unique<ScriptedRandom>(std::move(draws));
         random = source.get();
         form1 = std::make_unique<TForm1>(std::move(source));
+        form1->animationItem->setChecked(animate);
         form2 = new TForm2(form1.get());
         form1->SetTableWindow(form2);
         form1->show();

@@ -283,8 +283,24 @@ TEST(MainWindowKeys, TabWalksTheControlsInLayoutOrderBothWays)
         // move to choose on it. Each pair of radio buttons is one stop, as anywhere
         // in Qt: Tab reaches the button last focused in the pair (at first the
         // first one), the arrow keys the other.
-        QStringList chain{"btn1", "btn2", "cbb1", "cbb2", "advstrngrd1", "img1", "rb1",
-                          "rb2",  "mmo1", "btn3", "rb3",  "rb4",         "cbb3"};
+        // The result panel's buttons follow the board; hidden during a game, Tab
+        // passes them by.
+        QStringList chain{"btn1",
+                          "btn2",
+                          "cbb1",
+                          "cbb2",
+                          "advstrngrd1",
+                          "img1",
+                          "playAgainButton",
+                          "reviewButton",
+                          "takeBackButton",
+                          "rb1",
+                          "rb2",
+                          "mmo1",
+                          "btn3",
+                          "rb3",
+                          "rb4",
+                          "cbb3"};
         if (!withGame)
             chain.removeAll(QStringLiteral("img1"));
         QStringList linked;
@@ -658,7 +674,7 @@ TEST(StatusBar, PanesKeepTheirPlacesAndGiveWayToMessages)
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.rzfldsts1->isVisible(); }, 2000));
 }
 
-TEST(MainWindowMenus, FileHoldsOnlyExitWhichClosesTheWindow)
+TEST(MainWindowMenus, FileHoldsNewGameAndExitWhichClosesTheWindow)
 {
     for (bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "Ctrl+Q" : "menu item");
@@ -666,7 +682,9 @@ TEST(MainWindowMenus, FileHoldsOnlyExitWhichClosesTheWindow)
         TForm1& f = *w.form1;
         const auto* file = f.findChild<QMenu*>(QStringLiteral("mniFile1"));
         ASSERT_NE(file, nullptr);
-        EXPECT_EQ(file->actions(), QList<QAction*>{f.mniExit1});
+        EXPECT_EQ(file->actions(), (QList<QAction*>{f.newGameItem, f.mniExit1}));
+        EXPECT_EQ(f.newGameItem->text(), QStringLiteral("新游戏"));
+        EXPECT_EQ(f.newGameItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
         EXPECT_EQ(f.mniExit1->text(), QStringLiteral("退出"));
         EXPECT_EQ(f.mniExit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -683,8 +701,8 @@ TEST(MainWindowMenus, FileHoldsOnlyExitWhichClosesTheWindow)
     }
 }
 
-// The windows that only show something close with Escape and Ctrl+W, as "OK"
-// closes "必胜秘籍", from wherever their focus is.
+// The window and panels that only show something close with Escape and Ctrl+W,
+// as "OK" closes "必胜秘籍", from wherever their focus is.
 TEST(MainWindowKeys, EscapeAndCtrlWCloseTheWindowsThatOnlyShow)
 {
     struct Case
@@ -715,20 +733,21 @@ TEST(MainWindowKeys, EscapeAndCtrlWCloseTheWindowsThatOnlyShow)
             Window w;
             w.NewGame(3, false);
             ASSERT_TRUE(Activate(w.form1.get()));
-            QWidget* window = c.open(w);
-            ASSERT_TRUE(window->isVisible());
-            ASSERT_TRUE(Activate(window));
-            // Where the focus lands when the window is activated: its first control.
-            const QList<QWidget*> children = window->findChildren<QWidget*>();
+            QWidget* panel = c.open(w);
+            ASSERT_TRUE(panel->isVisible());
+            ASSERT_TRUE(Activate(panel->window()));
+            // Where the focus lands when the window is activated, or the panel
+            // is reached with Tab: its first control.
+            const QList<QWidget*> children = panel->findChildren<QWidget*>();
             const auto first = std::find_if(children.begin(), children.end(), [](QWidget* child) {
                 return child->focusPolicy() & Qt::TabFocus;
             });
-            if (!window->focusWidget() && first != children.end())
-                (*first)->setFocus(Qt::ActiveWindowFocusReason);
-            QWidget* inside = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-            ASSERT_EQ(inside->window(), window);
+            ASSERT_NE(first, children.end());
+            (*first)->setFocus(Qt::TabFocusReason);
+            QWidget* inside = QApplication::focusWidget();
+            ASSERT_TRUE(inside && panel->isAncestorOf(inside));
             QTest::keyClick(inside, keys.key(), keys.keyboardModifiers());
-            EXPECT_FALSE(window->isVisible());
+            EXPECT_FALSE(panel->isVisible());
             EXPECT_TRUE(w.form1->isVisible());
         }
     }

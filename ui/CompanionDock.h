@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDockWidget>
+
+namespace pellix {
+
+// A panel that keeps the player company beside the board: docked at the right
+// of the main window (tabbed with the other), or floated by the user. Closing
+// only hides it; Escape and Ctrl+W close it from inside.
+class CompanionDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    CompanionDock(const QString& title, QWidget* owner);
+
+    // The width it asks for beside the board.
+    virtual int PreferredWidth() const = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace pellix

@@ -1,0 +1,117 @@
+#include "GameFlowStrip.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace pellix {
+
+namespace {
+
+constexpr int kHeight = 18;
+constexpr int kMaxCell = 16;
+constexpr int kMinCell = 3;
+constexpr int kGap = 1;
+
+} // namespace
+
+GameFlowStrip::GameFlowStrip(QWidget* parent)
+    : QWidget(parent)
+    , cardColor(100, 100, 255)
+{
+    setObjectName(QStringLiteral("flowStrip"));
+    setAccessibleName(QStringLiteral("局势"));
+}
+
+QColor GameFlowStrip::ComputerColor()
+{
+    return QColor(150, 150, 150);
+}
+
+void GameFlowStrip::SetGame(const PositionList& history, int firstMover,
+                            const std::vector<StepReview>& reviews)
+{
+    const std::vector<bool> standing = PlayerStandsToWin(history, firstMover);
+    // The cells follow the review's lines: step 1 on.
+    playerAhead.assign(standing.size() > 1 ? standing.begin() + 1 : standing.end(), standing.end());
+    mistakes.assign(playerAhead.size(), false);
+    QStringList turns;
+    for (const StepReview& review : reviews) {
+        const auto cell = static_cast<std::size_t>(review.step) - 1;
+        if (cell < mistakes.size())
+            mistakes[cell] = review.verdict == StepVerdict::Mistake;
+    }
+    // Said in words too: where the game turned.
+    for (std::size_t cell = 1; cell < playerAhead.size(); ++cell) {
+        if (playerAhead[cell] != playerAhead[cell - 1])
+            turns << QString::number(cell + 1);
+    }
+    setAccessibleDescription(
+        playerAhead.empty() ? QStringLiteral("还没有走棋")
+            : turns.isEmpty()
+            ? QStringLiteral("局势没有变过")
+            : QStringLiteral("局势在第 %1 步转变").arg(turns.join(QStringLiteral("、"))));
+    update();
+}
+
+void GameFlowStrip::SetCardColor(const QColor& color)
+{
+    cardColor = color;
+    update();
+}
+
+int GameFlowStrip::CellWidth() const
+{
+    const int cells = static_cast<int>(playerAhead.size());
+    if (cells == 0)
+        return kMaxCell;
+    return std::clamp((width() + kGap) / cells - kGap, kMinCell, kMaxCell);
+}
+
+QRect GameFlowStrip::CellRect(int step) const
+{
+    const int cell = CellWidth();
+    return QRect((step - 1) * (cell + kGap), 0, cell, kHeight);
+}
+
+QSize GameFlowStrip::sizeHint() const
+{
+    return QSize(static_cast<int>(playerAhead.size()) * (kMaxCell + kGap), kHeight);
+}
+
+QSize GameFlowStrip::minimumSizeHint() const
+{
+    return QSize(0, kHeight);
+}
+
+void GameFlowStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (std::size_t i = 0; i < playerAhead.size(); ++i) {
+        const QRect cell = CellRect(static_cast<int>(i) + 1);
+        painter.fillRect(cell, playerAhead[i] ? cardColor : ComputerColor());
+        if (mistakes[i]) {
+            painter.setPen(QPen(QColor(30, 30, 30), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(cell.adjusted(1, 1, -1, -1));
+            const int dot = std::max(2, cell.width() / 3);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(30, 30, 30));
+            painter.drawEllipse(cell.center(), dot / 2, dot / 2);
+        }
+    }
+}
+
+void GameFlowStrip::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    for (std::size_t i = 0; i < playerAhead.size(); ++i) {
+        if (CellRect(static_cast<int>(i) + 1).contains(at)) {
+            emit stepChosen(static_cast<int>(i) + 1);
+            return;
+        }
+    }
+}
+
+} // namespace pellix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Theory.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+namespace pellix {
+
+// The flow of a game at a glance: one small cell per step, in the card colour
+// where the player stands to win after it and in grey where the computer does,
+// a mistake marked with a dark frame and a dot. Clicking a cell chooses its step.
+class GameFlowStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GameFlowStrip(QWidget* parent = nullptr);
+
+    void SetGame(const PositionList& history, int firstMover,
+                 const std::vector<StepReview>& reviews);
+    void SetCardColor(const QColor& color);
+
+    // Per step from 1: true where the player stands to win after it.
+    const std::vector<bool>& PlayerAhead() const { return playerAhead; }
+    // The cell of step (from 1), as painted.
+    QRect CellRect(int step) const;
+    // The grey of the computer's cells.
+    static QColor ComputerColor();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void stepChosen(int step);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // Room for each cell, narrower for a long game.
+    int CellWidth() const;
+
+    std::vector<bool> playerAhead;
+    std::vector<bool> mistakes;
+    QColor cardColor;
+};
+
+} // namespace pellix

@@ -1,0 +1,124 @@
+#include "ResultPanel.h"
+
+#include "BoardColors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pellix {
+
+namespace {
+
+// The computer's plate: a mid grey, on which white reads at 5.9:1.
+const QColor kComputerPlate(100, 100, 100);
+
+} // namespace
+
+ResultPanel::ResultPanel(QWidget* board)
+    : QFrame(board)
+{
+    setObjectName(QStringLiteral("resultPanel"));
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+
+    title = new QLabel(this);
+    title->setObjectName(QStringLiteral("resultTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont large = title->font();
+    large.setPixelSize(32);
+    large.setBold(true);
+    title->setFont(large);
+
+    winnerLine = new QLabel(this);
+    winnerLine->setObjectName(QStringLiteral("resultLine"));
+    winnerLine->setAlignment(Qt::AlignCenter);
+    QFont small = winnerLine->font();
+    small.setPixelSize(13);
+    winnerLine->setFont(small);
+
+    playAgainButton = new QPushButton(QStringLiteral("再来一局"), this);
+    playAgainButton->setObjectName(QStringLiteral("playAgainButton"));
+    reviewButton = new QPushButton(QStringLiteral("复盘"), this);
+    reviewButton->setObjectName(QStringLiteral("reviewButton"));
+    takeBackButton = new QPushButton(QStringLiteral("悔棋"), this);
+    takeBackButton->setObjectName(QStringLiteral("takeBackButton"));
+    // Not the default look of a dialog: Return is handled here.
+    for (QPushButton* button : {playAgainButton, reviewButton, takeBackButton})
+        button->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(playAgainButton);
+    buttons->addWidget(reviewButton);
+    buttons->addWidget(takeBackButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setSpacing(8);
+    layout->addWidget(title);
+    layout->addWidget(winnerLine);
+    layout->addSpacing(4);
+    layout->addLayout(buttons);
+
+    board->installEventFilter(this);
+    hide();
+}
+
+void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& cardColor)
+{
+    plate = playerWon ? cardColor : kComputerPlate;
+    title->setText(playerWon ? QStringLiteral("你赢了！") : QStringLiteral("你输了"));
+    winnerLine->setText(line);
+    QPalette palette = this->palette();
+    const QColor text = TextColorOn(plate);
+    palette.setColor(QPalette::WindowText, text);
+    title->setPalette(palette);
+    winnerLine->setPalette(palette);
+    setAccessibleName(title->text());
+    setAccessibleDescription(line);
+    adjustSize();
+    Centre();
+    show();
+    raise();
+    update();
+}
+
+void ResultPanel::Centre()
+{
+    if (const QWidget* board = parentWidget())
+        move((board->width() - width()) / 2, (board->height() - height()) / 2);
+}
+
+bool ResultPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        Centre();
+    return QFrame::eventFilter(watched, event);
+}
+
+void ResultPanel::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->modifiers() & ~Qt::KeypadModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    QWidget* focus = focusWidget();
+    auto* focused = qobject_cast<QPushButton*>(focus);
+    (focused && focused->parentWidget() == this ? focused : playAgainButton)->click();
+    event->accept();
+}
+
+void ResultPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 2));
+    painter.setBrush(plate);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+}
+
+} // namespace pellix

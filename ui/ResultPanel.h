@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+namespace pellix {
+
+// Lies over the middle of the board when a game has ended: who won, on a plate
+// in the card colour for the player and in grey for the computer, the log's
+// winner line under it, and the ways on. Return plays again, unless another of
+// its buttons has the focus.
+class ResultPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ResultPanel(QWidget* board);
+
+    void ShowResult(bool playerWon, const QString& winnerLine, const QColor& cardColor);
+    // The plate behind the texts.
+    QColor Plate() const { return plate; }
+
+    QLabel* title = nullptr;
+    QLabel* winnerLine = nullptr;
+    QPushButton* playAgainButton = nullptr;
+    QPushButton* reviewButton = nullptr;
+    QPushButton* takeBackButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // In the middle of the board, whatever its size.
+    void Centre();
+
+    QColor plate;
+};
+
+} // namespace pellix
