@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -22,11 +23,17 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 }
 
 // The layout's font, falling back to faces a Debian machine has (with CJK glyphs).
+// A layout face the machine lacks is left out: for each script and style Qt would
+// first ask fontconfig for its substitutes, only to take the next face listed.
 inline QFont LayoutFont(const QString& family, int pixelSize, bool bold = false)
 {
+    static const QStringList installed = QFontDatabase::families();
+    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                         QStringLiteral("WenQuanYi Zen Hei")};
+    if (installed.contains(family, Qt::CaseInsensitive))
+        families.prepend(family);
     QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("WenQuanYi Zen Hei")});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
