@@ -138,9 +138,15 @@ void TForm1::BuildLayout()
     img1 = Place(new pellix::BoardView(client), "img1", 240, 8, 640, 538);
 
     // Group boxes drawn as on the layout's platform: the caption sits on the frame.
-    client->setStyleSheet(QStringLiteral(
+    // The sheet is set on the widgets it shapes, not on the whole client area:
+    // whatever lies under a sheet is polished and drawn through the slower sheet
+    // style. The grid keeps it for its editors' look, which under a sheet take
+    // the application's selection colours rather than the grid's pale ones.
+    const QString groupSheet = QStringLiteral(
         "QGroupBox { border: 1px solid #b4b4b4; border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }");
+    for (QWidget* styled : std::initializer_list<QWidget*>{grp1, grp2, advstrngrd1})
+        styled->setStyleSheet(groupSheet);
     pellix::LetCaptionsGrow(client);
     client->installEventFilter(this);
     // Below this the log would vanish and the board's caption would cover the cards.
