@@ -40,6 +40,15 @@ HeadingHeader::HeadingHeader(Qt::Orientation orientation, QWidget* parent)
     setDefaultAlignment(Qt::AlignCenter);
 }
 
+QSize HeadingHeader::sizeHint() const
+{
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+        return QSize(length(), maximumHeight());
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+        return QSize(maximumWidth(), length());
+    return QHeaderView::sizeHint();
+}
+
 void HeadingHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     if (!rect.isValid() || !model())

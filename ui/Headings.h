@@ -25,6 +25,10 @@ class HeadingHeader : public QHeaderView
 
 public:
     HeadingHeader(Qt::Orientation orientation, QWidget* parent = nullptr);
+    // A header of fixed thickness is not measured: a table view asks its size
+    // hint only for the thickness, and measuring every caption (in a bold face
+    // that may have to be loaded) is wasted on it, above all in a hidden view.
+    QSize sizeHint() const override;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
