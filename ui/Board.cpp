@@ -397,7 +397,12 @@ void BoardView::focusOutEvent(QFocusEvent* event)
 void BoardView::ResizeBitmap()
 {
     const qreal ratio = devicePixelRatioF();
-    bitmap = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    // A bitmap of the right size is kept: the next drawing covers all of it, and
+    // a new one costs fresh memory (the first showing asks again at the same size).
+    if (bitmap.size() == pixels && bitmap.devicePixelRatio() == ratio)
+        return;
+    bitmap = QImage(pixels, QImage::Format_RGB32);
     bitmap.setDevicePixelRatio(ratio);
 }
 
