@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+
 namespace {
 
 class ExitAfterFirstWindow : public QObject
@@ -22,8 +24,12 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (!window && event->type() == QEvent::Show && widget->isWindow())
+        if (!window && event->type() == QEvent::Show && widget->isWindow()) {
             window = widget;
+            // A window that is never painted fails the run instead of hanging it.
+            QTimer::singleShot(std::chrono::seconds(10), QCoreApplication::instance(),
+                               [] { QCoreApplication::exit(1); });
+        }
         // The whole window is painted in one go; the quit waits until it is done.
         if (window && event->type() == QEvent::Paint && widget->window() == window) {
             QCoreApplication::instance()->removeEventFilter(this);
