@@ -2,6 +2,7 @@
 
 #include "BoardAnimation.h"
 #include "BoardColors.h"
+#include "Placement.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -62,11 +63,11 @@ QColor Blend(const QColor& from, const QColor& to, double share)
 // Grey for texts beside the game, at 5.9:1 on white.
 const QColor kQuietText(100, 100, 100);
 
+// In the status bar's font: its faces are loaded already, Chinese included, so
+// the first picture costs no font of its own.
 void PaintPrompt(QPainter& painter, QSize size, const QString& prompt)
 {
-    QFont font = QApplication::font();
-    font.setPixelSize(std::max(14, size.height() / 24));
-    painter.setFont(font);
+    painter.setFont(LayoutFont(QStringLiteral("Tahoma"), 11, true));
     painter.setPen(kQuietText);
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, prompt);
 }

@@ -17,6 +17,11 @@ void TForm1::BuildStory()
     connect(animation, &pellix::BoardAnimation::frameDue, this, &TForm1::DrawBoard);
     connect(animationItem, &QAction::toggled, animation, &pellix::BoardAnimation::SetEnabled);
 
+    // The result panel is made at the end of the first game, not at start-up.
+}
+
+void TForm1::BuildResultPanel()
+{
     resultPanel = new pellix::ResultPanel(img1);
     connect(resultPanel->playAgainButton, &QPushButton::clicked, btn1, &QPushButton::click);
     connect(resultPanel->reviewButton, &QPushButton::clicked, this, [this] {
@@ -39,9 +44,12 @@ void TForm1::ShowNewSteps(int from, bool beatFirst)
 void TForm1::ShowResult(bool lastStepShown)
 {
     if (!lastStepShown || !game.IsGameOver()) {
-        resultPanel->hide();
+        if (resultPanel)
+            resultPanel->hide();
         return;
     }
+    if (!resultPanel)
+        BuildResultPanel();
     resultPanel->ShowResult(!game.PlayerLost(), WinnerLine(), pellix::ToQColor(cardColor));
     // Once per ended game: the panel takes the focus, so the result is read out.
     if (!resultAnnounced) {

@@ -126,6 +126,7 @@ private:
     // The board's story: moves seen happen, the line under the caption, the
     // result panel and the start prompt.
     void BuildStory();
+    void BuildResultPanel();
     // Steps after from were added: the board shows them happen.
     void ShowNewSteps(int from, bool beatFirst = false);
     // The result panel over the board at the end of a game, when its last step shows.
@@ -177,7 +178,7 @@ public:
     QLabel* jvclck1 = nullptr;
     QLabel* scorePane = nullptr;
     QLabel* hintPane = nullptr;
-    pellix::ResultPanel* resultPanel = nullptr;
+    pellix::ResultPanel* resultPanel = nullptr; // made at the end of the first game
     QTimer* clockTimer = nullptr;
     QAction* newGameItem = nullptr;
     QAction* mniExit1 = nullptr;

@@ -283,24 +283,8 @@ TEST(MainWindowKeys, TabWalksTheControlsInLayoutOrderBothWays)
         // move to choose on it. Each pair of radio buttons is one stop, as anywhere
         // in Qt: Tab reaches the button last focused in the pair (at first the
         // first one), the arrow keys the other.
-        // The result panel's buttons follow the board; hidden during a game, Tab
-        // passes them by.
-        QStringList chain{"btn1",
-                          "btn2",
-                          "cbb1",
-                          "cbb2",
-                          "advstrngrd1",
-                          "img1",
-                          "playAgainButton",
-                          "reviewButton",
-                          "takeBackButton",
-                          "rb1",
-                          "rb2",
-                          "mmo1",
-                          "btn3",
-                          "rb3",
-                          "rb4",
-                          "cbb3"};
+        QStringList chain{"btn1", "btn2", "cbb1", "cbb2", "advstrngrd1", "img1", "rb1",
+                          "rb2",  "mmo1", "btn3", "rb3",  "rb4",         "cbb3"};
         if (!withGame)
             chain.removeAll(QStringLiteral("img1"));
         QStringList linked;
