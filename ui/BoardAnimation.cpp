@@ -17,8 +17,9 @@ constexpr int kFrameMs = 16;
 BoardAnimation::BoardAnimation(QObject* parent)
     : QObject(parent)
 {
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, this, &BoardAnimation::Tick);
+    timer = new QTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, &BoardAnimation::Tick);
 }
 
 BoardAnimation::~BoardAnimation()
@@ -56,8 +57,8 @@ void BoardAnimation::Play(int from, int to, bool beatFirst)
     QCoreApplication::instance()->installEventFilter(this);
     if (beatFirst) {
         fading = false;
-        timer.setSingleShot(true);
-        timer.start(kBeatMs);
+        timer->setSingleShot(true);
+        timer->start(kBeatMs);
         emit frameDue();
     } else {
         BeginStep(from + 1);
@@ -69,8 +70,8 @@ void BoardAnimation::BeginStep(int next)
     step = next;
     fading = true;
     clock.start();
-    timer.setSingleShot(false);
-    timer.start(kFrameMs);
+    timer->setSingleShot(false);
+    timer->start(kFrameMs);
     emit stepBegins(step);
     emit frameDue();
 }
@@ -91,8 +92,8 @@ void BoardAnimation::Tick()
     }
     // The step is fully shown; the next waits a beat.
     fading = false;
-    timer.setSingleShot(true);
-    timer.start(kBeatMs);
+    timer->setSingleShot(true);
+    timer->start(kBeatMs);
     emit frameDue();
 }
 
@@ -109,7 +110,7 @@ void BoardAnimation::Finish()
 
 void BoardAnimation::Stop()
 {
-    timer.stop();
+    timer->stop();
     running = false;
     fading = false;
     QCoreApplication::instance()->removeEventFilter(this);

@@ -60,7 +60,7 @@ private:
     bool fading = false; // else the beat after step
     int step = 0;
     int last = 0;
-    QTimer timer;
+    QTimer* timer = nullptr; // a child, so it can be seen to have stopped
     QElapsedTimer clock;
 };
 

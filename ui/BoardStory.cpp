@@ -29,11 +29,12 @@ void TForm1::BuildResultPanel()
         ReviewClick(true);
     });
     connect(resultPanel->takeBackButton, &QPushButton::clicked, this, &TForm1::TakeBackClick);
-    // The panel's buttons come right after the board in the tab order.
-    setTabOrder(img1, resultPanel->playAgainButton);
+    // The panel's buttons come after the grid in the tab order, where the board
+    // is, which takes no focus while the panel shows. (The board itself cannot
+    // be linked now: it may have no focus to link.)
+    setTabOrder(advstrngrd1, resultPanel->playAgainButton);
     setTabOrder(resultPanel->playAgainButton, resultPanel->reviewButton);
     setTabOrder(resultPanel->reviewButton, resultPanel->takeBackButton);
-    setTabOrder(resultPanel->takeBackButton, rb1);
 }
 
 void TForm1::ShowNewSteps(int from, bool beatFirst)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -188,6 +189,8 @@ constexpr int kBoardFloorWidth = 248 + 200;
 // room; beyond that the panel takes its room from the board.
 void TForm1::OpenCompanion(pellix::CompanionDock* dock, pellix::CompanionDock* other)
 {
+    // Measured before docking, which may already stretch the window a little.
+    const int widthBefore = width();
     const bool placed = dockWidgetArea(dock) != Qt::NoDockWidgetArea;
     if (!placed)
         addDockWidget(Qt::RightDockWidgetArea, dock);
@@ -200,12 +203,14 @@ void TForm1::OpenCompanion(pellix::CompanionDock* dock, pellix::CompanionDock* o
         return;
     if (!companionsWidened && !isMaximized() && !isFullScreen()) {
         companionsWidened = true;
-        int wider = dock->PreferredWidth();
+        // The panel and the handle between it and the board.
+        int wider = dock->PreferredWidth()
+            + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
         if (const QScreen* screen = this->screen()) {
             const int frame = frameGeometry().width() - width();
-            wider = std::clamp(screen->availableGeometry().width() - frame - width(), 0, wider);
+            wider = std::clamp(screen->availableGeometry().width() - frame - widthBefore, 0, wider);
         }
-        resize(width() + wider, height());
+        resize(widthBefore + wider, height());
     }
     // The panel takes what the board can spare, up to the width it asks for.
     const int panel = std::clamp(width() - kBoardFloorWidth, dock->minimumSizeHint().width(),

@@ -72,7 +72,14 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     game.viewStep = 0;
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // As the window goes its controls still signal (the board losing the focus
+    // drops a keyboard choice); by then there is no game left to answer them.
+    const QList<QObject*> children = findChildren<QObject*>();
+    for (QObject* child : children)
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 void TForm1::BuildLayout()
 {
@@ -374,6 +381,18 @@ void TForm1::BuildShortcuts()
         return QKeySequence(keys).toString(QKeySequence::NativeText);
     };
     btn1->setToolTip(QStringLiteral("开始新游戏（%1）").arg(keyName(Qt::CTRL | Qt::Key_N)));
+    // What each setting means, in a sentence.
+    const QString rows = QStringLiteral("牌桌上摆几行牌，3 到 7 行");
+    const QString depth = QStringLiteral(
+        "电脑只认识每行不超过这么多张牌的局面；深度不小于最多的一行时，电脑从不失误");
+    lbl1->setToolTip(rows);
+    cbb1->setToolTip(rows);
+    lbl2->setToolTip(depth);
+    cbb2->setToolTip(depth);
+    rb1->setToolTip(QStringLiteral("第 1 行 3 张，往下每行多 2 张：3、5、7……"));
+    rb2->setToolTip(QStringLiteral("每行随机发 1 到“深度”张牌"));
+    rb3->setToolTip(QStringLiteral("电脑先走第一步"));
+    rb4->setToolTip(QStringLiteral("你先走第一步"));
     btn3->setToolTip(QStringLiteral("确认这一步（%1，或在输入格上按 %2）")
                          .arg(keyName(Qt::CTRL | Qt::Key_Return), keyName(Qt::Key_Return)));
 }

@@ -607,3 +607,16 @@ TEST(PlayerStandsToWin, SampledGamesAgreeWithTheSearch)
         return true;
     });
 }
+
+// What the strategy text tells the player: every standard start, 3 to 7 rows,
+// is won for the side that moves first.
+TEST(Theory, EveryStandardStartIsWonForTheSideThatMovesFirst)
+{
+    for (int rows = 3; rows <= 7; ++rows) {
+        Position start;
+        for (int i = 0; i < rows; ++i)
+            start.push_back(2 * i + 3);
+        EXPECT_FALSE(pellix::IsWonForLeaver(start)) << rows;
+        EXPECT_FALSE(pellix::WinningMoves(start).empty()) << rows;
+    }
+}

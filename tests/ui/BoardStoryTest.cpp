@@ -1,0 +1,363 @@
+// The board tells the story of the game: new steps seen happen one after
+// another, the line that says what the shown step did and whose turn it is,
+// the result panel at the end and the prompt before the first game.
+
+#include "UiTestSupport.h"
+
+#include "BoardAnimation.h"
+#include "ResultPanel.h"
+#include "ReviewWindow.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using pellix::BoardAnimation;
+using pellix::BoardGeometry;
+using pellix::Position;
+using pellix::testing::Activate;
+using pellix::testing::Window;
+
+namespace {
+
+// Each step the board begins to show, with the time since the recorder began.
+struct StepsShown
+{
+    explicit StepsShown(BoardAnimation* animation)
+    {
+        clock.start();
+        QObject::connect(animation, &BoardAnimation::stepBegins, &receiver, [this](int step) {
+            begun.push_back({step, clock.elapsed()});
+        });
+    }
+    std::vector<int> Steps() const
+    {
+        std::vector<int> steps;
+        for (const auto& [step, at] : begun)
+            steps.push_back(step);
+        return steps;
+    }
+
+    QElapsedTimer clock;
+    QObject receiver;
+    std::vector<std::pair<int, qint64>> begun;
+};
+
+bool WaitUntilShown(const Window& w)
+{
+    return QTest::qWaitFor([&] { return !w.form1->Animation()->IsRunning(); }, 5000);
+}
+
+// No timer of the animation is left running, so it costs nothing once done.
+bool AnimationIdle(const Window& w)
+{
+    const QList<QTimer*> timers = w.form1->Animation()->findChildren<QTimer*>();
+    return !w.form1->Animation()->IsRunning()
+        && std::none_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
+}
+
+// Plays 3 5 7 -> 0 5 7 (the computer answers 0 5 5), then 0 0 5: the computer
+// leaves one card, which the player must take.
+void PlayToALastCard(Window& w)
+{
+    w.form1->advstrngrd1->item(0, TForm1::kInputColumn)->setText(QStringLiteral("0"));
+    w.form1->btn3->click();
+    w.form1->Animation()->Finish();
+    ASSERT_EQ(w.History().back(), (Position{0, 5, 5}));
+    w.form1->advstrngrd1->item(1, TForm1::kInputColumn)->setText(QStringLiteral("0"));
+    w.form1->btn3->click();
+}
+
+QImage Board(const Window& w)
+{
+    return w.form1->img1->Bitmap().copy();
+}
+
+} // namespace
+
+// The player's move is seen land, then a beat, then the computer's; a forced
+// last card is a beat of its own; meanwhile the game, grid, list and log are
+// already there, and at the end the picture is the step's own.
+TEST(Animation, ShowsEachNewStepInTurnWhileTheGameIsAlreadyThere)
+{
+    Window w({0}, true);
+    w.NewGame(3, false);
+    ASSERT_TRUE(WaitUntilShown(w));
+    const QImage start = Board(w);
+    std::optional<StepsShown> shown;
+    w.form1->advstrngrd1->item(0, TForm1::kInputColumn)->setText(QStringLiteral("0"));
+    w.form1->btn3->click();
+    w.form1->Animation()->Finish();
+    ASSERT_EQ(w.History().back(), (Position{0, 5, 5}));
+    shown.emplace(w.form1->Animation());
+    w.form1->advstrngrd1->item(1, TForm1::kInputColumn)->setText(QStringLiteral("0"));
+    w.form1->btn3->click();
+
+    // Everything but the board has moved on at once.
+    ASSERT_EQ(w.History().size(), 6u);
+    EXPECT_EQ(w.History()[3], (Position{0, 0, 5}));
+    EXPECT_EQ(w.History()[4], (Position{0, 0, 1}));
+    EXPECT_EQ(w.form1->cbb3->count(), 6);
+    EXPECT_TRUE(w.Log().endsWith(QStringLiteral("~~")));
+    EXPECT_EQ(w.form1->Game().viewStep, 5);
+    // The board starts on the player's move, its cards still fading.
+    EXPECT_TRUE(w.form1->Animation()->IsRunning());
+    EXPECT_EQ(w.form1->Animation()->Step(), 3);
+    EXPECT_FALSE(w.form1->img1->IsPlayable());
+    ASSERT_TRUE(WaitUntilShown(w));
+
+    EXPECT_EQ(shown->Steps(), (std::vector<int>{3, 4, 5}));
+    const auto gap
+        = [&](std::size_t i) { return shown->begun[i].second - shown->begun[i - 1].second; };
+    // The computer's step waits for the player's fade and a beat; so does the forced card.
+    const int turn = BoardAnimation::kFadeMs + BoardAnimation::kBeatMs;
+    EXPECT_GE(gap(1), turn);
+    EXPECT_GE(gap(2), turn);
+    // The last frame is the step's own picture, with animation or without.
+    Window still;
+    still.NewGame(3, false);
+    PlayToALastCard(still);
+    EXPECT_EQ(Board(w), Board(still));
+    EXPECT_NE(Board(w), start);
+    EXPECT_TRUE(AnimationIdle(w));
+}
+
+// The picture half way: the cards the step takes are paler than the card
+// colour and not yet white, and the caption already names the step.
+TEST(Animation, TheTakenCardsFadeOutOfTheirSlots)
+{
+    Window w({0}, true);
+    w.NewGame(3, false);
+    ASSERT_TRUE(WaitUntilShown(w));
+    w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
+    w.form1->btn3->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return w.form1->Animation()->Progress() >= 0.3 || !w.form1->Animation()->IsRunning();
+        },
+        2000));
+    ASSERT_TRUE(w.form1->Animation()->IsRunning());
+    ASSERT_EQ(w.form1->Animation()->Step(), 1);
+    const BoardGeometry g = BoardGeometry::For({3, 5, 7}, w.form1->img1->size());
+    const QPoint taken = g.CardTopLeft(2, 5) + QPoint(g.cardWidth / 2, g.cardHeight / 2);
+    const QColor middle = w.form1->img1->Bitmap().pixelColor(taken);
+    EXPECT_GT(middle.red(), 100);
+    EXPECT_LT(middle.red(), 255);
+    EXPECT_TRUE(w.form1->img1->accessibleDescription().startsWith(QStringLiteral("你从第 3 行")));
+    ASSERT_TRUE(WaitUntilShown(w));
+    EXPECT_EQ(w.form1->img1->Bitmap().pixelColor(taken), QColor(Qt::white));
+}
+
+// Nothing waits on the animation: a click, a key, a new game, a step chosen or
+// a take-back first finishes it, then acts.
+TEST(Animation, AnyInputFinishesItAtOnceAndThenActs)
+{
+    struct Case
+    {
+        const char* input;
+        std::function<void(Window&)> act;
+        std::function<void(Window&)> check;
+    };
+    const Case cases[] = {
+        {"a click on a card",
+         [](Window& w) {
+             const BoardGeometry g = BoardGeometry::For({3, 5, 7}, w.form1->img1->size());
+             QTest::mouseClick(w.form1->img1, Qt::LeftButton, {},
+                               g.CardTopLeft(1, 2) + QPoint(g.cardWidth / 2, g.cardHeight / 2));
+         },
+         // Played on the finished picture, so now the click's own move is shown.
+         [](Window& w) {
+             ASSERT_GE(w.History().size(), 4u);
+             EXPECT_EQ(w.History()[3][1], 2);
+             EXPECT_EQ(w.form1->Animation()->Step(), 3);
+         }},
+        {"a key on the board",
+         [](Window& w) {
+             w.form1->img1->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w.form1->img1, Qt::Key_Down);
+         },
+         [](Window& w) {
+             EXPECT_TRUE(AnimationIdle(w));
+             EXPECT_TRUE(w.form1->img1->Choice().has_value());
+         }},
+        {"Ctrl+N",
+         [](Window& w) { QTest::keyClick(w.form1.get(), Qt::Key_N, Qt::ControlModifier); },
+         [](Window& w) { EXPECT_EQ(w.History().size(), 1u); }},
+        {"a step chosen", [](Window& w) { w.Choose(w.form1->cbb3, QStringLiteral("Step 0")); },
+         [](Window& w) { EXPECT_EQ(w.form1->Game().viewStep, 0); }},
+        {"Ctrl+Z",
+         [](Window& w) { QTest::keyClick(w.form1.get(), Qt::Key_Z, Qt::ControlModifier); },
+         [](Window& w) { EXPECT_EQ(w.History().size(), 1u); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        Window w({0}, true);
+        w.NewGame(3, false);
+        ASSERT_TRUE(Activate(w.form1.get()));
+        ASSERT_TRUE(WaitUntilShown(w));
+        w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
+        w.form1->btn3->click();
+        ASSERT_TRUE(w.form1->Animation()->IsRunning());
+        StepsShown shown(w.form1->Animation());
+        QElapsedTimer clock;
+        clock.start();
+        c.act(w);
+        EXPECT_LT(clock.elapsed(), BoardAnimation::kFadeMs);
+        // The computer's step was shown at once, before the input acted.
+        ASSERT_FALSE(shown.begun.empty());
+        EXPECT_EQ(shown.begun.front().first, 2);
+        c.check(w);
+    }
+}
+
+// Unchecked, "动画" lets the board jump to each step as soon as it is made.
+TEST(Animation, CanBeTurnedOff)
+{
+    Window w({0}, true);
+    EXPECT_TRUE(w.form1->animationItem->isCheckable());
+    EXPECT_TRUE(w.form1->animationItem->isChecked());
+    EXPECT_EQ(w.form1->animationItem->text(), QStringLiteral("动画"));
+    w.NewGame(3, false);
+    w.form1->animationItem->trigger();
+    EXPECT_FALSE(w.form1->animationItem->isChecked());
+    w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
+    w.form1->btn3->click();
+    EXPECT_TRUE(AnimationIdle(w));
+    EXPECT_TRUE(w.form1->img1->IsPlayable());
+}
+
+// The line under the caption, and the board's accessible description, for
+// every kind of step, and for a step looked back at.
+TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
+{
+    Window w;
+    w.NewGame(3, false);
+    const auto line = [&] { return w.form1->img1->accessibleDescription(); };
+    EXPECT_EQ(line(), QStringLiteral("轮到你了"));
+    w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
+    w.form1->btn3->click(); // 3 5 4, and the computer 1 5 4
+    EXPECT_EQ(line(), QStringLiteral("电脑从第 1 行拿走 2 张，轮到你了"));
+
+    struct Case
+    {
+        int step;
+        QString text;
+    };
+    const Case earlier[] = {
+        {0, QStringLiteral("轮到你了（正在回看第 0 步）")},
+        {1, QStringLiteral("你从第 3 行拿走 3 张（正在回看第 1 步）")},
+    };
+    for (const Case& c : earlier) {
+        w.Choose(w.form1->cbb3, QStringLiteral("Step %1").arg(c.step));
+        EXPECT_EQ(line(), c.text);
+    }
+
+    // The forced last card, and the computer opening.
+    Window last;
+    last.NewGame(3, false);
+    PlayToALastCard(last);
+    EXPECT_EQ(last.form1->img1->accessibleDescription(), QStringLiteral("只剩一张牌，只能拿走它"));
+    last.Choose(last.form1->cbb3, QStringLiteral("Step 3"));
+    EXPECT_EQ(last.form1->img1->accessibleDescription(),
+              QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步）"));
+    Window computer;
+    computer.NewGame(3, true);
+    EXPECT_EQ(computer.form1->img1->accessibleDescription(),
+              QStringLiteral("电脑从第 1 行拿走 1 张，轮到你了"));
+
+    // The line is drawn under the caption, in the caption's font.
+    const pellix::PositionList& history = w.form1->Game().history;
+    EXPECT_EQ(pellix::StoryText(history, 1, 1, false), QStringLiteral("你从第 3 行拿走 3 张"));
+}
+
+// Before the first game the board invites one, in grey in its middle.
+TEST(StoryLine, TheBlankBoardAtStartSaysHowToBegin)
+{
+    Window w;
+    const QString prompt = QStringLiteral("点「游戏初始化」开始新的一局");
+    EXPECT_EQ(w.form1->img1->accessibleDescription(), prompt);
+    const QImage& board = w.form1->img1->Bitmap();
+    QRect ink;
+    for (int y = 0; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            if (board.pixelColor(x, y) != QColor(Qt::white))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_TRUE(ink.isValid());
+    EXPECT_LE(std::abs(ink.center().x() - board.width() / 2), 3);
+    EXPECT_LE(std::abs(ink.center().y() - board.height() / 2), 3);
+    w.NewGame(3, false);
+    EXPECT_NE(w.form1->img1->accessibleDescription(), prompt);
+}
+
+// The panel's ways on: Return or "再来一局" starts a new game with the same
+// settings, "复盘" opens the review, "悔棋" takes the last move back; it takes
+// the focus when the game ends and is reached with Tab.
+TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
+{
+    const auto endGame = [](Window& w) {
+        w.NewGame(4, false);
+        for (int turn = 0; turn < 40 && !w.form1->Game().IsGameOver(); ++turn)
+            w.TakeOneFromFirstRow();
+        ASSERT_TRUE(w.form1->Game().IsGameOver());
+    };
+    {
+        Window w;
+        ASSERT_TRUE(Activate(w.form1.get()));
+        endGame(w);
+        pellix::ResultPanel* panel = w.form1->resultPanel;
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), panel->playAgainButton);
+        EXPECT_EQ(panel->accessibleName(), panel->title->text());
+        // Tab walks its buttons, after the grid.
+        w.form1->advstrngrd1->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(stops, (QStringList{"playAgainButton", "reviewButton", "takeBackButton"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(w.form1->Game().IsGameOver()); // "悔棋"
+        EXPECT_FALSE(panel->isVisible());
+    }
+    {
+        Window w;
+        ASSERT_TRUE(Activate(w.form1.get()));
+        endGame(w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(w.History(), (std::vector<Position>{{3, 5, 7, 9}}));
+        EXPECT_FALSE(w.form1->resultPanel->isVisible());
+    }
+    {
+        Window w;
+        endGame(w);
+        w.form1->resultPanel->reviewButton->click();
+        ASSERT_NE(w.form1->Review(), nullptr);
+        EXPECT_TRUE(w.form1->Review()->isVisible());
+        EXPECT_TRUE(w.form1->reviewItem->isChecked());
+    }
+}
+
+// Settings say what they mean when the pointer rests on them.
+TEST(Settings, EachSaysWhatItDoes)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    for (QWidget* control : std::initializer_list<QWidget*>{f.lbl1, f.cbb1, f.lbl2, f.cbb2, f.rb1,
+                                                            f.rb2, f.rb3, f.rb4})
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    EXPECT_EQ(f.cbb2->toolTip(),
+              QStringLiteral("电脑只认识每行不超过这么多张牌的局面；"
+                             "深度不小于最多的一行时，电脑从不失误"));
+    EXPECT_NE(f.rb1->toolTip(), f.rb2->toolTip());
+    EXPECT_NE(f.rb3->toolTip(), f.rb4->toolTip());
+}

@@ -1,0 +1,117 @@
+// The review and strategy panels beside the board: docked at the right,
+// tabbed together, toggled from their menu items, the window grown once to
+// make room; no window of the game stays on top but the table window; and a
+// review line shows its step on the board as the step list does.
+
+#include "UiTestSupport.h"
+
+#include "ReviewWindow.h"
+#include "StrategyWindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+
+#include <gtest/gtest.h>
+
+using pellix::testing::Window;
+
+TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    EXPECT_TRUE(f.reviewItem->isCheckable());
+    EXPECT_TRUE(f.strategyItem->isCheckable());
+    const int width = f.width();
+    const int board = f.img1->width();
+
+    f.reviewItem->trigger();
+    QApplication::processEvents();
+    pellix::ReviewWindow* review = f.Review();
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(f.reviewItem->isChecked());
+    EXPECT_EQ(f.dockWidgetArea(review), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(review->isFloating());
+    EXPECT_EQ(review->windowTitle(), QStringLiteral("复盘"));
+    EXPECT_TRUE(review->features() & QDockWidget::DockWidgetClosable);
+    EXPECT_TRUE(review->features() & QDockWidget::DockWidgetFloatable);
+    // The screen has room: the window grew by the panel, the board kept its size.
+    EXPECT_GE(f.width(), width + review->PreferredWidth());
+    EXPECT_EQ(review->width(), review->PreferredWidth());
+    EXPECT_EQ(f.img1->width(), board);
+    const int grown = f.width();
+
+    f.strategyItem->trigger();
+    QApplication::processEvents();
+    pellix::StrategyWindow* strategy = f.Strategy();
+    EXPECT_EQ(strategy->windowTitle(), QStringLiteral("玩法与策略"));
+    EXPECT_EQ(f.tabifiedDockWidgets(strategy), QList<QDockWidget*>{review});
+    EXPECT_EQ(f.width(), grown); // grown once only
+
+    // The items close what they opened; the panels' own close boxes uncheck them.
+    f.reviewItem->trigger();
+    EXPECT_FALSE(f.reviewItem->isChecked());
+    EXPECT_TRUE(review->isHidden());
+    strategy->close();
+    EXPECT_FALSE(f.strategyItem->isChecked());
+    f.strategyItem->trigger();
+    EXPECT_TRUE(f.strategyItem->isChecked());
+    EXPECT_FALSE(strategy->isHidden());
+}
+
+TEST(Panels, NoWindowStaysOnTopButTheTableWindow)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    f.btn2->click();
+    f.reviewItem->trigger();
+    f.strategyItem->trigger();
+    const auto expectNoneOnTop = [&] {
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        for (const QWidget* window : windows) {
+            const bool onTop = window->windowFlags() & Qt::WindowStaysOnTopHint;
+            EXPECT_EQ(onTop, window == w.form2) << window->objectName().toStdString();
+        }
+    };
+    expectNoneOnTop();
+    // Floated by the user, they are windows of their own, and still not on top.
+    f.Review()->setFloating(true);
+    f.Strategy()->setFloating(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Review()->isWindow());
+    expectNoneOnTop();
+}
+
+// Activating a review line, by a click or Return, shows that step on the board
+// exactly as choosing it in the step list does.
+TEST(Panels, AReviewLineShowsItsStepAsTheStepListDoes)
+{
+    const auto play = [](Window& w) {
+        w.NewGame(3, false);
+        for (int turn = 0; turn < 2; ++turn)
+            w.TakeOneFromFirstRow();
+    };
+    Window listed;
+    play(listed);
+    listed.Choose(listed.form1->cbb3, QStringLiteral("Step 2"));
+
+    Window w;
+    play(w);
+    w.form1->reviewItem->trigger();
+    QApplication::processEvents();
+    QTableView* lines = w.form1->Review()->table;
+    lines->setFocus();
+    lines->setCurrentIndex(lines->model()->index(1, 0)); // the line of step 2
+    QTest::keyClick(lines, Qt::Key_Return);
+    EXPECT_EQ(w.form1->Game().viewStep, 2);
+    EXPECT_EQ(w.form1->cbb3->currentIndex(), 2);
+    EXPECT_EQ(w.form1->img1->Bitmap(), listed.form1->img1->Bitmap());
+    EXPECT_EQ(w.form1->img1->accessibleDescription(), listed.form1->img1->accessibleDescription());
+    EXPECT_TRUE(w.form1->continueItem->isEnabled() == listed.form1->continueItem->isEnabled());
+
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                      lines->visualRect(lines->model()->index(0, 2)).center());
+    EXPECT_EQ(w.form1->Game().viewStep, 1);
+    EXPECT_EQ(w.form1->cbb3->currentIndex(), 1);
+}
