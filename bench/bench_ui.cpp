@@ -1,6 +1,7 @@
 // The real windows, offscreen: a new game that rebuilds the largest table, a
 // move with the computer's answer, refilling the table window and the review.
 
+#include "BoardAnimation.h"
 #include "ReviewWindow.h"
 #include "Tips.h"
 #include "Unit1.h"
@@ -23,6 +24,8 @@ struct Windows
 {
     Windows()
     {
+        // The board jumps to each step; the fade has a benchmark of its own.
+        form1.animationItem->setChecked(false);
         form2 = new TForm2(&form1);
         form1.SetTableWindow(form2);
         form1.show();
@@ -161,6 +164,33 @@ void BM_HintOnLargeBoard(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HintOnLargeBoard)->Unit(benchmark::kMicrosecond);
+
+// One frame of the fade on the large board, half way through: the picture
+// drawn with the taken cards half gone, and the board repainted.
+void BM_FadeFrameOnLargeBoard(benchmark::State& state)
+{
+    LargeBoard w;
+    w.form1.animationItem->setChecked(true);
+    w.form1.advstrngrd1->item(6, TForm1::kInputColumn)->setText(QStringLiteral("2"));
+    w.form1.btn3->click(); // row 7 down to 2: thirteen cards fade
+    pellix::BoardPicture picture;
+    const pellix::PositionList& history = w.form1.Game().history;
+    picture.initial = history.front().get();
+    picture.previous = history[0].get();
+    picture.shown = history[1].get();
+    picture.cardColor = QColor(100, 100, 255);
+    picture.caption = w.form1.StepText(1);
+    picture.story = pellix::StoryText(history, 1, w.form1.Game().firstMover, false);
+    picture.fade = 0.5;
+    for (auto _ : state) {
+        pellix::PaintBoard(w.board->Bitmap(), picture);
+        w.board->repaint();
+    }
+    w.form1.Animation()->Finish();
+    state.counters["width"] = w.board->width();
+    state.counters["height"] = w.board->height();
+}
+BENCHMARK(BM_FadeFrameOnLargeBoard)->Unit(benchmark::kMicrosecond);
 
 // Refilling the open table window with the 7 x 15 table, with and without its repaint.
 void BM_FillTable(benchmark::State& state)
