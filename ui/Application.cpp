@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "AppIcon.h"
 #include "PlainMessage.h"
 
@@ -10,6 +11,7 @@ PellixApplication::PellixApplication(int& argc, char** argv)
 {
     // Pellix's icon in the title bar and the task bar of every window.
     setWindowIcon(pellix::AppIcon());
+    pellix::InstallAccessibility();
 }
 
 bool PellixApplication::notify(QObject* receiver, QEvent* event)

@@ -1,8 +1,10 @@
 #include "Board.h"
 
+#include "Accessibility.h"
 #include "BoardAnimation.h"
 #include "BoardColors.h"
 #include "Placement.h"
+#include "ResultPanel.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -195,6 +197,20 @@ BoardView::BoardView(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+void BoardView::SetShown(const Position* first, const Position* shown)
+{
+    const Position before = shownRows;
+    firstRows = first ? *first : Position();
+    shownRows = shown ? *shown : Position();
+    // The rows whose names changed are told; a new number of rows is a new list.
+    if (before.size() != shownRows.size())
+        return;
+    for (std::size_t row = 0; row < shownRows.size(); ++row) {
+        if (before[row] != shownRows[row])
+            AnnounceRowNameChanged(this, static_cast<int>(row));
+    }
+}
+
 void BoardView::SetPlayable(const Position* first, const Position* latest)
 {
     playable = first && latest;
@@ -274,9 +290,18 @@ void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
     if (move == choice)
         return;
     const std::optional<Move> before = Preview();
+    const std::optional<Move> was = choice;
     choice = move;
     if (Preview() != before)
         emit previewChanged();
+    // A screen reader follows the choice: the row it is in has the focus and says it.
+    if (was && (!choice || was->row != choice->row))
+        AnnounceRowNameChanged(this, was->row);
+    if (choice && hasFocus()) {
+        if (!was || was->row != choice->row)
+            AnnounceChoiceFocus(this, choice->row);
+        AnnounceRowNameChanged(this, choice->row);
+    }
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event)
@@ -432,6 +457,7 @@ void TForm1::DrawBoard()
     board.cardColor = pellix::ToQColor(cardColor);
     if (history.empty()) {
         board.prompt = QStringLiteral("点「游戏初始化」开始新的一局");
+        img1->SetShown(nullptr, nullptr);
         img1->SetPlayable(nullptr, nullptr);
         img1->SetInPlay(false);
         ShowResult(false);
@@ -448,6 +474,7 @@ void TForm1::DrawBoard()
         board.fade = catchingUp ? animation->Progress() : 1.0;
         board.caption = StepText(step);
         board.story = pellix::StoryText(history, step, game.firstMover, chosen < last);
+        img1->SetShown(board.initial, board.shown);
         const bool latestShown = step == last && !catchingUp;
         const bool playable = latestShown && !game.IsGameOver() && game.IsPlayerToMoveAfter(step);
         img1->SetPlayable(playable ? board.initial : nullptr, playable ? board.shown : nullptr);
@@ -456,7 +483,14 @@ void TForm1::DrawBoard()
         ShowResult(latestShown);
     }
     pellix::PaintBoard(picture, board);
-    const QString& said = board.story.isEmpty() ? board.prompt : board.story;
+    // Said when it changes: the line, then the caption; at the end, the result.
+    QString said = board.prompt;
+    if (!board.story.isEmpty()) {
+        said = board.story + QStringLiteral("。") + board.caption.trimmed();
+        if (resultPanel && resultPanel->isVisible())
+            said += QStringLiteral("。") + resultPanel->accessibleName()
+                + resultPanel->accessibleDescription();
+    }
     if (img1->accessibleDescription() != said)
         img1->setAccessibleDescription(said);
     img1->update();

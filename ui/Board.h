@@ -71,6 +71,11 @@ public:
     // Makes the bitmap as large as the widget, at the screen's pixel density.
     void ResizeBitmap();
 
+    // The position the picture shows, and the game's first one; both null
+    // before a game. Assistive technology reads the rows from these.
+    void SetShown(const Position* initial, const Position* shown);
+    const Position& ShownRows() const { return shownRows; }
+    const Position& FirstRows() const { return firstRows; }
     // The cards the player may take from, laid out for the game's first
     // position; both null when nothing may be played.
     void SetPlayable(const Position* initial, const Position* current);
@@ -118,6 +123,8 @@ private:
     int NextRowWithCards(int row, int direction) const;
 
     QImage bitmap;
+    Position firstRows;
+    Position shownRows;
     bool playable = false;
     bool inPlay = true;
     Position initial;

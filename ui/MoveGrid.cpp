@@ -380,6 +380,8 @@ void TForm1::SetCell(int row, int column, const QString& text)
         advstrngrd1->setItem(row - 1, column, item);
     }
     item->setText(text);
+    // A screen reader names an empty cell too.
+    item->setData(Qt::AccessibleTextRole, text.isEmpty() ? QStringLiteral("空") : QVariant());
 }
 
 QString TForm1::CellText(int row, int column) const

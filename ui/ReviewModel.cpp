@@ -72,6 +72,9 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     const StepReview& review = reviews[line];
     if (role == Qt::TextAlignmentRole && index.column() == StepColumn)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    // A screen reader names an empty cell too: no better move.
+    if (role == Qt::AccessibleTextRole && index.column() == BetterColumn && !review.better)
+        return QStringLiteral("无");
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -129,6 +129,7 @@ TForm2::TForm2(QWidget* owner)
     lblSummary->setGeometry(8, 6, 389, 16);
     strngrd1 = new pellix::WinTableView(this);
     strngrd1->setObjectName(QStringLiteral("strngrd1"));
+    strngrd1->setAccessibleName(QStringLiteral("必胜局面"));
     strngrd1->setModel(&model);
     strngrd1->setGeometry(8, kGridTop, 385, 401 - (kGridTop - 8));
     btn1 = new QPushButton(QStringLiteral("OK"), this);

@@ -144,6 +144,14 @@ void TForm1::BuildLayout()
     mmo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     img1 = Place(new pellix::BoardView(client), "img1", 240, 8, 640, 538);
 
+    // Names a screen reader gives the controls: the lists their labels'.
+    lbl1->setBuddy(cbb1);
+    lbl2->setBuddy(cbb2);
+    lbl3->setBuddy(cbb3);
+    advstrngrd1->setAccessibleName(QStringLiteral("走棋表格"));
+    mmo1->setAccessibleName(QStringLiteral("对局记录"));
+    img1->setAccessibleName(QStringLiteral("牌桌"));
+
     // Group boxes drawn as on the layout's platform: the caption sits on the frame.
     // The sheet is set on the widgets it shapes, not on the whole client area:
     // whatever lies under a sheet is polished and drawn through the slower sheet

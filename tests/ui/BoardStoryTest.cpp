@@ -239,7 +239,13 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
 {
     Window w;
     w.NewGame(3, false);
-    const auto line = [&] { return w.form1->img1->accessibleDescription(); };
+    // The description says the line first, then the caption.
+    const auto lineOf = [](const Window& window) {
+        return window.form1->img1->accessibleDescription().section(QStringLiteral("。"), 0, 0);
+    };
+    const auto line = [&] { return lineOf(w); };
+    EXPECT_EQ(w.form1->img1->accessibleDescription(),
+              QStringLiteral("轮到你了。Step 0 初始 : 3 5 7"));
     EXPECT_EQ(line(), QStringLiteral("轮到你了"));
     w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
     w.form1->btn3->click(); // 3 5 4, and the computer 1 5 4
@@ -263,14 +269,12 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
     Window last;
     last.NewGame(3, false);
     PlayToALastCard(last);
-    EXPECT_EQ(last.form1->img1->accessibleDescription(), QStringLiteral("只剩一张牌，只能拿走它"));
+    EXPECT_EQ(lineOf(last), QStringLiteral("只剩一张牌，只能拿走它"));
     last.Choose(last.form1->cbb3, QStringLiteral("Step 3"));
-    EXPECT_EQ(last.form1->img1->accessibleDescription(),
-              QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步）"));
+    EXPECT_EQ(lineOf(last), QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步）"));
     Window computer;
     computer.NewGame(3, true);
-    EXPECT_EQ(computer.form1->img1->accessibleDescription(),
-              QStringLiteral("电脑从第 1 行拿走 1 张，轮到你了"));
+    EXPECT_EQ(lineOf(computer), QStringLiteral("电脑从第 1 行拿走 1 张，轮到你了"));
 
     // The line is drawn under the caption, in the caption's font.
     const pellix::PositionList& history = w.form1->Game().history;

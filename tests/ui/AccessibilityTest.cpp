@@ -1,0 +1,299 @@
+// What a screen reader gets, read through Qt's accessibility interfaces:
+// every control named, the board as its rows, the keyboard choice followed as
+// the focused row, and the computer's moves and the end of a game announced.
+
+#include "UiTestSupport.h"
+
+#include "Accessibility.h"
+#include "BoardAnimation.h"
+#include "ResultPanel.h"
+#include "ReviewWindow.h"
+#include "StrategyWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using pellix::testing::Activate;
+using pellix::testing::Window;
+
+namespace {
+
+QAccessibleInterface* Of(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString Name(QObject* object)
+{
+    return Of(object)->text(QAccessible::Name);
+}
+
+// Every accessible node under root that takes the focus, with its path of roles.
+void CollectFocusable(QAccessibleInterface* node, const QString& path,
+                      std::vector<std::pair<QString, QAccessibleInterface*>>& found)
+{
+    if (!node || node->state().invisible)
+        return;
+    if (node->state().focusable)
+        found.push_back({path, node});
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child)
+            CollectFocusable(child,
+                             path + QLatin1Char('/') + QString::number(child->role(), 16)
+                                 + QLatin1Char(':') + child->text(QAccessible::Name),
+                             found);
+    }
+}
+
+void ExpectNoUnnamedFocusableNode(QWidget* window)
+{
+    std::vector<std::pair<QString, QAccessibleInterface*>> focusable;
+    CollectFocusable(Of(window), window->objectName(), focusable);
+    ASSERT_FALSE(focusable.empty());
+    for (const auto& [path, node] : focusable) {
+        const QObject* object = node->object();
+        EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty())
+            << path.toStdString() << " " << (object ? object->objectName().toStdString() : "");
+    }
+}
+
+// The events sent while it lives.
+struct EventLog
+{
+    struct Entry
+    {
+        QObject* object;
+        QAccessible::Event type;
+        int child;
+    };
+    EventLog()
+    {
+        log = &entries;
+        SetActive(true);
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            log->push_back({event->object(), event->type(), event->child()});
+        });
+    }
+    ~EventLog()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        SetActive(false);
+        log = nullptr;
+    }
+    // Events reach the handler only while accessibility is active, which a
+    // screen reader turns on; offscreen, as in Qt's own tests, the test does.
+    static void SetActive(bool active)
+    {
+        if (QPlatformAccessibility* platform
+            = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(active);
+    }
+    bool Has(QObject* object, QAccessible::Event type, int child = -1) const
+    {
+        return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.object == object && e.type == type && e.child == child;
+        });
+    }
+
+    std::vector<Entry> entries;
+    static inline std::vector<Entry>* log = nullptr;
+};
+
+QStringList RowNames(QObject* board)
+{
+    QStringList names;
+    QAccessibleInterface* list = Of(board);
+    for (int i = 0; i < list->childCount(); ++i)
+        names << list->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
+TEST(Accessibility, ControlsAreNamedByTheirLabelsAndPurpose)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    struct Case
+    {
+        QObject* control;
+        QString name;
+    };
+    const Case cases[] = {
+        {f.cbb1, QStringLiteral("行数")},
+        {f.cbb2, QStringLiteral("深度")},
+        {f.cbb3, QStringLiteral("Step")},
+        {f.advstrngrd1, QStringLiteral("走棋表格")},
+        {f.mmo1, QStringLiteral("对局记录")},
+        {f.img1, QStringLiteral("牌桌")},
+        {f.btn1, QStringLiteral("游戏初始化")},
+        {f.rb3, QStringLiteral("电脑先下")},
+        {f.rzfldsts4, QStringLiteral("www.velmor.com")},
+        {f.scorePane, QStringLiteral("战绩 胜 0 负 0")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Name(c.control), c.name) << c.control->objectName().toStdString();
+    // A list says its value as well.
+    EXPECT_EQ(Of(f.cbb1)->text(QAccessible::Value), QStringLiteral("3"));
+    EXPECT_EQ(Of(f.cbb2)->text(QAccessible::Value), QStringLiteral("7"));
+    EXPECT_EQ(Of(f.cbb1)->role(), QAccessible::ComboBox);
+    ASSERT_NE(Of(f.cbb1)->actionInterface(), nullptr);
+    EXPECT_TRUE(Of(f.cbb1)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+}
+
+// Whatever is on the screen, every control the focus can reach has a name.
+TEST(Accessibility, NoFocusableNodeIsUnnamed)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    {
+        SCOPED_TRACE("before the first game");
+        ExpectNoUnnamedFocusableNode(&f);
+    }
+    w.NewGame(3, false);
+    f.reviewItem->trigger();
+    f.strategyItem->trigger();
+    f.btn2->click();
+    {
+        SCOPED_TRACE("a game with the panels and the table window open");
+        ExpectNoUnnamedFocusableNode(&f);
+        ExpectNoUnnamedFocusableNode(w.form2);
+    }
+    for (int turn = 0; turn < 30 && !f.Game().IsGameOver(); ++turn)
+        w.TakeOneFromFirstRow();
+    ASSERT_TRUE(f.resultPanel && f.resultPanel->isVisible());
+    {
+        SCOPED_TRACE("the end of a game");
+        ExpectNoUnnamedFocusableNode(&f);
+    }
+    EXPECT_EQ(Name(f.resultPanel), f.resultPanel->title->text());
+    EXPECT_EQ(Name(f.Review()), QStringLiteral("复盘"));
+    EXPECT_EQ(Name(f.Strategy()), QStringLiteral("玩法与策略"));
+}
+
+// The board is a list of its rows, named by their counts, with what the shown
+// step did and the caption as its description.
+TEST(Accessibility, TheBoardReadsAsItsRows)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    QAccessibleInterface* board = Of(f.img1);
+    EXPECT_EQ(board->role(), QAccessible::List);
+    EXPECT_EQ(board->childCount(), 0);
+    EXPECT_EQ(board->text(QAccessible::Description),
+              QStringLiteral("点「游戏初始化」开始新的一局"));
+
+    w.NewGame(3, false);
+    EXPECT_EQ(RowNames(f.img1), (QStringList{"第 1 行：3 张", "第 2 行：5 张", "第 3 行：7 张"}));
+    EXPECT_EQ(board->text(QAccessible::Description),
+              QStringLiteral("轮到你了。Step 0 初始 : 3 5 7"));
+    EXPECT_EQ(board->child(2)->role(), QAccessible::ListItem);
+    EXPECT_EQ(board->indexOfChild(board->child(1)), 1);
+    EXPECT_EQ(board->child(1)->parent(), board);
+    EXPECT_TRUE(f.img1->rect()
+                    .translated(f.img1->mapToGlobal(QPoint(0, 0)))
+                    .contains(board->child(1)->rect()));
+
+    EventLog events;
+    f.advstrngrd1->item(0, TForm1::kInputColumn)->setText(QStringLiteral("0"));
+    f.btn3->click(); // 0 5 7, and the computer 0 5 5
+    EXPECT_EQ(RowNames(f.img1),
+              (QStringList{"第 1 行：0 张，空", "第 2 行：5 张", "第 3 行：5 张"}));
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::NameChanged, 0));
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::NameChanged, 2));
+    EXPECT_FALSE(events.Has(f.img1, QAccessible::NameChanged, 1));
+
+    w.NewGame(7, false);
+    EXPECT_EQ(board->childCount(), 7);
+    EXPECT_EQ(board->child(6)->text(QAccessible::Name), QStringLiteral("第 7 行：15 张"));
+}
+
+// With the focus on the board, the row the arrow keys choose is its focused
+// child and says the choice; focus and name events follow each key.
+TEST(Accessibility, TheKeyboardChoiceIsTheFocusedRow)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    f.img1->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* board = Of(f.img1);
+    EXPECT_EQ(board->focusChild(), nullptr);
+
+    EventLog events;
+    QTest::keyClick(f.img1, Qt::Key_Down);
+    ASSERT_NE(board->focusChild(), nullptr);
+    EXPECT_EQ(board->focusChild(), board->child(0));
+    EXPECT_EQ(board->focusChild()->text(QAccessible::Name),
+              QStringLiteral("第 1 行：3 张，留 2 张"));
+    EXPECT_TRUE(board->child(0)->state().focused);
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, 0));
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::NameChanged, 0));
+
+    QTest::keyClick(f.img1, Qt::Key_Left);
+    EXPECT_EQ(board->focusChild()->text(QAccessible::Name),
+              QStringLiteral("第 1 行：3 张，留 1 张"));
+    events.entries.clear();
+    QTest::keyClick(f.img1, Qt::Key_Down);
+    EXPECT_EQ(board->focusChild(), board->child(1));
+    EXPECT_EQ(board->focusChild()->text(QAccessible::Name),
+              QStringLiteral("第 2 行：5 张，留 4 张"));
+    EXPECT_EQ(board->child(0)->text(QAccessible::Name), QStringLiteral("第 1 行：3 张"));
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, 1));
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::NameChanged, 0)); // it lost the choice
+}
+
+// The computer's move and a forced card are announced by a change of the
+// board's description as the board shows them, and the end of the game by the
+// result, whose panel takes the focus.
+TEST(Accessibility, MovesAndTheEndAreAnnounced)
+{
+    for (bool animate : {false, true}) {
+        SCOPED_TRACE(animate ? "animated" : "at once");
+        Window w({0}, animate);
+        TForm1& f = *w.form1;
+        w.NewGame(3, false);
+        ASSERT_TRUE(Activate(&f));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Animation()->IsRunning(); }));
+
+        std::vector<QString> said;
+        EventLog events;
+        const auto announcements = [&] {
+            said.clear();
+            for (const EventLog::Entry& e : events.entries) {
+                if (e.object == f.img1 && e.type == QAccessible::DescriptionChanged)
+                    said.push_back(f.img1->accessibleDescription());
+            }
+        };
+        f.advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
+        f.btn3->click(); // 3 5 4, and the computer 1 5 4
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Animation()->IsRunning(); }));
+        announcements();
+        ASSERT_FALSE(said.empty());
+        EXPECT_TRUE(f.img1->accessibleDescription().startsWith(
+            QStringLiteral("电脑从第 1 行拿走 2 张，轮到你了。")));
+
+        // Play on to the end: the last announcement is the result, and the
+        // panel takes the focus.
+        for (int turn = 0; turn < 30 && !f.Game().IsGameOver(); ++turn) {
+            w.TakeOneFromFirstRow();
+            f.Animation()->Finish();
+        }
+        ASSERT_TRUE(f.Game().IsGameOver());
+        const QString result = f.resultPanel->title->text() + f.resultPanel->winnerLine->text();
+        EXPECT_TRUE(f.img1->accessibleDescription().endsWith(result))
+            << f.img1->accessibleDescription().toStdString();
+        EXPECT_TRUE(events.Has(f.img1, QAccessible::DescriptionChanged));
+        EXPECT_EQ(QApplication::focusWidget(), f.resultPanel->playAgainButton);
+    }
+}

@@ -1,0 +1,246 @@
+#include "Accessibility.h"
+
+#include "Board.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QPointer>
+#include <QWindow>
+
+#include <unordered_map>
+
+namespace pellix {
+
+QString RowAccessibleName(int row, int count, const std::optional<int>& keep)
+{
+    QString name = QStringLiteral("第 %1 行：%2 张").arg(row + 1).arg(count);
+    if (count == 0)
+        name += QStringLiteral("，空");
+    if (keep)
+        name += QStringLiteral("，留 %1 张").arg(*keep);
+    return name;
+}
+
+namespace {
+
+// One row of the board, as a child of the board's interface. Rows are not
+// objects of their own, so the board's interface keeps them.
+class BoardRowAccessible : public QAccessibleInterface
+{
+public:
+    BoardRowAccessible(BoardView* board, int row)
+        : board(board)
+        , row(row)
+    { }
+
+    bool isValid() const override
+    {
+        return board && row < static_cast<int>(board->ShownRows().size());
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board ? board->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(board);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        const std::optional<Move> choice = board->hasFocus() ? board->Choice() : std::nullopt;
+        return RowAccessibleName(row, board->ShownRows()[static_cast<std::size_t>(row)],
+                                 choice && choice->row == row ? std::optional<int>(choice->keep)
+                                                              : std::nullopt);
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    QRect rect() const override
+    {
+        if (!isValid() || board->FirstRows().empty())
+            return {};
+        // The row's band, from its first slot to its last, on the screen.
+        const BoardGeometry g = BoardGeometry::For(board->FirstRows(), board->size());
+        const int cards = board->FirstRows()[static_cast<std::size_t>(row)];
+        const QPoint first = g.CardTopLeft(row, 0);
+        const QPoint last = g.CardTopLeft(row, std::max(0, cards - 1));
+        const QRect band(first, QPoint(last.x() + g.cardWidth, first.y() + g.cardHeight));
+        return QRect(board->mapToGlobal(band.topLeft()), band.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.selectable = true;
+        const std::optional<Move> choice = board->Choice();
+        const bool chosen = choice && choice->row == row;
+        state.selected = chosen;
+        state.focusable = board->focusPolicy() != Qt::NoFocus;
+        state.focused = chosen && board->hasFocus();
+        return state;
+    }
+
+private:
+    QPointer<BoardView> board;
+    int row;
+};
+
+// The board: a list of its rows, named "牌桌"; its description is what the
+// shown step did and who moves next, or the prompt before the first game.
+class BoardAccessible : public QAccessibleWidget
+{
+public:
+    explicit BoardAccessible(BoardView* board)
+        : QAccessibleWidget(board, QAccessible::List)
+    { }
+    ~BoardAccessible() override
+    {
+        for (const auto& [row, id] : rows)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return static_cast<int>(Board()->ShownRows().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto known = rows.find(index);
+        if (known == rows.end()) {
+            auto* row = new BoardRowAccessible(Board(), index);
+            known = rows.emplace(index, QAccessible::registerAccessibleInterface(row)).first;
+        }
+        return QAccessible::accessibleInterface(known->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (const auto& [row, id] : rows) {
+            if (QAccessible::accessibleInterface(id) == child)
+                return row < childCount() ? row : -1;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int row = 0; row < childCount(); ++row) {
+            QAccessibleInterface* candidate = child(row);
+            if (candidate->rect().contains(x, y))
+                return candidate;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const std::optional<Move> choice = Board()->Choice();
+        if (!Board()->hasFocus() || !choice)
+            return nullptr;
+        return child(choice->row);
+    }
+
+private:
+    BoardView* Board() const { return static_cast<BoardView*>(widget()); }
+
+    mutable std::unordered_map<int, QAccessible::Id> rows;
+};
+
+// A drop-down list named by its label ("行数"), its value the item it shows.
+// Qt names a list by its value on Linux and leaves the label to a relation,
+// which not every screen reader follows.
+class LabelledComboBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit LabelledComboBoxAccessible(QComboBox* box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+        addControllingSignal(QStringLiteral("activated(int)"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: {
+            // Its accessible name or its label's text; a list without either
+            // is known by what it shows.
+            const QString name = QAccessibleWidget::text(t);
+            return name.isEmpty() ? Box()->currentText() : name;
+        }
+        case QAccessible::Value:
+            return Box()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return Box()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && Box()->view() ? QAccessible::queryAccessibleInterface(Box()->view())
+                                           : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Box()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.hasPopup = true;
+        state.expandable = true;
+        state.expanded = Box()->view() && Box()->view()->isVisible();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            Box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (auto* board = qobject_cast<BoardView*>(object);
+        board && className == QLatin1String(BoardView::staticMetaObject.className()))
+        return new BoardAccessible(board);
+    if (auto* box = qobject_cast<QComboBox*>(object);
+        box && className == QLatin1String("QComboBox") && !box->isEditable())
+        return new LabelledComboBoxAccessible(box);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(Factory);
+}
+
+void AnnounceRowNameChanged(BoardView* board, int row)
+{
+    QAccessibleEvent event(board, QAccessible::NameChanged);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceChoiceFocus(BoardView* board, int row)
+{
+    QAccessibleEvent event(board, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace pellix

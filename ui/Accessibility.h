@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Position.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace pellix {
+
+class BoardView;
+
+// What a screen reader gets beyond Qt's own: the board as a list of its rows,
+// the keyboard choice followed as the focused row, and the drop-down lists
+// named by their labels rather than by the value they show. Installed once by
+// the application.
+void InstallAccessibility();
+
+// "第 N 行：K 张", "，空" for an empty row, and "，留 J 张" when it is the
+// keyboard's choice keeping J cards.
+QString RowAccessibleName(int row, int count, const std::optional<int>& keep);
+
+// Tell assistive technology what changed on the board: a row's name (its count
+// or the choice in it), or the keyboard choice moving to row.
+void AnnounceRowNameChanged(BoardView* board, int row);
+void AnnounceChoiceFocus(BoardView* board, int row);
+
+} // namespace pellix
