@@ -107,11 +107,15 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return static_cast<int>(Board()->ShownRows().size()); }
+    // The rows come first; after them the widgets that lie on the board (the
+    // result panel).
+    int childCount() const override { return Rows() + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (index >= Rows())
+            return QAccessibleWidget::child(index - Rows());
         auto known = rows.find(index);
         if (known == rows.end()) {
             auto* row = new BoardRowAccessible(Board(), index);
@@ -121,15 +125,21 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        if (child && child->object()) {
+            const int widget = QAccessibleWidget::indexOfChild(child);
+            return widget < 0 ? -1 : Rows() + widget;
+        }
         for (const auto& [row, id] : rows) {
             if (QAccessible::accessibleInterface(id) == child)
-                return row < childCount() ? row : -1;
+                return row < Rows() ? row : -1;
         }
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (int row = 0; row < childCount(); ++row) {
+        if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
+            return widget;
+        for (int row = 0; row < Rows(); ++row) {
             QAccessibleInterface* candidate = child(row);
             if (candidate->rect().contains(x, y))
                 return candidate;
@@ -146,6 +156,7 @@ public:
 
 private:
     BoardView* Board() const { return static_cast<BoardView*>(widget()); }
+    int Rows() const { return static_cast<int>(Board()->ShownRows().size()); }
 
     mutable std::unordered_map<int, QAccessible::Id> rows;
 };
@@ -180,8 +191,13 @@ public:
     int childCount() const override { return Box()->view() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 && Box()->view() ? QAccessible::queryAccessibleInterface(Box()->view())
-                                           : nullptr;
+        QAbstractItemView* view = Box()->view();
+        if (index != 0 || !view)
+            return nullptr;
+        // The list that drops down is named after the list it belongs to.
+        if (view->accessibleName().isEmpty())
+            view->setAccessibleName(text(QAccessible::Name) + QStringLiteral("：选项"));
+        return QAccessible::queryAccessibleInterface(view);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {

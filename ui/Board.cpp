@@ -487,9 +487,12 @@ void TForm1::DrawBoard()
     QString said = board.prompt;
     if (!board.story.isEmpty()) {
         said = board.story + QStringLiteral("。") + board.caption.trimmed();
-        if (resultPanel && resultPanel->isVisible())
-            said += QStringLiteral("。") + resultPanel->accessibleName()
+        if (resultPanel && resultPanel->isVisible()) {
+            const QString title = resultPanel->accessibleName();
+            said += QStringLiteral("。") + title
+                + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
                 + resultPanel->accessibleDescription();
+        }
     }
     if (img1->accessibleDescription() != said)
         img1->setAccessibleDescription(said);

@@ -40,7 +40,8 @@ QString Name(QObject* object)
 void CollectFocusable(QAccessibleInterface* node, const QString& path,
                       std::vector<std::pair<QString, QAccessibleInterface*>>& found)
 {
-    if (!node || node->state().invisible)
+    // Hidden nodes too (a list's drop-down part): a screen reader lists them.
+    if (!node)
         return;
     if (node->state().focusable)
         found.push_back({path, node});
@@ -177,6 +178,12 @@ TEST(Accessibility, NoFocusableNodeIsUnnamed)
         ExpectNoUnnamedFocusableNode(&f);
     }
     EXPECT_EQ(Name(f.resultPanel), f.resultPanel->title->text());
+    // The panel lies on the board, and is reached through it after the rows.
+    QAccessibleInterface* board = Of(f.img1);
+    ASSERT_EQ(board->childCount(), 4);
+    EXPECT_EQ(board->child(3), Of(f.resultPanel));
+    EXPECT_EQ(board->indexOfChild(Of(f.resultPanel)), 3);
+    EXPECT_EQ(Of(f.resultPanel)->parent(), board);
     EXPECT_EQ(Name(f.Review()), QStringLiteral("复盘"));
     EXPECT_EQ(Name(f.Strategy()), QStringLiteral("玩法与策略"));
 }
@@ -290,7 +297,9 @@ TEST(Accessibility, MovesAndTheEndAreAnnounced)
             f.Animation()->Finish();
         }
         ASSERT_TRUE(f.Game().IsGameOver());
-        const QString result = f.resultPanel->title->text() + f.resultPanel->winnerLine->text();
+        const QString title = f.resultPanel->title->text();
+        const QString result = title + (title == QStringLiteral("你输了") ? "。" : "")
+            + f.resultPanel->winnerLine->text();
         EXPECT_TRUE(f.img1->accessibleDescription().endsWith(result))
             << f.img1->accessibleDescription().toStdString();
         EXPECT_TRUE(events.Has(f.img1, QAccessible::DescriptionChanged));
