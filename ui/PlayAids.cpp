@@ -146,35 +146,23 @@ void TForm1::DropHint()
 
 void TForm1::ReviewClick(bool open)
 {
-    if (!open) {
-        if (review)
-            review->close();
-        return;
-    }
-    if (!review) {
+    if (open && !review) {
         review = new pellix::ReviewWindow(game, this);
         review->SetCardColor(pellix::ToQColor(cardColor));
         connect(review, &pellix::ReviewWindow::stepChosen, this, &TForm1::ShowStep);
-        connect(review->toggleViewAction(), &QAction::toggled, reviewItem, &QAction::setChecked);
     }
-    review->Refresh();
-    OpenCompanion(review, strategy);
+    if (open)
+        review->Refresh();
+    ToggleCompanion(review, reviewItem, strategy, open);
 }
 
 void TForm1::StrategyClick(bool open)
 {
-    if (!open) {
-        if (strategy)
-            strategy->close();
-        return;
-    }
-    if (!strategy) {
+    if (open && !strategy)
         strategy = new pellix::StrategyWindow(game, this);
-        connect(strategy->toggleViewAction(), &QAction::toggled, strategyItem,
-                &QAction::setChecked);
-    }
-    strategy->Refresh();
-    OpenCompanion(strategy, review);
+    if (open)
+        strategy->Refresh();
+    ToggleCompanion(strategy, strategyItem, review, open);
 }
 
 namespace {
@@ -187,8 +175,18 @@ constexpr int kBoardFloorWidth = 248 + 200;
 // A panel opens at the right of the board, tabbed with the other one there. The
 // first time, the window grows by the panel's width as far as the screen has
 // room; beyond that the panel takes its room from the board.
-void TForm1::OpenCompanion(pellix::CompanionDock* dock, pellix::CompanionDock* other)
+void TForm1::ToggleCompanion(pellix::CompanionDock* dock, QAction* item,
+                             pellix::CompanionDock* other, bool open)
 {
+    if (!dock)
+        return;
+    if (!open) {
+        dock->close();
+        return;
+    }
+    // The item stays checked while the panel is open, however it closes.
+    connect(dock->toggleViewAction(), &QAction::toggled, item, &QAction::setChecked,
+            Qt::UniqueConnection);
     // Measured before docking, which may already stretch the window a little.
     const int widthBefore = width();
     const bool placed = dockWidgetArea(dock) != Qt::NoDockWidgetArea;

@@ -628,6 +628,8 @@ void TForm1::ColorItemClick(QAction* item, pellix::TColor color)
     UncheckColorItems();
     item->setChecked(true);
     DrawBoard();
+    if (review)
+        review->SetCardColor(pellix::ToQColor(cardColor));
 }
 
 void TForm1::mniAbout2Click()

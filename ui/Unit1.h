@@ -131,7 +131,9 @@ private:
     void ShowNewSteps(int from, bool beatFirst = false);
     // The result panel over the board at the end of a game, when its last step shows.
     void ShowResult(bool lastStepShown);
-    void OpenCompanion(pellix::CompanionDock* dock, pellix::CompanionDock* other);
+    // Opens a panel beside the board (or closes it), its menu item following.
+    void ToggleCompanion(pellix::CompanionDock* dock, QAction* item, pellix::CompanionDock* other,
+                         bool open);
     // The hint belongs to the position it was given for: its line in the
     // status bar, its preview and what it wrote into the input column.
     void ShowHintLine(const QString& text);

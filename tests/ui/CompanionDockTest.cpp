@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 
+#include "GameFlowStrip.h"
 #include "ReviewWindow.h"
 #include "StrategyWindow.h"
 
@@ -114,4 +115,21 @@ TEST(Panels, AReviewLineShowsItsStepAsTheStepListDoes)
                       lines->visualRect(lines->model()->index(0, 2)).center());
     EXPECT_EQ(w.form1->Game().viewStep, 1);
     EXPECT_EQ(w.form1->cbb3->currentIndex(), 1);
+}
+
+// The review's strip follows the card colour chosen while it is open.
+TEST(Panels, TheFlowStripTakesANewCardColour)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    f.hintItem->trigger();
+    f.btn3->click(); // a good move: the player stands to win after it
+    f.reviewItem->trigger();
+    QApplication::processEvents();
+    const pellix::GameFlowStrip* strip = f.Review()->flowStrip;
+    ASSERT_TRUE(strip->PlayerAhead().front());
+    f.mniN2->trigger(); // 红
+    const QImage picture = const_cast<pellix::GameFlowStrip*>(strip)->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(strip->CellRect(1).topLeft()), QColor(255, 100, 100));
 }
