@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -100,25 +101,33 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     const BoardGeometry g = BoardGeometry::For(initial, size);
     const QColor mark = Blend(Qt::black, LastMoveMarkColor(cardColor), fade);
     const QColor leaving = Blend(cardColor, Qt::white, fade);
+    const QColor tint = PreviewTint(cardColor);
+
     // A slot is two pixels larger than its card on every side; its outline is
     // those two pixels, so a card of zero size still leaves the outline.
     for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
         for (int c = 0; c < initial[r]; ++c) {
             const QRect card(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight));
             const bool emptied = emptiedNow(r, c);
+            // The outline as four strips: the white inside is there already.
+            // Every pixel is painted once or twice, as on every hover.
             const int width = emptied ? kMarkWidth : kOutline;
-            painter.fillRect(card.adjusted(-width, -width, width, width),
-                             emptied ? mark : QColor(Qt::black));
-            painter.fillRect(card, emptied ? leaving : QColor(Qt::white));
+            const QColor outline = emptied ? mark : QColor(Qt::black);
+            const QRect box = card.adjusted(-width, -width, width, width);
+            painter.fillRect(QRect(box.left(), box.top(), box.width(), width), outline);
+            painter.fillRect(QRect(box.left(), card.bottom() + 1, box.width(), width), outline);
+            painter.fillRect(QRect(box.left(), card.top(), width, card.height()), outline);
+            painter.fillRect(QRect(card.right() + 1, card.top(), width, card.height()), outline);
+            // Inside: a card on the table, one fading out, or the white of an empty slot.
+            const bool onTable = r < static_cast<int>(shown.size()) && c < shown[r];
+            if (onTable) {
+                const bool previewed
+                    = board.preview && board.preview->row == r && c >= board.preview->keep;
+                painter.fillRect(card, previewed ? tint : cardColor);
+            } else if (emptied && fade < 1.0) {
+                painter.fillRect(card, leaving);
+            }
         }
-    }
-    const QColor tint = PreviewTint(cardColor);
-    for (int r = 0; r < static_cast<int>(shown.size()); ++r) {
-        const int firstTaken
-            = board.preview && board.preview->row == r ? board.preview->keep : shown[r];
-        for (int c = 0; c < shown[r]; ++c)
-            painter.fillRect(QRect(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight)),
-                             c < firstTaken ? cardColor : tint);
     }
     const QString& caption = board.caption;
 
@@ -432,11 +441,18 @@ void BoardView::ResizeBitmap()
     bitmap.setDevicePixelRatio(ratio);
 }
 
-void BoardView::paintEvent(QPaintEvent*)
+void BoardView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.drawImage(QPoint(0, 0), bitmap);
+    // Only what the bitmap leaves uncovered gets the window's colour: painting
+    // the whole board twice would double the cost of every hover.
+    const QRegion uncovered
+        = QRegion(event->rect()) - QRect(QPoint(0, 0), bitmap.deviceIndependentSize().toSize());
+    for (const QRect& part : uncovered)
+        painter.fillRect(part, palette().color(QPalette::Window));
+    painter.drawImage(event->rect(), bitmap,
+                      QRectF(QPointF(event->rect().topLeft()) * bitmap.devicePixelRatio(),
+                             QSizeF(event->rect().size()) * bitmap.devicePixelRatio()));
     // The focus mark lies over the picture, not in it, and only while keys act here.
     if (hasFocus() && inPlay) {
         QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
