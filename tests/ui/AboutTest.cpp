@@ -113,6 +113,7 @@ TEST(AboutBox, LinksOpenTheSitesPages)
 {
     Window w;
     FakeOpener opener;
+    pellix::testing::MessageBoxCatcher boxes;
     TAboutBox about(w.form1.get());
     about.show();
     for (QWidget* link : {static_cast<QWidget*>(about.lbl6), static_cast<QWidget*>(about.lbl9),
@@ -241,7 +242,9 @@ TEST(AboutBox, CaptionsStandAtTheTopOfTheirPlacesInLineWithTheirPartners)
 
 namespace {
 
-void ExpectAddressesShownToCopy()
+// opener: where the desktop's opener runs (and says no), each link must have
+// reached it before the box says so.
+void ExpectAddressesShownToCopy(const FakeOpener* opener)
 {
     Window w;
     TAboutBox about(w.form1.get());
@@ -261,11 +264,15 @@ void ExpectAddressesShownToCopy()
         {[&] { Click(about.lbl11); }, donate},
         {[&] { Click(donation.lbl11); }, donate},
     };
+    int opened = 0;
     for (const auto& [open, address] : links) {
         SCOPED_TRACE(address.toStdString());
         pellix::testing::MessageBoxCatcher boxes;
         open();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 5000));
+        if (opener) {
+            EXPECT_EQ(opener->Calls(++opened).size(), opened);
+        }
         EXPECT_EQ(boxes.texts,
                   QStringList{QStringLiteral("无法打开浏览器，请手动访问：") + address});
         EXPECT_EQ(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
@@ -291,13 +298,14 @@ TEST(WebLinks, AnAddressNoBrowserCanOpenIsShownToCopy)
             none.emplace(false);
         else
             opener.emplace(3, name == "opener fails");
-        ExpectAddressesShownToCopy();
+        ExpectAddressesShownToCopy(name == "opener fails" ? &*opener : nullptr);
     }
 }
 
 TEST(WebLinks, AddressesGoToTheOpenerAsItsOneArgumentOrToQtWithoutOne)
 {
     Window w;
+    pellix::testing::MessageBoxCatcher boxes; // a box here would be a failure, not a hang
     const QUrl home(QStringLiteral("http://www.velmor.com"));
     const QUrl howTo(QStringLiteral("http://www.velmor.com/?p=9801"));
     {
@@ -311,6 +319,7 @@ TEST(WebLinks, AddressesGoToTheOpenerAsItsOneArgumentOrToQtWithoutOne)
     w.form1->mniwwwvelmorcom1->trigger();
     w.form1->mniHowtouse1->trigger();
     EXPECT_EQ(none.opened, (QList<QUrl>{home, howTo}));
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
 // A fallback font with Chinese glyphs is taller than the layout's: one-line

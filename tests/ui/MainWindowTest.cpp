@@ -561,6 +561,7 @@ TEST(MainWindow, HelpMenuOpensTheSitesPages)
 {
     Window w;
     FakeOpener opener;
+    MessageBoxCatcher boxes;
     w.form1->mniwwwvelmorcom1->trigger();
     EXPECT_EQ(opener.Opened(1), QList<QUrl>{QUrl(QStringLiteral("http://www.velmor.com"))});
     w.form1->mniHowtouse1->trigger();

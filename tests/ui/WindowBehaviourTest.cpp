@@ -490,6 +490,7 @@ TEST(MoveGrid, AKeyTypedRightAfterAClickOnAnInputCellReachesIt)
         ASSERT_TRUE(Activate(w.form1.get()));
         grid->setFocus(Qt::TabFocusReason);
         grid->setCurrentIndex(InputCell(w, alreadyCurrent ? 3 : 1));
+        MessageBoxCatcher boxes; // a lost key could bring one up
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(InputCell(w, 3)).center());
         // No pause: well within a double-click interval.
