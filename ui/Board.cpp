@@ -503,6 +503,8 @@ void TForm1::DrawBoard()
     QString said = board.prompt;
     if (!board.story.isEmpty()) {
         said = board.story + QStringLiteral("。") + board.caption.trimmed();
+        if (!hintLine.isEmpty())
+            said += QStringLiteral("。") + hintLine;
         if (resultPanel && resultPanel->isVisible()) {
             const QString title = resultPanel->accessibleName();
             said += QStringLiteral("。") + title

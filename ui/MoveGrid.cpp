@@ -156,6 +156,8 @@ QWidget* MoveGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = type == EditorType::SpinEdit
         ? new SpinEditor(spinEdit, parent)
         : QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor) // what a screen reader calls the field being typed in
+        editor->setAccessibleName(QStringLiteral("第 %1 行的新张数").arg(index.row() + 1));
     openEditor = editor;
     openIndex = index;
     return editor;

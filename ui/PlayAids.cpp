@@ -108,13 +108,14 @@ void TForm1::HintClick()
     if (QTableWidgetItem* cell = advstrngrd1->item(move.row, kInputColumn))
         advstrngrd1->scrollToItem(cell);
     img1->SetPreview(move);
-    DrawBoard();
     ShowHintLine(pellix::IsWonForLeaver(next)
                      ? QStringLiteral("提示：") + pellix::MoveText(move)
                          + QStringLiteral("，对手就落入必败局面。")
                      : QStringLiteral("提示：这是必败局面，对手不失误你就会输。先从第 %1 "
                                       "行拿走一张牌，等对手失误。")
                            .arg(move.row + 1));
+    // After the line: the board says the hint too, so a screen reader speaks it.
+    DrawBoard();
 }
 
 void TForm1::ShowHintLine(const QString& text)

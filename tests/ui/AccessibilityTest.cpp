@@ -306,3 +306,23 @@ TEST(Accessibility, MovesAndTheEndAreAnnounced)
         EXPECT_EQ(QApplication::focusWidget(), f.resultPanel->playAgainButton);
     }
 }
+
+// The hint is said as well as shown: the board's description carries it while
+// it holds, and the field a move is typed into is named by its row.
+TEST(Accessibility, TheHintIsSaidAndTheTypingFieldNamed)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    EventLog events;
+    f.hintItem->trigger();
+    EXPECT_TRUE(f.img1->accessibleDescription().endsWith(
+        QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。")));
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::DescriptionChanged));
+    f.btn3->click();
+    EXPECT_FALSE(f.img1->accessibleDescription().contains(QStringLiteral("提示")));
+
+    QWidget* editor = w.OpenEditor(2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Name(editor), QStringLiteral("第 2 行的新张数"));
+}
