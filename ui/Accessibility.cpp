@@ -255,7 +255,8 @@ void AnnounceRowNameChanged(BoardView* board, int row)
 void AnnounceChoiceFocus(BoardView* board, int row)
 {
     QAccessibleEvent event(board, QAccessible::Focus);
-    event.setChild(row);
+    if (row >= 0)
+        event.setChild(row);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -21,7 +21,7 @@ void InstallAccessibility();
 QString RowAccessibleName(int row, int count, const std::optional<int>& keep);
 
 // Tell assistive technology what changed on the board: a row's name (its count
-// or the choice in it), or the keyboard choice moving to row.
+// or the choice in it), or the focus moving to a row (to the board, for -1).
 void AnnounceRowNameChanged(BoardView* board, int row);
 void AnnounceChoiceFocus(BoardView* board, int row);
 

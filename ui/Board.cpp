@@ -243,7 +243,8 @@ void BoardView::SetInPlay(bool nowInPlay)
     if (nowInPlay == inPlay)
         return;
     inPlay = nowInPlay;
-    setFocusPolicy(inPlay ? Qt::TabFocus : Qt::NoFocus);
+    // A click on the board gives it the keys too, so they act where the player looks.
+    setFocusPolicy(inPlay ? Qt::StrongFocus : Qt::NoFocus);
     // The keys that chose here take nothing any more: the focus goes on, as Tab would.
     if (!inPlay && hasFocus())
         focusNextChild();
@@ -252,8 +253,10 @@ void BoardView::SetInPlay(bool nowInPlay)
 
 void BoardView::SetPreview(std::optional<Move> move)
 {
+    const std::optional<Move> was = choice;
     choice = move;
     choiceByKeys = false;
+    AnnounceChoice(was);
 }
 
 std::optional<Move> BoardView::MoveAt(QPoint point) const
@@ -303,13 +306,24 @@ void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
     choice = move;
     if (Preview() != before)
         emit previewChanged();
-    // A screen reader follows the choice: the row it is in has the focus and says it.
+    AnnounceChoice(was);
+}
+
+// A screen reader follows the choice: the row it is in has the focus and says
+// it (the name first, so the focus reads it new). Without a choice the board
+// itself has the focus again, so what it says next is spoken.
+void BoardView::AnnounceChoice(std::optional<Move> was)
+{
     if (was && (!choice || was->row != choice->row))
         AnnounceRowNameChanged(this, was->row);
-    if (choice && hasFocus()) {
+    if (!hasFocus())
+        return;
+    if (choice) {
+        AnnounceRowNameChanged(this, choice->row);
         if (!was || was->row != choice->row)
             AnnounceChoiceFocus(this, choice->row);
-        AnnounceRowNameChanged(this, choice->row);
+    } else if (was) {
+        AnnounceChoiceFocus(this, -1);
     }
 }
 
@@ -401,6 +415,7 @@ void BoardView::keyPressEvent(QKeyEvent* event)
             const Move move = *choice;
             hover.reset();
             choice.reset();
+            AnnounceChoice(move);
             emit movePicked(move);
         }
         break;
@@ -416,6 +431,8 @@ void BoardView::keyPressEvent(QKeyEvent* event)
 
 void BoardView::focusInEvent(QFocusEvent* event)
 {
+    // A click needs no mark; the keys do, to show where they act.
+    markFocus = event->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(event);
     update();
 }
@@ -454,7 +471,7 @@ void BoardView::paintEvent(QPaintEvent* event)
                       QRectF(QPointF(event->rect().topLeft()) * bitmap.devicePixelRatio(),
                              QSizeF(event->rect().size()) * bitmap.devicePixelRatio()));
     // The focus mark lies over the picture, not in it, and only while keys act here.
-    if (hasFocus() && inPlay) {
+    if (hasFocus() && inPlay && markFocus) {
         QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
@@ -494,9 +511,11 @@ void TForm1::DrawBoard()
         const bool latestShown = step == last && !catchingUp;
         const bool playable = latestShown && !game.IsGameOver() && game.IsPlayerToMoveAfter(step);
         img1->SetPlayable(playable ? board.initial : nullptr, playable ? board.shown : nullptr);
-        img1->SetInPlay(chosen == last && !game.IsGameOver());
-        board.preview = img1->Preview();
+        // The result panel first: at the end it takes the focus from the board,
+        // which stays in play until the last step has been shown.
         ShowResult(latestShown);
+        img1->SetInPlay(chosen == last && (!game.IsGameOver() || catchingUp));
+        board.preview = img1->Preview();
     }
     pellix::PaintBoard(picture, board);
     // Said when it changes: the line, then the caption; at the end, the result.

@@ -119,6 +119,8 @@ private:
     // what the board previews changes.
     void ChangeHover(std::optional<Move> move);
     void ChangeChoice(std::optional<Move> move, bool byKeys);
+    // Tells assistive technology where the choice went from was.
+    void AnnounceChoice(std::optional<Move> was);
     // The next row with cards after row in direction (+1 down, -1 up), or -1.
     int NextRowWithCards(int row, int direction) const;
 
@@ -132,6 +134,7 @@ private:
     std::optional<Move> hover;
     std::optional<Move> choice;
     bool choiceByKeys = false; // a choice made with the keys ends with the focus
+    bool markFocus = false; // the focus came by the keys, not a click
 };
 
 } // namespace pellix

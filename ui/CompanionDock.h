@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QPointer>
 
 namespace pellix {
 
@@ -16,9 +17,16 @@ public:
 
     // The width it asks for beside the board.
     virtual int PreferredWidth() const = 0;
+    // Where the focus goes back to when the keys close the panel.
+    void SetReturnFocus(QWidget* widget) { returnFocus = widget; }
+    // True while it is open but behind the other panel's tab.
+    bool IsTabbedAway() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QPointer<QWidget> returnFocus;
 };
 
 } // namespace pellix

@@ -8,6 +8,12 @@
 
 namespace pellix {
 
+CopyableTableView::CopyableTableView(QWidget* parent)
+    : QTableView(parent)
+{
+    setTabKeyNavigation(false);
+}
+
 QString CopyableTableView::SelectionText() const
 {
     const QModelIndexList selected

@@ -11,6 +11,7 @@
 #include "StrategyWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
@@ -181,10 +182,22 @@ void TForm1::ToggleCompanion(pellix::CompanionDock* dock, QAction* item,
 {
     if (!dock)
         return;
+    if (!open && dock->IsTabbedAway()) {
+        // Behind the other tab it was out of sight: the item brings it forward.
+        item->setChecked(true);
+        dock->raise();
+        dock->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!open) {
         dock->close();
         return;
     }
+    // It takes the keys (Escape closes it again); they go back where they were.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && !qobject_cast<pellix::CompanionDock*>(focus->parentWidget())
+        && !(review && review->isAncestorOf(focus)) && !(strategy && strategy->isAncestorOf(focus)))
+        dock->SetReturnFocus(focus);
     // The item stays checked while the panel is open, however it closes.
     connect(dock->toggleViewAction(), &QAction::toggled, item, &QAction::setChecked,
             Qt::UniqueConnection);
@@ -198,6 +211,7 @@ void TForm1::ToggleCompanion(pellix::CompanionDock* dock, QAction* item,
         tabifyDockWidget(other, dock);
     dock->show();
     dock->raise();
+    dock->setFocus(Qt::OtherFocusReason);
     if (placed || dock->isFloating() || besideOther)
         return;
     if (!companionsWidened && !isMaximized() && !isFullScreen()) {

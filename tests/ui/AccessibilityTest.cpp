@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using pellix::testing::Activate;
@@ -258,6 +259,28 @@ TEST(Accessibility, TheKeyboardChoiceIsTheFocusedRow)
     EXPECT_EQ(board->child(0)->text(QAccessible::Name), QStringLiteral("第 1 行：3 张"));
     EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, 1));
     EXPECT_TRUE(events.Has(f.img1, QAccessible::NameChanged, 0)); // it lost the choice
+    // The new name comes before the focus, so the focus reads it.
+    const auto at = [&](QAccessible::Event type, int child) {
+        return std::find_if(events.entries.begin(), events.entries.end(), [&](const auto& e) {
+            return e.object == f.img1 && e.type == type && e.child == child;
+        });
+    };
+    EXPECT_LT(at(QAccessible::NameChanged, 1), at(QAccessible::Focus, 1));
+
+    // Return plays the choice; the board itself has the focus again, so the
+    // change of its description that follows is the focused object's and spoken.
+    events.entries.clear();
+    QTest::keyClick(f.img1, Qt::Key_Return);
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, -1));
+    EXPECT_LT(at(QAccessible::Focus, -1), at(QAccessible::DescriptionChanged, -1));
+    EXPECT_EQ(board->focusChild(), nullptr);
+    EXPECT_TRUE(f.img1->hasFocus());
+
+    // The hint's choice is followed too.
+    events.entries.clear();
+    f.hintItem->trigger();
+    ASSERT_NE(board->focusChild(), nullptr);
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, board->indexOfChild(board->focusChild())));
 }
 
 // The computer's move and a forced card are announced by a change of the

@@ -365,3 +365,31 @@ TEST(Settings, EachSaysWhatItDoes)
     EXPECT_NE(f.rb1->toolTip(), f.rb2->toolTip());
     EXPECT_NE(f.rb3->toolTip(), f.rb4->toolTip());
 }
+
+// Played to its end by the keys with the animation on, the board keeps the
+// focus while the last steps are shown, then hands it to the result panel,
+// never to a control between them.
+TEST(ResultPanel, TakesTheFocusFromTheBoardWithNoStopOnTheWay)
+{
+    Window w({0}, true);
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    f.img1->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> focused;
+    QObject listening; // goes before what it fills
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                     [&](QWidget*, QWidget* now) { focused.push_back(now); });
+    // Each key finishes the showing of the move before it.
+    for (int turn = 0; turn < 40 && !f.Game().IsGameOver(); ++turn) {
+        QTest::keyClick(f.img1, Qt::Key_Down);
+        QTest::keyClick(f.img1, Qt::Key_Return);
+    }
+    ASSERT_TRUE(f.Game().IsGameOver());
+    if (f.Animation()->IsRunning()) {
+        EXPECT_TRUE(f.img1->hasFocus());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Animation()->IsRunning(); }, 3000));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.resultPanel->playAgainButton);
+    EXPECT_EQ(focused, std::vector<QWidget*>{f.resultPanel->playAgainButton});
+}

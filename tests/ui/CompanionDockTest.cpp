@@ -49,7 +49,13 @@ TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
     EXPECT_EQ(f.tabifiedDockWidgets(strategy), QList<QDockWidget*>{review});
     EXPECT_EQ(f.width(), grown); // grown once only
 
-    // The items close what they opened; the panels' own close boxes uncheck them.
+    // The item of a panel behind the other's tab brings it forward; then it
+    // closes it. The panels' own close boxes uncheck them.
+    ASSERT_TRUE(review->IsTabbedAway());
+    f.reviewItem->trigger();
+    EXPECT_TRUE(f.reviewItem->isChecked());
+    EXPECT_FALSE(review->IsTabbedAway());
+    EXPECT_TRUE(strategy->IsTabbedAway());
     f.reviewItem->trigger();
     EXPECT_FALSE(f.reviewItem->isChecked());
     EXPECT_TRUE(review->isHidden());
@@ -132,4 +138,26 @@ TEST(Panels, TheFlowStripTakesANewCardColour)
     f.mniN2->trigger(); // 红
     const QImage picture = const_cast<pellix::GameFlowStrip*>(strip)->grab().toImage();
     EXPECT_EQ(picture.pixelColor(strip->CellRect(1).topLeft()), QColor(255, 100, 100));
+}
+
+// An opened panel takes the keys, so Escape closes it at once, and the keys go
+// back where they were.
+TEST(Panels, OpenedWithTheKeysTheyTakeThemAndGiveThemBack)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(pellix::testing::Activate(&f));
+    f.img1->setFocus(Qt::TabFocusReason);
+    for (QAction* item : {f.reviewItem, f.strategyItem}) {
+        SCOPED_TRACE(item->text().toStdString());
+        QTest::keyClick(&f, item->shortcut()[0].key(), item->shortcut()[0].keyboardModifiers());
+        QDockWidget* panel = item == f.reviewItem ? static_cast<QDockWidget*>(f.Review())
+                                                  : static_cast<QDockWidget*>(f.Strategy());
+        ASSERT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(panel->isHidden());
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), f.img1);
+    }
 }

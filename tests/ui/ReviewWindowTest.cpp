@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -236,4 +237,20 @@ TEST(ReviewWindow, TheFlowStripShowsWhoStandsToWinAndALineOrCellChoosesItsStep)
     EXPECT_EQ(chosen[0][0].toInt(), 4);
     EXPECT_EQ(chosen[1][0].toInt(), 6);
     EXPECT_EQ(chosen[2][0].toInt(), 9);
+}
+
+// Tab leaves the table for the next control rather than walking its cells round.
+TEST(ReviewWindow, TabLeavesTheTable)
+{
+    GameState state;
+    SetGame(state, kGameBeyondDepth, 1, 3);
+    QWidget window;
+    auto* review = new ReviewWindow(state, &window);
+    auto* after = new QPushButton(QStringLiteral("next"), &window);
+    QWidget::setTabOrder(review->table, after);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    review->table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(review->table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
 }
