@@ -212,15 +212,16 @@ void TForm1::ToggleCompanion(pellix::CompanionDock* dock, QAction* item,
     dock->show();
     dock->raise();
     dock->setFocus(Qt::OtherFocusReason);
-    if (placed || dock->isFloating() || besideOther)
+    if (dock->isFloating() || besideOther)
         return;
-    if (!companionsWidened && !isMaximized() && !isFullScreen()) {
+    // The panel and the handle between it and the board.
+    const int handle = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    if (!placed && !companionsWidened && !isMaximized() && !isFullScreen()) {
         companionsWidened = true;
-        // The panel and the handle between it and the board.
-        int wider = dock->PreferredWidth()
-            + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        int wider = dock->PreferredWidth() + handle;
         if (const QScreen* screen = this->screen()) {
-            const int frame = frameGeometry().width() - width();
+            const QMargins frameMargins = pellix::FrameMargins(this);
+            const int frame = frameMargins.left() + frameMargins.right();
             wider = std::clamp(screen->availableGeometry().width() - frame - widthBefore, 0, wider);
         }
         resize(widthBefore + wider, height());
@@ -229,7 +230,7 @@ void TForm1::ToggleCompanion(pellix::CompanionDock* dock, QAction* item,
     const int panel = std::clamp(width() - kBoardFloorWidth, dock->minimumSizeHint().width(),
                                  std::max(dock->minimumSizeHint().width(), dock->PreferredWidth()));
     resizeDocks({dock}, {panel}, Qt::Horizontal);
-    FitToScreen();
+    FitToScreen(panel + handle);
 }
 
 void TForm1::ShowStep(int step)

@@ -54,6 +54,7 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
 
     summary = new QLabel(content);
     summary->setObjectName(QStringLiteral("summary"));
+    summary->setWordWrap(true); // a narrow panel on a small screen wraps it
 
     flowStrip = new GameFlowStrip(content);
     connect(flowStrip, &GameFlowStrip::stepChosen, this, &ReviewWindow::stepChosen);

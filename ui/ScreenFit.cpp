@@ -1,7 +1,10 @@
 #include "ScreenFit.h"
 
+#include <QBasicTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QTimerEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,18 +22,36 @@ QRect FitInside(QRect frame, const QRect& available)
     return frame;
 }
 
+bool FrameKnown(const QWidget* window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
+QMargins FrameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    if (frame != client || !window->isWindow())
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    // Not framed yet: on a desktop a window manager will add a title bar and a
+    // border, so room is kept for a usual one. Headless platforms add none.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return {};
+    return QMargins(4, 30, 4, 4);
+}
+
 void KeepOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen();
     if (!window->isWindow() || !screen)
         return;
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
+    const QMargins margins = FrameMargins(window);
+    const QRect frame = window->geometry().marginsAdded(margins);
     const QRect fitted = FitInside(frame, screen->availableGeometry());
     if (fitted == frame)
         return;
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
     // A minimum size that keeps it larger grows it to the right and down.
     window->setGeometry(fitted.marginsRemoved(margins));
 }
@@ -47,6 +68,7 @@ public:
         , fit(std::move(fit))
     {
         window->installEventFilter(this);
+        late.start(kLookMs, this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
@@ -54,17 +76,36 @@ public:
         const QEvent::Type type = event->type();
         if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize
              || type == QEvent::WindowActivate)
-            && window->frameGeometry() != window->geometry()) {
-            window->removeEventFilter(this);
-            fit();
-            deleteLater();
-        }
+            && FrameKnown(window))
+            Done();
         return false;
     }
 
+    // The frame may come after the last of those events: look again a little later.
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() != late.timerId())
+            return;
+        if (FrameKnown(window) || ++looks == kLooks)
+            Done();
+    }
+
 private:
+    static constexpr int kLookMs = 100;
+    static constexpr int kLooks = 30; // three seconds, then the guess stands
+
+    void Done()
+    {
+        late.stop();
+        window->removeEventFilter(this);
+        fit();
+        deleteLater();
+    }
+
     QWidget* window;
     std::function<void()> fit;
+    QBasicTimer late;
+    int looks = 0;
 };
 
 } // namespace
@@ -72,7 +113,7 @@ private:
 void FitNowAndOnceFramed(QWidget* window, std::function<void()> fit)
 {
     fit();
-    if (window->frameGeometry() == window->geometry())
+    if (!FrameKnown(window))
         new FrameWatch(window, std::move(fit));
 }
 

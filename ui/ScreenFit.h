@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 #include <functional>
@@ -12,6 +13,10 @@ namespace pellix {
 // available; where it must go over an edge, the right and bottom give way so the
 // title bar and the menu stay in reach.
 QRect FitInside(QRect frame, const QRect& available);
+
+// The frame a window manager puts around a top-level window, or, before it
+// has, room for a usual one.
+QMargins FrameMargins(const QWidget* window);
 
 // Keeps a shown top-level window whole on the available area of its screen,
 // shrinking it where the screen is smaller (as far as its minimum size allows).

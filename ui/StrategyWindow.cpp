@@ -115,7 +115,8 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     scroller->setAccessibleName(QStringLiteral("玩法与策略"));
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Across too, where a small screen leaves the panel narrower than the rows in binary.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller->setFocusPolicy(Qt::StrongFocus);
     scroller->setWidget(content);
     scroller->viewport()->installEventFilter(this);

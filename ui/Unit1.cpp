@@ -428,15 +428,19 @@ void TForm1::showEvent(QShowEvent* event)
 
 // On a screen smaller than the window, the window takes the screen's room and
 // the board and the log give way; the controls keep their places.
-void TForm1::FitToScreen()
+void TForm1::FitToScreen(int panelWidth)
 {
     const QScreen* screen = this->screen();
     if (!screen)
         return;
     layout()->activate();
-    const QSize frame = frameGeometry().size() - size();
-    // The menu and status bars, and the panels docked beside the board.
-    const QSize around = size() - centralWidget()->size();
+    const QMargins margins = pellix::FrameMargins(this);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    // The menu and status bars, and the panels docked beside the board (as
+    // wide as they were just made, which the layout may not show yet).
+    QSize around = size() - centralWidget()->size();
+    if (panelWidth >= 0)
+        around.setWidth(panelWidth);
     const QSize room = screen->availableGeometry().size() - frame - around;
     centralWidget()->setMinimumSize(std::min(kMinimumClientWidth, room.width()),
                                     std::min(kMinimumClientHeight, room.height()));

@@ -100,7 +100,8 @@ private:
     void SetUpGrid();
     void BuildShortcuts();
     void PlaceStatusPanes();
-    void FitToScreen();
+    // panelWidth: the room a panel just docked beside the board takes.
+    void FitToScreen(int panelWidth = -1);
     QTableWidgetItem* GridItem(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
     QString WinnerLine() const;

@@ -70,8 +70,10 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
     f.strategyItem->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(available.contains(w.form2->frameGeometry()));
-    // The panels dock beside the board, taking room from it: the window stays whole.
+    // The panels dock beside the board, taking room from it, but not all of it:
+    // the window stays whole and the board is still one to play on.
     EXPECT_TRUE(available.contains(f.frameGeometry()));
+    EXPECT_GE(f.img1->width(), 180);
     for (QWidget* panel :
          {static_cast<QWidget*>(f.Review()), static_cast<QWidget*>(f.Strategy())}) {
         if (panel->visibleRegion().isEmpty())
