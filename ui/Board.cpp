@@ -63,6 +63,35 @@ QColor Blend(const QColor& from, const QColor& to, double share)
                   mix(from.blue(), to.blue()));
 }
 
+// The line that tells the story: under the caption, in its font, above the
+// first row. On a board too short for that it goes beside the caption where
+// there is room, else in smaller type of the same face (down to 8 pixels), and
+// as the last resort on white of its own over the top of the first row.
+void PaintStory(QPainter& painter, const QString& story, QFont font, const QRect& caption,
+                int roomBottom, int width)
+{
+    QPaintDevice* device = painter.device();
+    QFontMetrics metrics(font, device);
+    QRect line(10, caption.bottom() + 3, metrics.horizontalAdvance(story), metrics.height());
+    if (line.bottom() >= roomBottom) {
+        if (caption.right() + 16 + line.width() < width) {
+            line.moveTopLeft(QPoint(caption.right() + 16, caption.top()));
+        } else {
+            const int start = qRound(font.pointSizeF() * device->logicalDpiY() / 72.0);
+            for (int pixels = start - 1; pixels >= 8; --pixels) {
+                font.setPixelSize(pixels);
+                metrics = QFontMetrics(font, device);
+                line.setSize(QSize(metrics.horizontalAdvance(story), metrics.height()));
+                if (line.bottom() < roomBottom)
+                    break;
+            }
+            painter.setFont(font);
+        }
+    }
+    painter.fillRect(line.adjusted(-2, -1, 2, 1), Qt::white);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, story);
+}
+
 // Grey for texts beside the game, at 5.9:1 on white.
 const QColor kQuietText(100, 100, 100);
 
@@ -141,16 +170,8 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     painter.setPen(text);
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, caption);
 
-    if (!board.story.isEmpty()) {
-        // Under the caption; on a board too short for that above its first row,
-        // beside the caption where there is room, and otherwise on white of its own.
-        QRect line(10, band.bottom() + 3, metrics.horizontalAdvance(board.story), metrics.height());
-        const bool room = line.bottom() + 2 < g.marginY - kMarkWidth;
-        if (!room && band.right() + 16 + line.width() < size.width())
-            line.moveTopLeft(QPoint(band.right() + 16, band.top()));
-        painter.fillRect(line.adjusted(-2, -1, 2, 1), Qt::white);
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, board.story);
-    }
+    if (!board.story.isEmpty())
+        PaintStory(painter, board.story, font, band, g.marginY - kMarkWidth - 2, size.width());
 }
 
 QString StepText(const PositionList& history, int step, int firstMover)

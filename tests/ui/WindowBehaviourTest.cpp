@@ -772,12 +772,24 @@ TEST(MainWindowSize, AtTheSmallestSizeNothingIsCutOffAndTheCaptionClearsTheCards
     EXPECT_GE(f.mmo1->height(), 40);
     EXPECT_FALSE(f.rzfldsts4->geometry().intersects(f.jvclck1->geometry()));
 
-    // Every slot of the first row keeps its top outline below the caption band.
-    const QImage& board = f.img1->Bitmap();
-    ASSERT_EQ(board.size(), f.img1->size());
-    const BoardGeometry g = BoardGeometry::For({3, 5, 7}, board.size());
-    for (int c = 0; c < 3; ++c) {
-        const QPoint top = g.CardTopLeft(0, c) + QPoint(g.cardWidth / 2, -2);
-        EXPECT_EQ(board.pixelColor(top), QColor(Qt::black)) << c;
-    }
+    // Every slot of the first row keeps its top outline below the caption and
+    // the line under it, also the long line of a step looked back at.
+    const auto expectOutlinesClear = [&] {
+        const QImage& board = f.img1->Bitmap();
+        ASSERT_EQ(board.size(), f.img1->size());
+        const BoardGeometry g = BoardGeometry::For({3, 5, 7}, board.size());
+        for (int c = 0; c < 3; ++c) {
+            for (int x : {1, g.cardWidth / 2, g.cardWidth - 2}) {
+                // Black, or the last move's mark; the line's white would hide it.
+                const QPoint top = g.CardTopLeft(0, c) + QPoint(x, -2);
+                EXPECT_NE(board.pixelColor(top), QColor(Qt::white)) << c << " " << x;
+            }
+        }
+    };
+    expectOutlinesClear();
+    w.TakeOneFromFirstRow();
+    w.TakeOneFromFirstRow();
+    w.Choose(f.cbb3, QStringLiteral("Step 3"));
+    ASSERT_TRUE(f.img1->accessibleDescription().contains(QStringLiteral("正在回看")));
+    expectOutlinesClear();
 }
