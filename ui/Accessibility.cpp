@@ -1,11 +1,13 @@
 #include "Accessibility.h"
 
 #include "Board.h"
+#include "ResultPanel.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QPointer>
 #include <QWindow>
 
@@ -229,6 +231,14 @@ private:
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
+    // The end of a game is an alert: a screen reader says it as it appears.
+    if (auto* panel = qobject_cast<ResultPanel*>(object);
+        panel && className == QLatin1String(ResultPanel::staticMetaObject.className()))
+        return new QAccessibleWidget(panel, QAccessible::AlertMessage);
+    // A line across a panel separates; it is no frame of a window.
+    if (auto* frame = qobject_cast<QFrame*>(object); frame && className == QLatin1String("QFrame")
+        && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+        return new QAccessibleWidget(frame, QAccessible::Separator);
     if (auto* board = qobject_cast<BoardView*>(object);
         board && className == QLatin1String(BoardView::staticMetaObject.className()))
         return new BoardAccessible(board);

@@ -9,6 +9,9 @@ namespace {
 
 // The tint and the colours it stands between must differ at a glance.
 constexpr double kDistinct = 20.0;
+// The mark beats the 3:1 asked of graphics: at that, pale colours still read
+// fainter than the black outline of a plain slot.
+constexpr double kMarkContrast = 4.5;
 
 double Linear(int channel)
 {
@@ -62,7 +65,8 @@ double ColorDifference(const QColor& a, const QColor& b)
 QColor LastMoveMarkColor(const QColor& cardColor)
 {
     QColor mark = cardColor;
-    for (double factor = 1.0; factor > 0.0 && ContrastRatio(mark, Qt::white) < 3.0; factor -= 0.01)
+    for (double factor = 1.0; factor > 0.0 && ContrastRatio(mark, Qt::white) < kMarkContrast;
+         factor -= 0.01)
         mark = Scaled(cardColor, factor);
     return mark;
 }

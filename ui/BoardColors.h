@@ -14,8 +14,8 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // above 20 two colours are told apart at a glance.
 double ColorDifference(const QColor& a, const QColor& b);
 
-// The card colour, darkened where needed to a contrast of at least 3:1 on
-// white (the figure for graphics), for the slots the shown step emptied.
+// The card colour, darkened where needed to a contrast of at least 4.5:1 on
+// white (beyond the 3:1 for graphics), for the slots the shown step emptied.
 QColor LastMoveMarkColor(const QColor& cardColor);
 
 // Cards about to be taken: half way from the card colour to white, or, for a

@@ -1,5 +1,7 @@
 #include "GameFlowStrip.h"
 
+#include "BoardColors.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,9 +26,11 @@ GameFlowStrip::GameFlowStrip(QWidget* parent)
     setAccessibleName(QStringLiteral("局势"));
 }
 
-QColor GameFlowStrip::ComputerColor()
+QColor GameFlowStrip::ComputerColor(const QColor& cardColor)
 {
-    return QColor(150, 150, 150);
+    const QColor grey(150, 150, 150);
+    // With grey cards, a darker grey.
+    return ColorDifference(grey, cardColor) >= 20.0 ? grey : QColor(90, 90, 90);
 }
 
 void GameFlowStrip::SetGame(const PositionList& history, int firstMover,
@@ -90,7 +94,7 @@ void GameFlowStrip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     for (std::size_t i = 0; i < playerAhead.size(); ++i) {
         const QRect cell = CellRect(static_cast<int>(i) + 1);
-        painter.fillRect(cell, playerAhead[i] ? cardColor : ComputerColor());
+        painter.fillRect(cell, playerAhead[i] ? cardColor : ComputerColor(cardColor));
         if (mistakes[i]) {
             painter.setPen(QPen(QColor(30, 30, 30), 2));
             painter.setBrush(Qt::NoBrush);

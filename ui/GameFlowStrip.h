@@ -27,8 +27,8 @@ public:
     const std::vector<bool>& PlayerAhead() const { return playerAhead; }
     // The cell of step (from 1), as painted.
     QRect CellRect(int step) const;
-    // The grey of the computer's cells.
-    static QColor ComputerColor();
+    // The grey of the computer's cells, apart from the card colour of the player's.
+    static QColor ComputerColor(const QColor& cardColor);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -106,6 +106,9 @@ void TForm1::HintClick()
     const pellix::Move move = pellix::SuggestedMove(latest);
     const pellix::Position next = pellix::Apply(latest, move);
     FillInputColumn(next);
+    hintCells.clear();
+    for (std::int32_t count : next)
+        hintCells.push_back(QString::number(count));
     if (QTableWidgetItem* cell = advstrngrd1->item(move.row, kInputColumn))
         advstrngrd1->scrollToItem(cell);
     img1->SetPreview(move);
@@ -141,8 +144,17 @@ void TForm1::DropHint()
         pane->show();
     PlaceStatusPanes();
     img1->SetPreview(std::nullopt);
-    if (game.HasGame())
-        FillInputColumn(game.Latest());
+    // What the hint wrote goes; what the player typed since stays.
+    if (game.HasGame()) {
+        const pellix::Position& latest = game.Latest();
+        for (int row = 1; row <= static_cast<int>(hintCells.size()); ++row) {
+            const QString latestText = QString::number(latest[static_cast<std::size_t>(row) - 1]);
+            if (CellText(row, kInputColumn) == hintCells[static_cast<std::size_t>(row) - 1]
+                && CellText(row, kInputColumn) != latestText)
+                SetCell(row, kInputColumn, latestText);
+        }
+    }
+    hintCells.clear();
     DrawBoard();
 }
 

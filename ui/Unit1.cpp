@@ -332,6 +332,8 @@ void TForm1::BuildStatusBar()
 
     jvclck1 = new QLabel(rzstsbr2);
     jvclck1->setObjectName(QStringLiteral("jvclck1"));
+    // Named for what it is, so a screen reader is not told of every second.
+    jvclck1->setAccessibleName(QStringLiteral("时钟"));
     jvclck1->setFont(TahomaFont(13, true));
     jvclck1->setAlignment(Qt::AlignCenter);
     rzstsbr2->installEventFilter(this);

@@ -151,6 +151,7 @@ private:
     bool companionsWidened = false; // the window grew once to make room for a panel
     pellix::RunScore score;
     QString hintLine; // empty while no hint is shown
+    std::vector<QString> hintCells; // the input column as the hint wrote it
     bool shownOnce = false;
 
 public:

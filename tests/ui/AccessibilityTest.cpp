@@ -179,6 +179,7 @@ TEST(Accessibility, NoFocusableNodeIsUnnamed)
         ExpectNoUnnamedFocusableNode(&f);
     }
     EXPECT_EQ(Name(f.resultPanel), f.resultPanel->title->text());
+    EXPECT_EQ(Of(f.resultPanel)->role(), QAccessible::AlertMessage); // said as it appears
     // The panel lies on the board, and is reached through it after the rows.
     QAccessibleInterface* board = Of(f.img1);
     ASSERT_EQ(board->childCount(), 4);

@@ -1,9 +1,11 @@
 // The colours drawn beside the cards must show with every card colour the
 // menu offers: the last move's mark on white, the preview against both the
-// card and the white slot.
+// card and the white slot, the computer's cells of the review's strip against
+// the player's.
 
 #include "BoardColors.h"
 #include "Colors.h"
+#include "GameFlowStrip.h"
 
 #include <gtest/gtest.h>
 
@@ -39,17 +41,18 @@ TEST(BoardColors, EveryMenuColourShowsTheLastMoveAndThePreview)
         SCOPED_TRACE(entry.name);
         const QColor card = pellix::ToQColor(entry.color);
         const QColor mark = pellix::LastMoveMarkColor(card);
-        EXPECT_GE(pellix::ContrastRatio(mark, white), 3.0);
+        EXPECT_GE(pellix::ContrastRatio(mark, white), 4.5);
         // Only as much darker as needed: a colour that shows keeps its own.
-        if (pellix::ContrastRatio(card, white) >= 3.0)
+        if (pellix::ContrastRatio(card, white) >= 4.5)
             EXPECT_EQ(mark, card);
         else
-            EXPECT_LT(pellix::ContrastRatio(mark, white), 3.3);
+            EXPECT_LT(pellix::ContrastRatio(mark, white), 4.9);
 
         const QColor tint = pellix::PreviewTint(card);
         EXPECT_GE(pellix::ColorDifference(tint, card), 20.0);
         EXPECT_GE(pellix::ColorDifference(tint, white), 20.0);
         // Text on a plate of the card colour reads at 4.5:1 at least.
         EXPECT_GE(pellix::ContrastRatio(pellix::TextColorOn(card), card), 4.5);
+        EXPECT_GE(pellix::ColorDifference(pellix::GameFlowStrip::ComputerColor(card), card), 20.0);
     }
 }

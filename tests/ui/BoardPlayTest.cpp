@@ -346,14 +346,15 @@ TEST(BoardPlay, TheSlotsTheShownStepEmptiedAreOutlinedInTheCardColour)
     ASSERT_EQ(w.History().back(), (Position{1, 5, 4}));
     const BoardGeometry g = Geometry(w);
     auto outline = [&](int r, int c) { return At(w, g.CardTopLeft(r, c) + QPoint(-1, 20)); };
-    EXPECT_EQ(outline(0, 1), kBlue);
-    EXPECT_EQ(outline(0, 2), kBlue);
+    const QColor mark = pellix::LastMoveMarkColor(kBlue);
+    EXPECT_EQ(outline(0, 1), mark);
+    EXPECT_EQ(outline(0, 2), mark);
     EXPECT_EQ(outline(0, 0), QColor(Qt::black)); // a card still on the table
     EXPECT_EQ(outline(2, 5), QColor(Qt::black)); // emptied a step earlier
 
     // Step 1 outlines what the player took; step 0 outlines nothing.
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
-    EXPECT_EQ(outline(2, 4), kBlue);
+    EXPECT_EQ(outline(2, 4), mark);
     EXPECT_EQ(outline(0, 1), QColor(Qt::black));
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
     EXPECT_EQ(outline(2, 4), QColor(Qt::black));
@@ -374,7 +375,7 @@ TEST(BoardPlay, TheLastMoveStandsOutInEveryCardColour)
         item->trigger();
         const QColor card = pellix::ToQColor(w.form1->CardColor());
         const QColor mark = pellix::LastMoveMarkColor(card);
-        EXPECT_GE(pellix::ContrastRatio(mark, Qt::white), 3.0);
+        EXPECT_GE(pellix::ContrastRatio(mark, Qt::white), 4.5);
         const QPoint left = g.CardTopLeft(0, 1) + QPoint(0, g.cardHeight / 2);
         for (int dx : {1, 2, 3})
             EXPECT_EQ(At(w, left - QPoint(dx, 0)), mark) << dx;

@@ -268,3 +268,19 @@ TEST(Hint, GoesWithThePositionItWasGivenFor)
         }
     }
 }
+
+// Taking the hint away restores only what it wrote: a number the player typed
+// after it stays for "输入".
+TEST(Hint, GoesWithoutWhatThePlayerTypedAfterIt)
+{
+    Window w;
+    w.NewGame(3, false);
+    w.Enter({"3", "5", "4"});
+    w.form1->btn3->click(); // the computer answers 1 5 4
+    w.form1->hintItem->trigger(); // 1 5 4 is lost for the player: one from row 2
+    ASSERT_EQ(InputColumn(w), (QStringList{"1", "4", "4"}));
+    w.Type(3, QStringLiteral("2")); // the player goes their own way in row 3
+    w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
+    EXPECT_TRUE(HintLine(w).isEmpty());
+    EXPECT_EQ(InputColumn(w), (QStringList{"1", "5", "2"}));
+}

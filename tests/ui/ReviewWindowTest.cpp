@@ -217,7 +217,8 @@ TEST(ReviewWindow, TheFlowStripShowsWhoStandsToWinAndALineOrCellChoosesItsStep)
         const bool mistake = step == 1 || step == 2 || step == 7;
         if (!mistake) {
             EXPECT_EQ(corner,
-                      ahead[std::size_t(step) - 1] ? card : pellix::GameFlowStrip::ComputerColor())
+                      ahead[std::size_t(step) - 1] ? card
+                                                   : pellix::GameFlowStrip::ComputerColor(card))
                 << step;
         } else {
             EXPECT_EQ(picture.pixelColor(cell.center()), QColor(30, 30, 30)) << step;
