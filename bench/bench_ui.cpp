@@ -1,6 +1,7 @@
 // The real windows, offscreen: a new game that rebuilds the largest table, a
 // move with the computer's answer, refilling the table window and the review.
 
+#include "Application.h"
 #include "BoardAnimation.h"
 #include "ReviewWindow.h"
 #include "Tips.h"
@@ -258,7 +259,7 @@ BENCHMARK(BM_RefreshReview)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PellixApplication app(argc, argv); // the program's own, accessibility included
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,10 +1,11 @@
 """A whole game of Pellix played through the accessibility bus alone.
 
 Starts the AT-SPI bus and Pellix, finds the game with pyatspi, reads the
-board's rows, starts a game by the "游戏初始化" button's action, and plays it
-to its end with the board's keys, choosing each move from the row names and
-waiting for the computer's move to be announced by a description-changed
-event on the board. At the end the result must be said and the result panel
+board's rows, starts a game by the "游戏初始化" button's action, hears the
+hint said, and plays the game to its end with the board's keys, choosing each
+move from the row names (one card from the fullest row), following the focused
+row the keys choose, and waiting for the focus to come back to the board and
+the computer's move to be announced by a description-changed event on it. At the end the result must be said and the result panel
 must have the focus. The main window's accessible tree is written to the dump
 file, and no node in it that takes the focus may be unnamed.
 """
@@ -149,20 +150,42 @@ def play(pellix, dump_path):
     board.queryComponent().grabFocus()
     wait_for(lambda: board.getState().contains(pyatspi.STATE_FOCUSED), 10, "the board's focus")
 
+    # The hint (Edit → 提示, through its accessible action) is said by the board.
+    described.clear()
+    hint_item = find(frame, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "提示")
+    check(hint_item is not None, "no menu item 提示")
+    hint_item.queryAction().doAction(0)
+    hint = wait_for(lambda: next((text for text in described if "提示：" in text), None),
+                    10, "the hint to be said")
+    print("hint:", hint.split("。", 2)[-1])
+
     moves = 0
     announced = []
     while moves < 40:
         if "你赢了" in board.description or "你输了" in board.description:
             break
+        # The player's way, read from the rows: one card from the fullest row.
+        counts = [int(name.split("：")[1].split(" ")[0]) for name in rows(board)]
+        fullest = counts.index(max(counts))
         described.clear()
-        focused.clear()
-        pyatspi.Registry.generateKeyboardEvent(KEY_DOWN, None, pyatspi.KEY_SYM)
-        chosen = wait_for(lambda: next((name for role, name in focused
-                                        if role == "list item" and "留" in name), None),
-                          10, "the chosen row to take the focus")
+        wanted = f"第 {fullest + 1} 行：{counts[fullest]} 张，留 {counts[fullest] - 1} 张"
+        chosen = None
+        for _ in range(len(counts)):  # Down walks the rows that have cards
+            focused.clear()
+            pyatspi.Registry.generateKeyboardEvent(KEY_DOWN, None, pyatspi.KEY_SYM)
+            chosen = wait_for(lambda: next((name for role, name in focused
+                                            if role == "list item"), None),
+                              10, "a row to take the focus")
+            if chosen == wanted:
+                break
+        check(chosen == wanted, f"the keys chose {chosen!r}, not {wanted!r}")
         print("chosen:", chosen)
+        focused.clear()
         pyatspi.Registry.generateKeyboardEvent(KEY_RETURN, None, pyatspi.KEY_SYM)
         moves += 1
+        # The board itself has the focus again, so what it says next is spoken.
+        wait_for(lambda: ("list", "牌桌") in focused or ("push button", "再来一局") in focused,
+                 10, "the focus back on the board")
         said = wait_for(lambda: next((text for text in described
                                       if text.startswith("电脑从第") or "你" in text.split("。")[-1]
                                       and ("赢" in text or "输" in text)), None),
