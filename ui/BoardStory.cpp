@@ -52,6 +52,8 @@ void TForm1::ShowResult(bool lastStepShown)
     if (!resultPanel)
         BuildResultPanel();
     resultPanel->ShowResult(!game.PlayerLost(), WinnerLine(), pellix::ToQColor(cardColor));
+    // A game the computer won without a move of the player's has nothing to take back.
+    resultPanel->takeBackButton->setEnabled(game.TakeBackStep() >= 0);
     // Once per ended game: the panel takes the focus, so the result is read out.
     if (!resultAnnounced) {
         resultAnnounced = true;

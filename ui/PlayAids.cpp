@@ -1,5 +1,5 @@
 // The main window's wiring of what goes beyond the classic game: moves taken on
-// the board, taking moves back, the hint, the review, the strategy window and
+// the board, taking moves back, the hint, the review and strategy panels and
 // the score. The engine decides; these handlers only ask it and show the result.
 
 #include "Unit1.h"
