@@ -166,8 +166,7 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     const QFontMetrics metrics(font, &picture);
     const QRect band(10, 10, metrics.horizontalAdvance(caption), metrics.height());
     painter.fillRect(band, cardColor);
-    const QColor text = QApplication::palette().color(QPalette::WindowText);
-    painter.setPen(text);
+    painter.setPen(QApplication::palette().color(QPalette::WindowText));
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, caption);
 
     if (!board.story.isEmpty())

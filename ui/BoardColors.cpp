@@ -46,6 +46,26 @@ QColor Scaled(const QColor& color, double factor)
                   static_cast<int>(color.blue() * factor));
 }
 
+// The answer for the colour asked last: a card colour changes only from the menu.
+class LastAnswer
+{
+public:
+    template <typename Find> QColor For(const QColor& color, Find find)
+    {
+        if (!asked || color != question) {
+            question = color;
+            answer = find(color);
+            asked = true;
+        }
+        return answer;
+    }
+
+private:
+    bool asked = false;
+    QColor question;
+    QColor answer;
+};
+
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
@@ -62,7 +82,9 @@ double ColorDifference(const QColor& a, const QColor& b)
     return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
-QColor LastMoveMarkColor(const QColor& cardColor)
+namespace {
+
+QColor FindMarkColor(const QColor& cardColor)
 {
     QColor mark = cardColor;
     for (double factor = 1.0; factor > 0.0 && ContrastRatio(mark, Qt::white) < kMarkContrast;
@@ -71,7 +93,7 @@ QColor LastMoveMarkColor(const QColor& cardColor)
     return mark;
 }
 
-QColor PreviewTint(const QColor& cardColor)
+QColor FindPreviewTint(const QColor& cardColor)
 {
     const QColor white(Qt::white);
     const QColor halfway((cardColor.red() + 255) / 2, (cardColor.green() + 255) / 2,
@@ -85,6 +107,22 @@ QColor PreviewTint(const QColor& cardColor)
          factor -= 0.01)
         shade = Scaled(cardColor, factor);
     return shade;
+}
+
+} // namespace
+
+// Both are searches, and the board asks on every drawing (each hover, each
+// frame of a fade) for the one card colour in use: the last answer is kept.
+QColor LastMoveMarkColor(const QColor& cardColor)
+{
+    static LastAnswer known;
+    return known.For(cardColor, FindMarkColor);
+}
+
+QColor PreviewTint(const QColor& cardColor)
+{
+    static LastAnswer known;
+    return known.For(cardColor, FindPreviewTint);
 }
 
 QColor TextColorOn(const QColor& background)

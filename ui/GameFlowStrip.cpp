@@ -92,9 +92,10 @@ QSize GameFlowStrip::minimumSizeHint() const
 void GameFlowStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const QColor computer = ComputerColor(cardColor);
     for (std::size_t i = 0; i < playerAhead.size(); ++i) {
         const QRect cell = CellRect(static_cast<int>(i) + 1);
-        painter.fillRect(cell, playerAhead[i] ? cardColor : ComputerColor(cardColor));
+        painter.fillRect(cell, playerAhead[i] ? cardColor : computer);
         if (mistakes[i]) {
             painter.setPen(QPen(QColor(30, 30, 30), 2));
             painter.setBrush(Qt::NoBrush);

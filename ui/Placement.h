@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -78,36 +77,6 @@ inline QLabel* PlacePicture(QWidget* parent, const char* name, const QRect& plac
         = Place(new QLabel(parent), name, place.x(), place.y(), place.width(), place.height());
     label->setPixmap(QPixmap::fromImage(image));
     return label;
-}
-
-// Where a tool window with a client area of the given size first appears: beside
-// the owner's right edge, title bars level, when the screen has room there, else
-// centred over the owner. Before its first showing a window's frame is unknown,
-// so the owner's frame stands in for it and the result is a client geometry.
-inline QRect FirstGeometryBesideOwner(const QWidget& owner, QSize size, int cascade = 0)
-{
-    const QRect frame = owner.frameGeometry();
-    const QPoint frameOffset = owner.geometry().topLeft() - frame.topLeft();
-    const int frameWidth = frame.width() - owner.width();
-    // Each further companion a title bar lower, so none hides another.
-    const QPoint step = QPoint(40, 40) * cascade;
-    QPoint topLeft = QPoint(frame.right() + 1, frame.top()) + frameOffset + step;
-    const QScreen* screen = owner.screen();
-    if (!screen)
-        return {topLeft, size};
-    const QRect desktop = screen->availableVirtualGeometry();
-    if (topLeft.x() + size.width() + frameWidth - frameOffset.x() > desktop.right() + 1) {
-        const QPoint left
-            = QPoint(frame.left() - size.width() - frameWidth, frame.top()) + frameOffset + step;
-        if (left.x() - frameOffset.x() >= desktop.left())
-            topLeft = left;
-        else
-            topLeft
-                = owner.geometry().center() - QPoint(size.width() / 2, size.height() / 2) + step;
-    }
-    topLeft.setX(std::max(topLeft.x(), desktop.left() + frameOffset.x()));
-    topLeft.setY(std::max(topLeft.y(), desktop.top() + frameOffset.y()));
-    return {topLeft, size};
 }
 
 } // namespace pellix

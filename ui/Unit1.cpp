@@ -326,8 +326,6 @@ void TForm1::BuildStatusBar()
     connect(rzstsbr2, &QStatusBar::messageChanged, this, [this](const QString& message) {
         for (QLabel* label : {rzfldsts3, rzfldsts1, rzfldsts4, scorePane})
             label->setVisible(message.isEmpty());
-        if (!message.isEmpty())
-            hintPane->hide();
     });
 
     jvclck1 = new QLabel(rzstsbr2);
