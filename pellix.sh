@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(g++ make cmake pkg-config libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-base-private-dev libgl-dev libqrencode-dev libzbar-dev fonts-wqy-zenhei fonts-liberation
-          librsvg2-bin desktop-file-utils appstream dpkg-dev lintian man-db
+          librsvg2-bin desktop-file-utils appstream dpkg-dev lintian man-db devscripts
           xvfb dbus at-spi2-core python3-pyatspi)
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc 2>/dev/null || echo 2)

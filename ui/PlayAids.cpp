@@ -147,7 +147,9 @@ void TForm1::DropHint()
     // What the hint wrote goes; what the player typed since stays.
     if (game.HasGame()) {
         const pellix::Position& latest = game.Latest();
-        for (int row = 1; row <= static_cast<int>(hintCells.size()); ++row) {
+        // The hint may have been for a game of more rows than this one.
+        const int rows = static_cast<int>(std::min(hintCells.size(), latest.size()));
+        for (int row = 1; row <= rows; ++row) {
             const QString latestText = QString::number(latest[static_cast<std::size_t>(row) - 1]);
             if (CellText(row, kInputColumn) == hintCells[static_cast<std::size_t>(row) - 1]
                 && CellText(row, kInputColumn) != latestText)

@@ -86,6 +86,15 @@ struct Window
     {
         auto source = std::make_unique<ScriptedRandom>(std::move(draws));
         random = source.get();
+        Open(std::move(source), animate);
+    }
+    // Opened later, with the computer's draws from another source.
+    struct OpenLater
+    { };
+    explicit Window(OpenLater) { }
+
+    void Open(std::unique_ptr<RandomSource> source, bool animate)
+    {
         form1 = std::make_unique<TForm1>(std::move(source));
         form1->animationItem->setChecked(animate);
         form2 = new TForm2(form1.get());

@@ -1,0 +1,281 @@
+// A long seeded session of random actions, with the animation on: clicks and
+// keys on the board, typed moves, take-back, continue, hint, new games of every
+// size, panels opened, closed and floated, colours and resizes. After each
+// action the history keeps the rules, and the board, grid, step list and log
+// agree with it. PELLIX_RANDOM_SEED replays a seed; the seed is printed on failure.
+
+#include "UiTestSupport.h"
+
+#include "BoardAnimation.h"
+#include "CompanionDock.h"
+#include "ResultPanel.h"
+#include "ReviewWindow.h"
+#include "StrategyWindow.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using pellix::BoardGeometry;
+using pellix::Position;
+using pellix::testing::MessageBoxCatcher;
+using pellix::testing::Window;
+
+namespace {
+
+// The computer's draws, from the session's seed.
+class SeededRandom final : public pellix::RandomSource
+{
+public:
+    explicit SeededRandom(std::uint32_t seed)
+        : engine(seed)
+    { }
+    void Reseed() override { }
+    std::int32_t Draw() override
+    {
+        return static_cast<std::int32_t>(engine() & 0x7fffffff);
+    }
+
+private:
+    std::mt19937 engine;
+};
+
+// Every step lowers exactly one row of the one before; only the last may be empty.
+::testing::AssertionResult KeepsTheRules(const pellix::GameState& game)
+{
+    const pellix::PositionList& history = game.history;
+    for (std::size_t k = 1; k < history.size(); ++k) {
+        const Position& before = *history[k - 1];
+        const Position& after = *history[k];
+        if (after.size() != before.size())
+            return ::testing::AssertionFailure() << "step " << k << " has another row count";
+        int changed = 0;
+        for (std::size_t r = 0; r < after.size(); ++r) {
+            if (after[r] < 0 || after[r] > before[r])
+                return ::testing::AssertionFailure() << "step " << k << " raises a row";
+            changed += after[r] != before[r];
+        }
+        if (changed != 1)
+            return ::testing::AssertionFailure() << "step " << k << " changes " << changed << " rows";
+        if (k + 1 < history.size() && pellix::IsBoardEmpty(after))
+            return ::testing::AssertionFailure() << "play went on after step " << k;
+    }
+    if (!history.empty() && game.viewStep >= static_cast<int>(history.size()))
+        return ::testing::AssertionFailure() << "the shown step is past the last";
+    return ::testing::AssertionSuccess();
+}
+
+// Board, grid, step list and log show the game as it stands (once the board has
+// caught up with it).
+::testing::AssertionResult ViewsAgree(const TForm1& form)
+{
+    const pellix::GameState& game = form.Game();
+    const int steps = static_cast<int>(game.history.size());
+    if (form.cbb3->count() != steps)
+        return ::testing::AssertionFailure() << "the step list has " << form.cbb3->count()
+                                             << " items for " << steps << " steps";
+    if (steps == 0)
+        return ::testing::AssertionSuccess();
+    if (form.cbb3->currentIndex() != game.viewStep)
+        return ::testing::AssertionFailure() << "the step list shows another step";
+    const QStringList lines = form.mmo1->toPlainText().split(QLatin1Char('\n'));
+    const int expectedLines = steps + (game.IsGameOver() ? 2 : 0);
+    if (lines.size() != expectedLines)
+        return ::testing::AssertionFailure() << "the log has " << lines.size() << " lines";
+    for (int k = 0; k < steps; ++k) {
+        if (lines[k] != form.StepText(k))
+            return ::testing::AssertionFailure() << "log line " << k << " is "
+                                                 << lines[k].toStdString();
+    }
+    const Position& latest = game.Latest();
+    for (int r = 1; r <= game.rowCount; ++r) {
+        if (form.CellText(r, 2) != QString::number(latest[static_cast<std::size_t>(r) - 1]))
+            return ::testing::AssertionFailure() << "grid row " << r << " is not the latest";
+    }
+    if (form.img1->ShownRows() != *game.history[static_cast<std::size_t>(game.viewStep)])
+        return ::testing::AssertionFailure() << "the board shows another step";
+    const bool ended = game.IsGameOver() && game.viewStep == steps - 1;
+    const bool panel = form.resultPanel && form.resultPanel->isVisible();
+    if (panel != ended)
+        return ::testing::AssertionFailure() << "the result panel is " << (panel ? "" : "not ")
+                                             << "shown";
+    return ::testing::AssertionSuccess();
+}
+
+struct Session
+{
+    explicit Session(std::uint32_t seed)
+        : random(seed)
+        , w(Window::OpenLater{})
+    {
+        w.Open(std::make_unique<SeededRandom>(seed), true);
+    }
+
+    int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
+
+    void ClickOnBoard()
+    {
+        TForm1& f = *w.form1;
+        const pellix::GameState& game = f.Game();
+        QPoint at(Pick(0, std::max(0, f.img1->width() - 1)),
+                  Pick(0, std::max(0, f.img1->height() - 1)));
+        if (game.HasGame() && Pick(0, 3) > 0) {
+            // Mostly on a card still on the table, where a click plays.
+            const Position& latest = game.Latest();
+            const int row = Pick(0, static_cast<int>(latest.size()) - 1);
+            if (latest[static_cast<std::size_t>(row)] > 0) {
+                const BoardGeometry g = BoardGeometry::For(*game.history.front(), f.img1->size());
+                const int card = Pick(0, latest[static_cast<std::size_t>(row)] - 1);
+                at = g.CardTopLeft(row, card) + QPoint(g.cardWidth / 2, g.cardHeight / 2);
+            }
+        }
+        QTest::mouseMove(f.img1, at);
+        QTest::mouseClick(f.img1, Qt::LeftButton, {}, at);
+    }
+
+    void KeyOnBoard()
+    {
+        static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left, Qt::Key_Right,
+                                       Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+        TForm1& f = *w.form1;
+        if (f.img1->focusPolicy() != Qt::NoFocus)
+            f.img1->setFocus(Qt::TabFocusReason);
+        const int burst = Pick(1, 3);
+        for (int i = 0; i < burst; ++i)
+            QTest::keyClick(f.img1, keys[Pick(0, 6)]);
+    }
+
+    void TypeMove()
+    {
+        TForm1& f = *w.form1;
+        const pellix::GameState& game = f.Game();
+        if (!game.HasGame())
+            return;
+        Position entered = game.Latest();
+        const int row = Pick(0, static_cast<int>(entered.size()) - 1);
+        auto& count = entered[static_cast<std::size_t>(row)];
+        // Now and then a mistaken entry, which a message box refuses.
+        count = Pick(0, 9) == 0 ? count + 1 : Pick(0, std::max(0, count - 1));
+        for (int r = 0; r < static_cast<int>(entered.size()); ++r) {
+            if (QTableWidgetItem* cell = f.advstrngrd1->item(r, TForm1::kInputColumn))
+                cell->setText(QString::number(entered[static_cast<std::size_t>(r)]));
+        }
+        f.btn3->click();
+    }
+
+    void NewGame()
+    {
+        TForm1& f = *w.form1;
+        w.Choose(f.cbb1, QString::number(Pick(3, 7)));
+        (Pick(0, 3) == 0 ? f.rb2 : f.rb1)->click();
+        (Pick(0, 1) == 0 ? f.rb3 : f.rb4)->click();
+        if (f.rb2->isChecked())
+            w.Choose(f.cbb2, QString::number(Pick(3, 15)));
+        f.btn1->click();
+    }
+
+    void Panel()
+    {
+        TForm1& f = *w.form1;
+        QAction* item = Pick(0, 1) == 0 ? f.reviewItem : f.strategyItem;
+        item->trigger();
+        pellix::CompanionDock* dock = item == f.reviewItem
+            ? static_cast<pellix::CompanionDock*>(f.Review())
+            : static_cast<pellix::CompanionDock*>(f.Strategy());
+        if (dock && dock->isVisible() && Pick(0, 3) == 0)
+            dock->setFloating(!dock->isFloating());
+    }
+
+    void Act()
+    {
+        TForm1& f = *w.form1;
+        switch (Pick(0, 13)) {
+        case 0:
+        case 1:
+        case 2:
+            ClickOnBoard();
+            break;
+        case 3:
+        case 4:
+            KeyOnBoard();
+            break;
+        case 5:
+        case 6:
+            TypeMove();
+            break;
+        case 7:
+            f.takeBackItem->trigger();
+            break;
+        case 8:
+            if (f.cbb3->count() > 0) {
+                w.Choose(f.cbb3, QStringLiteral("Step %1").arg(Pick(0, f.cbb3->count() - 1)));
+                if (Pick(0, 1) == 0)
+                    f.continueItem->trigger();
+            }
+            break;
+        case 9:
+            f.hintItem->trigger();
+            break;
+        case 10:
+            if (Pick(0, 2) == 0)
+                NewGame();
+            else
+                Panel();
+            break;
+        case 11:
+            if (Pick(0, 1) == 0) {
+                const QList<QAction*> colours
+                    = {f.mniN2, f.mniN3, f.mniN4, f.mniN5, f.mniN6, f.mniN7, f.mniN8};
+                colours[Pick(0, 6)]->trigger();
+            } else {
+                f.resize(Pick(500, 1600), Pick(400, 1000));
+            }
+            break;
+        case 12:
+            // Let the animation go on for a while.
+            QTest::qWait(Pick(0, 400));
+            break;
+        default:
+            QApplication::processEvents();
+            break;
+        }
+    }
+
+    std::mt19937 random;
+    Window w;
+};
+
+std::uint32_t SessionSeed()
+{
+    const QByteArray given = qgetenv("PELLIX_RANDOM_SEED");
+    if (!given.isEmpty())
+        return given.toUInt();
+    return std::random_device{}();
+}
+
+} // namespace
+
+TEST(RandomSession, KeepsTheRulesAndTheViewsAgreeThroughThousandsOfActions)
+{
+    const std::uint32_t seed = SessionSeed();
+    SCOPED_TRACE("PELLIX_RANDOM_SEED=" + std::to_string(seed));
+    MessageBoxCatcher boxes;
+    Session s(seed);
+    s.w.NewGame(s.Pick(3, 7), s.Pick(0, 1) == 0);
+    // Bounded in time as well as in count, so a slow (sanitizer) build stays quick.
+    QElapsedTimer clock;
+    clock.start();
+    for (int action = 0; action < 3000 && clock.elapsed() < 30000; ++action) {
+        s.Act();
+        const TForm1& f = *s.w.form1;
+        ASSERT_TRUE(KeepsTheRules(f.Game())) << "after action " << action;
+        if (!f.Animation()->IsRunning()) {
+            ASSERT_TRUE(ViewsAgree(f)) << "after action " << action;
+        }
+    }
+    s.w.form1->Animation()->Finish();
+    EXPECT_TRUE(ViewsAgree(*s.w.form1));
+}
