@@ -156,6 +156,28 @@ public:
         return child(choice->row);
     }
 
+    // The board now has rows rows; it had before. Rows that went are told of
+    // and forgotten, so no client holds on to them; new rows are told of.
+    void RowCountChanged(int before, int after)
+    {
+        for (auto known = rows.begin(); known != rows.end();) {
+            if (known->first < after) {
+                ++known;
+                continue;
+            }
+            if (QAccessibleInterface* row = QAccessible::accessibleInterface(known->second)) {
+                QAccessibleEvent gone(row, QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&gone);
+            }
+            QAccessible::deleteAccessibleInterface(known->second);
+            known = rows.erase(known);
+        }
+        for (int row = before; row < after; ++row) {
+            QAccessibleEvent made(child(row), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&made);
+        }
+    }
+
 private:
     BoardView* Board() const { return static_cast<BoardView*>(widget()); }
     int Rows() const { return static_cast<int>(Board()->ShownRows().size()); }
@@ -260,6 +282,12 @@ void AnnounceRowNameChanged(BoardView* board, int row)
     QAccessibleEvent event(board, QAccessible::NameChanged);
     event.setChild(row);
     QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceRowCountChanged(BoardView* board, int before, int after)
+{
+    if (auto* rows = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board)))
+        rows->RowCountChanged(before, after);
 }
 
 void AnnounceChoiceFocus(BoardView* board, int row)

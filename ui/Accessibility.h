@@ -24,5 +24,8 @@ QString RowAccessibleName(int row, int count, const std::optional<int>& keep);
 // or the choice in it), or the focus moving to a row (to the board, for -1).
 void AnnounceRowNameChanged(BoardView* board, int row);
 void AnnounceChoiceFocus(BoardView* board, int row);
+// The board's number of rows changed (a new game): rows that went are gone for
+// assistive technology too.
+void AnnounceRowCountChanged(BoardView* board, int before, int after);
 
 } // namespace pellix

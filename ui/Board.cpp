@@ -232,8 +232,11 @@ void BoardView::SetShown(const Position* first, const Position* shown)
     firstRows = first ? *first : Position();
     shownRows = shown ? *shown : Position();
     // The rows whose names changed are told; a new number of rows is a new list.
-    if (before.size() != shownRows.size())
+    if (before.size() != shownRows.size()) {
+        AnnounceRowCountChanged(this, static_cast<int>(before.size()),
+                                static_cast<int>(shownRows.size()));
         return;
+    }
     for (std::size_t row = 0; row < shownRows.size(); ++row) {
         if (before[row] != shownRows[row])
             AnnounceRowNameChanged(this, static_cast<int>(row));
@@ -502,9 +505,8 @@ void BoardView::paintEvent(QPaintEvent* event)
 
 void TForm1::DrawBoard()
 {
+    // A board squeezed to nothing has no picture, but it still follows the game.
     QImage& picture = img1->Bitmap();
-    if (picture.isNull())
-        return;
     const pellix::PositionList& history = game.history;
     pellix::BoardPicture board;
     board.cardColor = pellix::ToQColor(cardColor);
@@ -537,7 +539,8 @@ void TForm1::DrawBoard()
         img1->SetInPlay(chosen == last && (!game.IsGameOver() || catchingUp));
         board.preview = img1->Preview();
     }
-    pellix::PaintBoard(picture, board);
+    if (!picture.isNull())
+        pellix::PaintBoard(picture, board);
     // Said when it changes: the line, then the caption; at the end, the result.
     QString said = board.prompt;
     if (!board.story.isEmpty()) {

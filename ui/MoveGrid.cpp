@@ -124,6 +124,15 @@ void SpinEditor::keyPressEvent(QKeyEvent* event)
 // straight on to its line edit, so inputMethodEvent() would never see them.
 bool SpinEditor::event(QEvent* event)
 {
+    // Ctrl+Z is the window's 悔棋 (and its redo keys the window's too): the line
+    // edit would take it for undoing a keystroke in a one-number field.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return false;
+        }
+    }
     if (event->type() == QEvent::InputMethod) {
         const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
         if (!committed.isEmpty() && !MayInsert(committed)) {

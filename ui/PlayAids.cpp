@@ -240,9 +240,24 @@ void TForm1::ToggleCompanion(pellix::CompanionDock* dock, QAction* item,
         }
         resize(widthBefore + wider, height());
     }
-    // The panel takes what the board can spare, up to the width it asks for.
-    const int panel = std::clamp(width() - kBoardFloorWidth, dock->minimumSizeHint().width(),
-                                 std::max(dock->minimumSizeHint().width(), dock->PreferredWidth()));
+    // The panel takes what the board can spare, up to the width it asks for. A
+    // window made wider than its screen is about to be brought back onto it:
+    // what it can spare is reckoned on the screen's width.
+    int windowWidth = width();
+    if (const QScreen* screen = this->screen()) {
+        const QMargins frameMargins = pellix::FrameMargins(this);
+        windowWidth = std::min(windowWidth,
+                               screen->availableGeometry().width() - frameMargins.left()
+                                   - frameMargins.right());
+    }
+    const int spare = windowWidth - kBoardFloorWidth - handle;
+    const int narrowest = dock->minimumSizeHint().width();
+    if (spare < narrowest) {
+        // No room beside a playable board: the panel floats, whole on the screen.
+        dock->setFloating(true);
+        return;
+    }
+    const int panel = std::min(spare, std::max(narrowest, dock->PreferredWidth()));
     resizeDocks({dock}, {panel}, Qt::Horizontal);
     FitToScreen(panel + handle);
 }

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -40,6 +41,15 @@ constexpr int kStatusHeight = 26;
 constexpr int kScoreWidth = 130;
 constexpr int kMinimumClientWidth = 650; // the score pane clear of the clock
 constexpr int kMinimumClientHeight = 440;
+// The settings column beside the board, and the narrowest board worth playing on.
+constexpr int kControlsWidth = 248;
+constexpr int kBoardFloor = 200;
+// The grid as laid out, and as far as it gives way on a short screen: its
+// headings and one row. Below it: "输入", the step list, the log's top margin
+// and its bottom margin.
+constexpr int kGridHeight = 150;
+constexpr int kGridFloor = 46;
+constexpr int kBelowGrid = 160 + 62 + 5;
 // Quoted user text is cut to this many characters.
 constexpr int kQuoteLength = 40;
 
@@ -442,8 +452,11 @@ void TForm1::FitToScreen(int panelWidth)
     if (panelWidth >= 0)
         around.setWidth(panelWidth);
     const QSize room = screen->availableGeometry().size() - frame - around;
-    centralWidget()->setMinimumSize(std::min(kMinimumClientWidth, room.width()),
-                                    std::min(kMinimumClientHeight, room.height()));
+    // Never narrower than the controls beside a playable board: a panel that
+    // leaves less gives way instead.
+    centralWidget()->setMinimumSize(
+        std::min(kMinimumClientWidth, std::max(room.width(), kControlsWidth + kBoardFloor)),
+        std::min(kMinimumClientHeight, room.height()));
     layout()->activate(); // the window's own minimum follows at once, not on the next turn
     pellix::KeepOnScreen(this);
 }
@@ -473,8 +486,21 @@ void TForm1::FormResize()
     // The board follows all four edges, the log the bottom edge. The client
     // area also changes when a panel docks beside it.
     const QSize client = centralWidget()->size();
-    img1->setGeometry(240, 8, std::max(0, client.width() - 248), std::max(0, client.height() - 14));
-    mmo1->setGeometry(8, 372, 223, std::max(0, client.height() - 377));
+    img1->setGeometry(240, 8, std::max(0, client.width() - kControlsWidth),
+                      std::max(0, client.height() - 14));
+    // On a short screen the grid gives way (it scrolls) before the log drops
+    // below three whole lines, and the controls under it move up with it.
+    const int logFloor = 3 * mmo1->fontMetrics().lineSpacing() + 2 * mmo1->frameWidth()
+        + 2 * static_cast<int>(mmo1->document()->documentMargin())
+        + mmo1->horizontalScrollBar()->sizeHint().height();
+    const int gridHeight
+        = std::clamp(client.height() - kBelowGrid - logFloor, kGridFloor, kGridHeight);
+    const int up = kGridHeight - gridHeight;
+    advstrngrd1->resize(advstrngrd1->width(), gridHeight);
+    btn3->move(9, 314 - up);
+    lbl3->move(9, 349 - up);
+    cbb3->move(38, 345 - up);
+    mmo1->setGeometry(8, 372 - up, 223, std::max(0, client.height() - 377 + up));
     img1->ResizeBitmap();
     DrawBoard();
 }

@@ -76,11 +76,11 @@ void OpenWebAddress(const QString& address, QWidget* parent)
                      [ended](int status, QProcess::ExitStatus exit) {
                          ended(exit != QProcess::NormalExit || status != 0);
                      });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [ended](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart) // a crash or a kill ends in finished()
-                             ended(true);
-                     });
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [ended](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) // a crash or a kill ends in finished()
+                ended(true);
+        });
     static const bool releaseOnQuit = [] {
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                          &LetOpenersRunOn);

@@ -225,6 +225,20 @@ TEST(Accessibility, TheBoardReadsAsItsRows)
     w.NewGame(7, false);
     EXPECT_EQ(board->childCount(), 7);
     EXPECT_EQ(board->child(6)->text(QAccessible::Name), QStringLiteral("第 7 行：15 张"));
+
+    // Back to fewer rows: the rows that went are said to go, and are gone.
+    std::vector<QAccessible::Id> lastRows;
+    for (int row = 3; row < 7; ++row)
+        lastRows.push_back(QAccessible::uniqueId(board->child(row)));
+    const std::size_t before = events.entries.size();
+    w.NewGame(3, false);
+    EXPECT_EQ(board->childCount(), 3);
+    const auto destroyed = std::count_if(
+        events.entries.begin() + static_cast<std::ptrdiff_t>(before), events.entries.end(),
+        [](const EventLog::Entry& e) { return e.type == QAccessible::ObjectDestroyed; });
+    EXPECT_EQ(destroyed, 4);
+    for (QAccessible::Id id : lastRows)
+        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
 }
 
 // With the focus on the board, the row the arrow keys choose is its focused

@@ -34,10 +34,7 @@ public:
         : engine(seed)
     { }
     void Reseed() override { }
-    std::int32_t Draw() override
-    {
-        return static_cast<std::int32_t>(engine() & 0x7fffffff);
-    }
+    std::int32_t Draw() override { return static_cast<std::int32_t>(engine() & 0x7fffffff); }
 
 private:
     std::mt19937 engine;
@@ -59,7 +56,8 @@ private:
             changed += after[r] != before[r];
         }
         if (changed != 1)
-            return ::testing::AssertionFailure() << "step " << k << " changes " << changed << " rows";
+            return ::testing::AssertionFailure()
+                << "step " << k << " changes " << changed << " rows";
         if (k + 1 < history.size() && pellix::IsBoardEmpty(after))
             return ::testing::AssertionFailure() << "play went on after step " << k;
     }
@@ -75,8 +73,8 @@ private:
     const pellix::GameState& game = form.Game();
     const int steps = static_cast<int>(game.history.size());
     if (form.cbb3->count() != steps)
-        return ::testing::AssertionFailure() << "the step list has " << form.cbb3->count()
-                                             << " items for " << steps << " steps";
+        return ::testing::AssertionFailure()
+            << "the step list has " << form.cbb3->count() << " items for " << steps << " steps";
     if (steps == 0)
         return ::testing::AssertionSuccess();
     if (form.cbb3->currentIndex() != game.viewStep)
@@ -87,8 +85,8 @@ private:
         return ::testing::AssertionFailure() << "the log has " << lines.size() << " lines";
     for (int k = 0; k < steps; ++k) {
         if (lines[k] != form.StepText(k))
-            return ::testing::AssertionFailure() << "log line " << k << " is "
-                                                 << lines[k].toStdString();
+            return ::testing::AssertionFailure()
+                << "log line " << k << " is " << lines[k].toStdString();
     }
     const Position& latest = game.Latest();
     for (int r = 1; r <= game.rowCount; ++r) {
@@ -100,8 +98,8 @@ private:
     const bool ended = game.IsGameOver() && game.viewStep == steps - 1;
     const bool panel = form.resultPanel && form.resultPanel->isVisible();
     if (panel != ended)
-        return ::testing::AssertionFailure() << "the result panel is " << (panel ? "" : "not ")
-                                             << "shown";
+        return ::testing::AssertionFailure()
+            << "the result panel is " << (panel ? "" : "not ") << "shown";
     return ::testing::AssertionSuccess();
 }
 
@@ -138,7 +136,7 @@ struct Session
 
     void KeyOnBoard()
     {
-        static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left, Qt::Key_Right,
+        static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,  Qt::Key_Right,
                                        Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
         TForm1& f = *w.form1;
         if (f.img1->focusPolicy() != Qt::NoFocus)

@@ -3,6 +3,7 @@
 // CTest runs these on screens of 640 x 480, 800 x 600 and 640 x 480 at twice
 // the pixel density; on the large screen of the other tests they skip.
 
+#include "ResultPanel.h"
 #include "ReviewWindow.h"
 #include "ScreenFit.h"
 #include "StrategyWindow.h"
@@ -48,12 +49,18 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
     EXPECT_TRUE(available.contains(f.frameGeometry()))
         << f.frameGeometry().x() << "," << f.frameGeometry().y() << " " << f.frameGeometry().width()
         << "x" << f.frameGeometry().height();
-    // The settings and buttons keep their places and are all on the screen.
+    // The settings and buttons are all on the screen, and in the window's client
+    // area, where the mouse reaches them; the log shows a line or more.
     for (QWidget* control : {static_cast<QWidget*>(f.cbb1), static_cast<QWidget*>(f.btn1),
-                             static_cast<QWidget*>(f.btn3), static_cast<QWidget*>(f.cbb3)}) {
+                             static_cast<QWidget*>(f.btn3), static_cast<QWidget*>(f.cbb3),
+                             static_cast<QWidget*>(f.advstrngrd1)}) {
         const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
         EXPECT_TRUE(available.contains(onScreen)) << control->objectName().toStdString();
+        EXPECT_TRUE(f.centralWidget()->rect().contains(control->geometry()))
+            << control->objectName().toStdString();
     }
+    EXPECT_GE(f.mmo1->height(), f.mmo1->fontMetrics().lineSpacing() + 20);
+    EXPECT_LE(f.mmo1->geometry().bottom(), f.centralWidget()->height());
     EXPECT_EQ(f.btn1->geometry(), QRect(8, 128, 95, 25));
     // The board and the log gave way, and still show.
     EXPECT_LT(f.img1->width(), 640);
@@ -85,4 +92,33 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
     f.Review()->setFloating(true);
     QApplication::processEvents();
     EXPECT_TRUE(available.contains(f.Review()->frameGeometry()));
+}
+
+// A panel docked into a window that was made larger than the screen leaves a
+// board to play on, or floats; the board follows the game either way.
+TEST(SmallScreen, ADockedPanelNeverSqueezesTheBoardAway)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (available.width() >= 888 + 100)
+        GTEST_SKIP() << "the screen is large; CTest runs this with PELLIX_TEST_SCREEN=640x480";
+    for (const QSize made : {QSize(1154, 1083), QSize(1000, 470), QSize(900, 600)}) {
+        SCOPED_TRACE(std::to_string(made.width()) + "x" + std::to_string(made.height()));
+        Window w;
+        TForm1& f = *w.form1;
+        w.NewGame(3, false);
+        f.resize(made);
+        QApplication::processEvents();
+        f.reviewItem->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.Review()->isFloating() || f.img1->width() >= 200) << f.img1->width();
+        EXPECT_TRUE(available.contains(f.Review()->frameGeometry()) || !f.Review()->isFloating());
+        // The board still follows the game: its rows and, at the end, the result.
+        w.Enter({"0", "5", "7"});
+        f.btn3->click();
+        EXPECT_EQ(f.img1->ShownRows(), f.Game().Latest());
+        while (!f.Game().IsGameOver())
+            w.TakeOneFromFirstRow();
+        ASSERT_NE(f.resultPanel, nullptr);
+        EXPECT_TRUE(f.resultPanel->isVisible());
+    }
 }

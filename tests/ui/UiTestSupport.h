@@ -90,7 +90,8 @@ struct Window
     }
     // Opened later, with the computer's draws from another source.
     struct OpenLater
-    { };
+    {
+    };
     explicit Window(OpenLater) { }
 
     void Open(std::unique_ptr<RandomSource> source, bool animate)
