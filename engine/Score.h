@@ -20,6 +20,8 @@ public:
     // Called before a new game replaces the one in state.
     void Settle(const GameState& state);
     ScoreTally Standing(const GameState& state) const;
+    // The finished games that were replaced, without the one on the board.
+    ScoreTally Settled() const { return settled; }
 
 private:
     ScoreTally settled;

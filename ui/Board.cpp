@@ -3,9 +3,9 @@
 #include "Accessibility.h"
 #include "BoardAnimation.h"
 #include "BoardColors.h"
+#include "GameSession.h"
+#include "GameTexts.h"
 #include "Placement.h"
-#include "ResultPanel.h"
-#include "Unit1.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -92,15 +92,12 @@ void PaintStory(QPainter& painter, const QString& story, QFont font, const QRect
     painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, story);
 }
 
-// Grey for texts beside the game, at 5.9:1 on white.
-const QColor kQuietText(100, 100, 100);
-
 // In the status bar's font: its faces are loaded already, Chinese included, so
 // the first picture costs no font of its own.
 void PaintPrompt(QPainter& painter, QSize size, const QString& prompt)
 {
     painter.setFont(LayoutFont(QStringLiteral("Tahoma"), 11, true));
-    painter.setPen(kQuietText);
+    painter.setPen(kQuietGrey);
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap, prompt);
 }
 
@@ -173,57 +170,86 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
         PaintStory(painter, board.story, font, band, g.marginY - kMarkWidth - 2, size.width());
 }
 
-QString StepText(const PositionList& history, int step, int firstMover)
-{
-    QString side;
-    if (step == 0)
-        side = QStringLiteral(" 初始 : ");
-    else if (IsPlayerStep(step, firstMover))
-        side = QStringLiteral(" 玩家: ");
-    else
-        side = QStringLiteral(" 电脑: ");
-
-    QString text = QStringLiteral("Step ") + QString::number(step) + side;
-    for (std::int32_t count : *history[static_cast<std::size_t>(step)])
-        text += QString::number(count) + QLatin1Char(' ');
-    return text;
-}
-
-QString StoryText(const PositionList& history, int step, int firstMover, bool lookingBack)
-{
-    const StepStory story = DescribeStep(history, step, firstMover);
-    QString text;
-    switch (story.kind) {
-    case StepKind::Start:
-        text = story.playerToMove ? QStringLiteral("轮到你了") : QStringLiteral("轮到电脑了");
-        break;
-    case StepKind::ForcedLastCard:
-        text = QStringLiteral("只剩一张牌，只能拿走它");
-        break;
-    case StepKind::Move:
-        text = (story.byPlayer ? QStringLiteral("你从第 %1 行拿走 %2 张")
-                               : QStringLiteral("电脑从第 %1 行拿走 %2 张"))
-                   .arg(story.row + 1)
-                   .arg(story.taken);
-        if (story.gameOver)
-            text += QStringLiteral("，游戏结束");
-        else if (story.playerToMove)
-            text += QStringLiteral("，轮到你了");
-        break;
-    }
-    if (lookingBack)
-        text += QStringLiteral("（正在回看第 %1 步）").arg(step);
-    return text;
-}
-
 BoardView::BoardView(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     // A Tab stop to begin with, so the window can link it into its tab order;
-    // the first drawing takes it out of play until a game begins.
+    // following a session takes it out of play until a game begins.
     setFocusPolicy(Qt::TabFocus);
+}
+
+void BoardView::Follow(const GameSession* followed, const BoardAnimation* stepPace)
+{
+    session = followed;
+    pace = stepPace;
+    connect(session, &GameSession::stepShown, this, &BoardView::ShowSession);
+    connect(session, &GameSession::hintChanged, this, &BoardView::ShowHint);
+    connect(pace, &BoardAnimation::frameDue, this, &BoardView::Redraw);
+    ShowSession();
+}
+
+void BoardView::SetCardColor(const QColor& color)
+{
+    cardColor = color;
+    Redraw();
+}
+
+void BoardView::ShowSession()
+{
+    const GameState& game = session->Game();
+    if (!game.HasGame()) {
+        SetShown(nullptr, nullptr);
+        SetPlayable(nullptr, nullptr);
+        SetInPlay(false);
+    } else {
+        const Position* initial = game.history.front().get();
+        SetShown(initial, session->Seen()[static_cast<std::size_t>(session->ShownStep())].get());
+        const bool playable = session->PlayerMayMove();
+        SetPlayable(playable ? initial : nullptr, playable ? game.history.back().get() : nullptr);
+        // In play at the last step, also while the computer's answer is being shown.
+        SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()));
+    }
+    Redraw();
+}
+
+void BoardView::ShowHint()
+{
+    const std::optional<GameSession::Hint>& hint = session->CurrentHint();
+    SetPreview(hint ? std::optional<Move>(hint->move) : std::nullopt);
+    Redraw();
+}
+
+void BoardView::Redraw()
+{
+    update();
+    if (bitmap.isNull())
+        return;
+    BoardPicture board;
+    board.cardColor = cardColor;
+    if (!session || !session->Game().HasGame()) {
+        board.prompt = QStringLiteral("点「游戏初始化」开始新的一局");
+        PaintBoard(bitmap, board);
+        return;
+    }
+    const PositionList& seen = session->Seen();
+    const int step = session->ShownStep();
+    const int firstMover = session->Game().firstMover;
+    board.initial = seen.front().get();
+    board.shown = seen[static_cast<std::size_t>(step)].get();
+    if (step > 0)
+        board.previous = seen[static_cast<std::size_t>(step) - 1].get();
+    board.fade = pace && pace->IsRunning() ? pace->Progress() : 1.0;
+    board.caption = StepText(seen, step, firstMover);
+    board.story = StoryText(seen, step, firstMover, session->LookingBack());
+    board.preview = Preview();
+    PaintBoard(bitmap, board);
+}
+
+bool BoardView::PressUsedUp()
+{
+    return pace && !pace->IsSettled();
 }
 
 void BoardView::SetShown(const Position* first, const Position* shown)
@@ -268,9 +294,6 @@ void BoardView::SetInPlay(bool nowInPlay)
     inPlay = nowInPlay;
     // A click on the board gives it the keys too, so they act where the player looks.
     setFocusPolicy(inPlay ? Qt::StrongFocus : Qt::NoFocus);
-    // The keys that chose here take nothing any more: the focus goes on, as Tab would.
-    if (!inPlay && hasFocus())
-        focusNextChild();
     update();
 }
 
@@ -316,7 +339,7 @@ void BoardView::ChangeHover(std::optional<Move> move)
     const std::optional<Move> before = Preview();
     hover = move;
     if (Preview() != before)
-        emit previewChanged();
+        Redraw();
 }
 
 void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
@@ -328,7 +351,7 @@ void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
     const std::optional<Move> was = choice;
     choice = move;
     if (Preview() != before)
-        emit previewChanged();
+        Redraw();
     AnnounceChoice(was);
 }
 
@@ -379,8 +402,12 @@ int BoardView::RowAt(QPoint point) const
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || PressUsedUp())
         return;
+    if (session && session->LookingBack()) {
+        emit lookBackClicked();
+        return;
+    }
     if (const std::optional<Move> move = MoveAt(event->position().toPoint())) {
         hover.reset();
         choice.reset();
@@ -405,7 +432,20 @@ int BoardView::NextRowWithCards(int row, int direction) const
 
 void BoardView::keyPressEvent(QKeyEvent* event)
 {
-    if (!playable || event->modifiers() & ~Qt::KeypadModifier) {
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    static constexpr int kBoardKeys[]
+        = {Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,  Qt::Key_Right,
+           Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
+    const bool boardKey = plain
+        && std::find(std::begin(kBoardKeys), std::end(kBoardKeys), event->key())
+            != std::end(kBoardKeys);
+    // A key that would choose or play on a step not yet seen (or only just)
+    // is used up, so a burst typed during the showing plays nothing.
+    if (boardKey && inPlay && PressUsedUp()) {
+        event->accept();
+        return;
+    }
+    if (!playable || !plain) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -502,64 +542,3 @@ void BoardView::paintEvent(QPaintEvent* event)
 }
 
 } // namespace pellix
-
-void TForm1::DrawBoard()
-{
-    // A board squeezed to nothing has no picture, but it still follows the game.
-    QImage& picture = img1->Bitmap();
-    const pellix::PositionList& history = game.history;
-    pellix::BoardPicture board;
-    board.cardColor = pellix::ToQColor(cardColor);
-    if (history.empty()) {
-        board.prompt = QStringLiteral("点「游戏初始化」开始新的一局");
-        img1->SetShown(nullptr, nullptr);
-        img1->SetPlayable(nullptr, nullptr);
-        img1->SetInPlay(false);
-        ShowResult(false);
-    } else {
-        const int last = static_cast<int>(history.size()) - 1;
-        const int chosen = std::clamp(game.viewStep, 0, last);
-        // While new steps are being shown, the board is a step or two behind.
-        const bool catchingUp = animation->IsRunning();
-        const int step = catchingUp ? std::min(animation->Step(), last) : chosen;
-        board.initial = history.front().get();
-        board.shown = history[static_cast<std::size_t>(step)].get();
-        if (step > 0)
-            board.previous = history[static_cast<std::size_t>(step) - 1].get();
-        board.fade = catchingUp ? animation->Progress() : 1.0;
-        board.caption = StepText(step);
-        board.story = pellix::StoryText(history, step, game.firstMover, chosen < last);
-        img1->SetShown(board.initial, board.shown);
-        const bool latestShown = step == last && !catchingUp;
-        const bool playable = latestShown && !game.IsGameOver() && game.IsPlayerToMoveAfter(step);
-        img1->SetPlayable(playable ? board.initial : nullptr, playable ? board.shown : nullptr);
-        // The result panel first: at the end it takes the focus from the board,
-        // which stays in play until the last step has been shown.
-        ShowResult(latestShown);
-        img1->SetInPlay(chosen == last && (!game.IsGameOver() || catchingUp));
-        board.preview = img1->Preview();
-    }
-    if (!picture.isNull())
-        pellix::PaintBoard(picture, board);
-    // Said when it changes: the line, then the caption; at the end, the result.
-    QString said = board.prompt;
-    if (!board.story.isEmpty()) {
-        said = board.story + QStringLiteral("。") + board.caption.trimmed();
-        if (!hintLine.isEmpty())
-            said += QStringLiteral("。") + hintLine;
-        if (resultPanel && resultPanel->isVisible()) {
-            const QString title = resultPanel->accessibleName();
-            said += QStringLiteral("。") + title
-                + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
-                + resultPanel->accessibleDescription();
-        }
-    }
-    if (img1->accessibleDescription() != said)
-        img1->setAccessibleDescription(said);
-    img1->update();
-}
-
-QString TForm1::StepText(int step) const
-{
-    return pellix::StepText(game.history, step, game.firstMover);
-}

@@ -14,6 +14,9 @@
 
 namespace pellix {
 
+class BoardAnimation;
+class GameSession;
+
 // Where the cards stand for a game's initial position on a picture of a given
 // size; the drawing and anything that needs a card's place use this one helper.
 struct BoardGeometry
@@ -48,18 +51,15 @@ struct BoardPicture
 // under it.
 void PaintBoard(QImage& picture, const BoardPicture& board);
 
-// "Step <n> <side>: <counts>", every count followed by a blank.
-QString StepText(const PositionList& history, int step, int firstMover);
-
-// The line under the caption: what step did and who moves next, with a note
-// when the player is looking back at it.
-QString StoryText(const PositionList& history, int step, int firstMover, bool lookingBack);
-
 // The picture area: shows its bitmap at the top left, unscaled. While the
 // player may move, pointing at a card (or choosing with the keys) previews
 // taking it and every card right of it, and a click (or Return) picks that move.
 // The pointer's preview and the keys' choice are kept apart: the pointer
 // passing over the board shows its own preview and then gives the choice back.
+//
+// It follows a game session: it shows the session's shown step, as far as the
+// pace has faded it in, and takes moves only while the player may move there
+// and the pace has settled; a press before that is used up.
 class BoardView : public QWidget
 {
     Q_OBJECT
@@ -67,31 +67,28 @@ class BoardView : public QWidget
 public:
     explicit BoardView(QWidget* parent = nullptr);
 
+    // The session it shows and the pace that fades new steps in.
+    void Follow(const GameSession* session, const BoardAnimation* pace);
+    void SetCardColor(const QColor& color);
+
     QImage& Bitmap() { return bitmap; }
     // Makes the bitmap as large as the widget, at the screen's pixel density.
     void ResizeBitmap();
+    // Paints the picture of the shown step into the bitmap, and nothing else.
+    void Redraw();
 
-    // The position the picture shows, and the game's first one; both null
-    // before a game. Assistive technology reads the rows from these.
-    void SetShown(const Position* initial, const Position* shown);
+    // The position the picture shows, and the game's first one; empty before
+    // a game. Assistive technology reads the rows from these.
     const Position& ShownRows() const { return shownRows; }
     const Position& FirstRows() const { return firstRows; }
-    // The cards the player may take from, laid out for the game's first
-    // position; both null when nothing may be played.
-    void SetPlayable(const Position* initial, const Position* current);
+    // The player may take cards here now.
     bool IsPlayable() const { return playable; }
-    // While a game goes on at its latest step the board is a Tab stop, also
-    // while the computer is about to answer. Taken out of play with the focus,
-    // it hands the focus on to the next control.
-    void SetInPlay(bool inPlay);
+    // A Tab stop while a game goes on at its latest step.
     bool IsInPlay() const { return inPlay; }
     // What the board previews: the card under the pointer, else the choice.
     std::optional<Move> Preview() const { return hover ? hover : choice; }
     // The move chosen with the keys (or shown by the hint); Return plays it.
     std::optional<Move> Choice() const { return choice; }
-    // Shows a move chosen elsewhere (the hint) as the choice, from the next
-    // drawing on, which keeps it only while the player may make it; no signal.
-    void SetPreview(std::optional<Move> move);
     // The card under a point of the widget, as the move that takes it.
     std::optional<Move> MoveAt(QPoint point) const;
     // The row whose band of cards holds the point's height, or -1 (also when
@@ -102,8 +99,9 @@ public:
     bool InGapOfRow(QPoint point, int row) const;
 
 Q_SIGNALS:
-    void previewChanged();
     void movePicked(pellix::Move move);
+    // A click while an earlier step is shown: the player wants the game back.
+    void lookBackClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -115,8 +113,25 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Sets the pointer's preview or the keys' choice, with one signal when
-    // what the board previews changes.
+    // The session changed what is shown: rows, whether moves are taken, the hint.
+    void ShowSession();
+    // The position the picture shows, and the game's first one; both null
+    // before a game. Assistive technology reads the rows from these.
+    void SetShown(const Position* initial, const Position* shown);
+    // The cards the player may take from, laid out for the game's first
+    // position; both null when nothing may be played.
+    void SetPlayable(const Position* initial, const Position* current);
+    // While a game goes on at its latest step the board is a Tab stop, also
+    // while the computer is about to answer. Where the focus goes when it is
+    // taken out of play is the window's to decide.
+    void SetInPlay(bool inPlay);
+    // Shows a move chosen elsewhere (the hint) as the choice.
+    void SetPreview(std::optional<Move> move);
+    void ShowHint();
+    // True (and the press used up) while the pace says no move may be played.
+    bool PressUsedUp();
+    // Sets the pointer's preview or the keys' choice, redrawing when what the
+    // board previews changes.
     void ChangeHover(std::optional<Move> move);
     void ChangeChoice(std::optional<Move> move, bool byKeys);
     // Tells assistive technology where the choice went from was.
@@ -124,6 +139,9 @@ private:
     // The next row with cards after row in direction (+1 down, -1 up), or -1.
     int NextRowWithCards(int row, int direction) const;
 
+    const GameSession* session = nullptr;
+    const BoardAnimation* pace = nullptr;
+    QColor cardColor;
     QImage bitmap;
     Position firstRows;
     Position shownRows;

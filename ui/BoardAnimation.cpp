@@ -31,8 +31,15 @@ BoardAnimation::~BoardAnimation()
 void BoardAnimation::SetEnabled(bool on)
 {
     enabled = on;
-    if (!enabled)
+    if (!enabled) {
         Finish();
+        lastStepClock.invalidate();
+    }
+}
+
+bool BoardAnimation::IsSettled() const
+{
+    return !running && (!lastStepClock.isValid() || lastStepClock.elapsed() >= kSettleMs);
 }
 
 double BoardAnimation::Progress() const
@@ -48,8 +55,12 @@ void BoardAnimation::Play(int from, int to, bool beatFirst)
         last = std::max(last, to);
         return;
     }
-    if (!enabled || to <= from)
+    if (to <= from)
         return;
+    if (!enabled) {
+        emit stepBegins(to);
+        return;
+    }
     running = true;
     last = to;
     step = from;
@@ -70,6 +81,8 @@ void BoardAnimation::BeginStep(int next)
     step = next;
     fading = true;
     clock.start();
+    if (step >= last)
+        lastStepClock.start();
     timer->setSingleShot(false);
     timer->start(kFrameMs);
     emit stepBegins(step);
@@ -102,7 +115,9 @@ void BoardAnimation::Finish()
     if (!running)
         return;
     if (step < last) {
+        // Cut short: the last step comes on the board now.
         step = last;
+        lastStepClock.start();
         emit stepBegins(step);
     }
     Stop();
@@ -115,7 +130,6 @@ void BoardAnimation::Stop()
     fading = false;
     QCoreApplication::instance()->removeEventFilter(this);
     emit frameDue();
-    emit finished();
 }
 
 bool BoardAnimation::eventFilter(QObject* watched, QEvent* event)

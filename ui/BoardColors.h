@@ -22,6 +22,10 @@ QColor LastMoveMarkColor(const QColor& cardColor);
 // colour too close to white for that to show, the card colour shaded darker.
 QColor PreviewTint(const QColor& cardColor);
 
+// The grey of what stands beside the game: the prompt on the blank board and the
+// computer's plate, at 5.9:1 against white.
+inline const QColor kQuietGrey(100, 100, 100);
+
 // Black or white, whichever reads better on the background (at least 4.5:1).
 QColor TextColorOn(const QColor& background);
 

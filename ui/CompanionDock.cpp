@@ -3,6 +3,9 @@
 #include "CloseKeys.h"
 #include "ScreenFit.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+
 namespace pellix {
 
 CompanionDock::CompanionDock(const QString& title, QWidget* owner)
@@ -11,11 +14,7 @@ CompanionDock::CompanionDock(const QString& title, QWidget* owner)
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                 | QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::RightDockWidgetArea);
-    AddCloseKeys(this, [this] {
-        close();
-        if (returnFocus)
-            returnFocus->setFocus(Qt::OtherFocusReason);
-    });
+    AddCloseKeys(this, [this] { close(); });
     // Floated, it stays whole on the screen like every window of the game.
     connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
         if (floating)
@@ -27,6 +26,15 @@ bool CompanionDock::IsTabbedAway() const
 {
     // A tab behind another is parked out of sight, though not hidden.
     return !isHidden() && !isFloating() && visibleRegion().isEmpty();
+}
+
+void CompanionDock::closeEvent(QCloseEvent* event)
+{
+    // However it closes (its button, its menu item, Escape), the keys go back.
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    QDockWidget::closeEvent(event);
+    if (hadFocus && event->isAccepted() && returnFocus)
+        returnFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void CompanionDock::showEvent(QShowEvent* event)

@@ -17,13 +17,14 @@ public:
 
     // The width it asks for beside the board.
     virtual int PreferredWidth() const = 0;
-    // Where the focus goes back to when the keys close the panel.
+    // Where the focus goes back to when the panel closes with the focus in it.
     void SetReturnFocus(QWidget* widget) { returnFocus = widget; }
     // True while it is open but behind the other panel's tab.
     bool IsTabbedAway() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPointer<QWidget> returnFocus;

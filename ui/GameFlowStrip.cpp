@@ -1,9 +1,12 @@
 #include "GameFlowStrip.h"
 
 #include "BoardColors.h"
+#include "ReviewModel.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -12,6 +15,9 @@ namespace pellix {
 namespace {
 
 constexpr int kHeight = 18;
+// The shown step's mark under its cell.
+constexpr int kMarkGap = 2;
+constexpr int kMarkHeight = 3;
 constexpr int kMaxCell = 16;
 constexpr int kMinCell = 3;
 constexpr int kGap = 1;
@@ -46,6 +52,21 @@ void GameFlowStrip::SetGame(const PositionList& history, int firstMover,
         if (cell < mistakes.size())
             mistakes[cell] = review.verdict == StepVerdict::Mistake;
     }
+    tips.clear();
+    for (std::size_t cell = 0; cell < playerAhead.size(); ++cell) {
+        const int step = static_cast<int>(cell) + 1;
+        const StepStory story = DescribeStep(history, step, firstMover);
+        QString tip = QStringLiteral("第 %1 步，%2")
+                          .arg(step)
+                          .arg(story.byPlayer ? QStringLiteral("你") : QStringLiteral("电脑"));
+        tip += story.kind == StepKind::ForcedLastCard ? QStringLiteral("拿走最后一张牌")
+                                                      : TakenText(story.row, story.taken);
+        tip += playerAhead[cell] ? QStringLiteral("，之后你占上风")
+                                 : QStringLiteral("，之后电脑占上风");
+        if (mistakes[cell])
+            tip += QStringLiteral("（失误）");
+        tips.push_back(tip);
+    }
     // Said in words too: where the game turned.
     for (std::size_t cell = 1; cell < playerAhead.size(); ++cell) {
         if (playerAhead[cell] != playerAhead[cell - 1])
@@ -65,6 +86,37 @@ void GameFlowStrip::SetCardColor(const QColor& color)
     update();
 }
 
+void GameFlowStrip::SetShownStep(int step)
+{
+    if (step == shownStep)
+        return;
+    shownStep = step;
+    update();
+}
+
+QString GameFlowStrip::CellTip(int step) const
+{
+    return step >= 1 && step <= static_cast<int>(tips.size())
+        ? tips[static_cast<std::size_t>(step) - 1]
+        : QString();
+}
+
+bool GameFlowStrip::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    for (int step = 1; step <= static_cast<int>(tips.size()); ++step) {
+        if (CellRect(step).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), CellTip(step), this, CellRect(step));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
 int GameFlowStrip::CellWidth() const
 {
     const int cells = static_cast<int>(playerAhead.size());
@@ -81,12 +133,13 @@ QRect GameFlowStrip::CellRect(int step) const
 
 QSize GameFlowStrip::sizeHint() const
 {
-    return QSize(static_cast<int>(playerAhead.size()) * (kMaxCell + kGap), kHeight);
+    return QSize(static_cast<int>(playerAhead.size()) * (kMaxCell + kGap),
+                 kHeight + kMarkGap + kMarkHeight);
 }
 
 QSize GameFlowStrip::minimumSizeHint() const
 {
-    return QSize(0, kHeight);
+    return QSize(0, kHeight + kMarkGap + kMarkHeight);
 }
 
 void GameFlowStrip::paintEvent(QPaintEvent*)
@@ -105,6 +158,12 @@ void GameFlowStrip::paintEvent(QPaintEvent*)
             painter.setBrush(QColor(30, 30, 30));
             painter.drawEllipse(cell.center(), dot / 2, dot / 2);
         }
+    }
+    if (shownStep >= 1 && shownStep <= static_cast<int>(playerAhead.size())) {
+        const QRect cell = CellRect(shownStep);
+        painter.fillRect(
+            QRect(cell.left(), cell.bottom() + 1 + kMarkGap, cell.width(), kMarkHeight),
+            QColor(30, 30, 30));
     }
 }
 

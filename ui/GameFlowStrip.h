@@ -11,7 +11,8 @@ namespace pellix {
 
 // The flow of a game at a glance: one small cell per step, in the card colour
 // where the player stands to win after it and in grey where the computer does,
-// a mistake marked with a dark frame and a dot. Clicking a cell chooses its step.
+// a mistake marked with a dark frame and a dot, the step shown underlined. Each
+// cell says in its tooltip what happened; clicking a cell chooses its step.
 class GameFlowStrip : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,11 @@ public:
     void SetGame(const PositionList& history, int firstMover,
                  const std::vector<StepReview>& reviews);
     void SetCardColor(const QColor& color);
+    // The step the board shows (0: none of the cells).
+    void SetShownStep(int step);
+    int ShownStep() const { return shownStep; }
+    // What the cell of step (from 1) says when the pointer rests on it.
+    QString CellTip(int step) const;
 
     // Per step from 1: true where the player stands to win after it.
     const std::vector<bool>& PlayerAhead() const { return playerAhead; }
@@ -37,6 +43,7 @@ Q_SIGNALS:
     void stepChosen(int step);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -46,6 +53,8 @@ private:
 
     std::vector<bool> playerAhead;
     std::vector<bool> mistakes;
+    std::vector<QString> tips;
+    int shownStep = 0;
     QColor cardColor;
 };
 

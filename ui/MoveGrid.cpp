@@ -1,9 +1,9 @@
 #include "MoveGrid.h"
 
-#include "BoardAnimation.h"
+#include "GameSession.h"
+#include "GameTexts.h"
 #include "Headings.h"
 #include "Placement.h"
-#include "Unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -146,8 +146,9 @@ bool SpinEditor::event(QEvent* event)
     return QAbstractSpinBox::event(event);
 }
 
-MoveGridDelegate::MoveGridDelegate(QObject* parent)
+MoveGridDelegate::MoveGridDelegate(int inputColumn, QObject* parent)
     : QStyledItemDelegate(parent)
+    , inputColumn(inputColumn)
 {
     // However an editor closes (Enter, another cell), it is no longer open.
     connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
@@ -223,7 +224,7 @@ void MoveGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
 {
     QStyledItemDelegate::initStyleOption(option, index);
     option->displayAlignment = Qt::AlignCenter;
-    if (index.column() < TForm1::kInputColumn) {
+    if (index.column() < inputColumn) {
         option->backgroundBrush = HeadingBrush(option->palette, option->rect.height());
         option->state &= ~QStyle::State_HasFocus;
     }
@@ -239,6 +240,112 @@ MoveGridView::MoveGridView(int inputColumn, QWidget* parent)
     verticalHeader()->hide();
     // Tab leaves the grid for the next control instead of walking its cells.
     setTabKeyNavigation(false);
+    setColumnCount(4);
+    setColumnWidth(0, 40);
+    setColumnWidth(1, 50);
+    setColumnWidth(2, 50);
+    setColumnWidth(3, 64);
+    setHorizontalHeaderLabels({QStringLiteral("行号"), QStringLiteral("初始"),
+                               QStringLiteral("当前"), QStringLiteral("输入")});
+    horizontalHeader()->setFont(LayoutFont(QStringLiteral("Tahoma"), 11, true));
+    horizontalHeader()->setFixedHeight(22);
+}
+
+void MoveGridView::Follow(const GameSession* followed)
+{
+    session = followed;
+    connect(session, &GameSession::gameShown, this, &MoveGridView::ShowGame);
+    connect(session, &GameSession::hintChanged, this, &MoveGridView::ShowHint);
+    ShowGame();
+}
+
+QTableWidgetItem* MoveGridView::Cell(int row, int column) const
+{
+    return row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
+}
+
+QString MoveGridView::CellText(int row, int column) const
+{
+    const QTableWidgetItem* cell = Cell(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void MoveGridView::SetCellText(int row, int column, const QString& text)
+{
+    QTableWidgetItem* cell = Cell(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row - 1, column, cell);
+    }
+    cell->setText(text);
+    // A screen reader names an empty cell too.
+    cell->setData(Qt::AccessibleTextRole, text.isEmpty() ? QStringLiteral("空") : QVariant());
+}
+
+void MoveGridView::FillInputColumn(const Position& counts)
+{
+    for (int row = 1; row <= std::min(static_cast<int>(counts.size()), rowCount()); ++row) {
+        const QString text = QString::number(counts[static_cast<std::size_t>(row) - 1]);
+        if (CellText(row, inputColumn) != text)
+            SetCellText(row, inputColumn, text);
+    }
+}
+
+void MoveGridView::ShowGame()
+{
+    const GameState& game = session->Game();
+    const PositionList& seen = session->Seen();
+    setRowCount(game.rowCount);
+    // Only the input column takes the cursor, and only once a game exists.
+    const Qt::ItemFlags input = seen.empty()
+        ? Qt::ItemIsEnabled
+        : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    for (int i = 1; i <= game.rowCount; ++i) {
+        SetCellText(i, 0, QString::number(i));
+        for (int column = 0; column < 4; ++column) {
+            if (!Cell(i, column))
+                SetCellText(i, column, QString());
+            Cell(i, column)->setFlags(column == inputColumn ? input : Qt::ItemIsEnabled);
+        }
+        setRowHeight(i - 1, 24);
+    }
+    if (seen.empty())
+        return;
+    const Position& initial = *seen.front();
+    const Position& newest = *seen.back();
+    for (std::size_t k = 0; k < newest.size(); ++k) {
+        SetCellText(static_cast<int>(k) + 1, 1, QString::number(initial[k]));
+        SetCellText(static_cast<int>(k) + 1, 2, QString::number(newest[k]));
+        SetCellText(static_cast<int>(k) + 1, inputColumn, QString::number(newest[k]));
+    }
+    hintCells.clear();
+}
+
+void MoveGridView::ShowHint()
+{
+    if (const std::optional<GameSession::Hint>& hint = session->CurrentHint()) {
+        const Position next = Apply(session->Game().Latest(), hint->move);
+        FillInputColumn(next);
+        hintCells.clear();
+        for (std::int32_t count : next)
+            hintCells.push_back(QString::number(count));
+        if (QTableWidgetItem* cell = item(hint->move.row, inputColumn))
+            scrollToItem(cell);
+        return;
+    }
+    // What the hint wrote goes; what the player typed since stays.
+    const PositionList& seen = session->Seen();
+    if (!seen.empty()) {
+        const Position& newest = *seen.back();
+        const int rows = static_cast<int>(std::min(hintCells.size(), newest.size()));
+        for (int row = 1; row <= rows; ++row) {
+            const QString text = CellText(row, inputColumn);
+            if (text == hintCells[static_cast<std::size_t>(row) - 1])
+                SetCellText(row, inputColumn,
+                            QString::number(newest[static_cast<std::size_t>(row) - 1]));
+        }
+    }
+    hintCells.clear();
 }
 
 bool MoveGridView::IsInputCell(const QModelIndex& index) const
@@ -337,6 +444,27 @@ void MoveGridView::focusInEvent(QFocusEvent* event)
     QTableWidget::focusInEvent(event);
 }
 
+void MoveLogView::Follow(const GameSession* followed)
+{
+    session = followed;
+    connect(session, &GameSession::gameShown, this, &MoveLogView::ShowGame);
+}
+
+void MoveLogView::ShowGame()
+{
+    const GameState& game = session->Game();
+    const PositionList& seen = session->Seen();
+    QStringList lines;
+    for (int step = 0; step < static_cast<int>(seen.size()); ++step)
+        lines << StepText(seen, step, game.firstMover);
+    if (game.IsGameOver() && !session->IsShowing()) {
+        lines << QStringLiteral("游戏结束!!");
+        lines << WinnerLine(game);
+    }
+    setPlainText(lines.join(QLatin1Char('\n')));
+    ShowNewestLine();
+}
+
 MoveLogView::MoveLogView(QWidget* parent)
     : QPlainTextEdit(parent)
 {
@@ -359,111 +487,3 @@ void MoveLogView::ShowNewestLine()
 }
 
 } // namespace pellix
-
-void TForm1::SetUpGrid()
-{
-    advstrngrd1->setColumnCount(4);
-    advstrngrd1->setColumnWidth(0, 40);
-    advstrngrd1->setColumnWidth(1, 50);
-    advstrngrd1->setColumnWidth(2, 50);
-    advstrngrd1->setColumnWidth(3, 64);
-    advstrngrd1->setRowCount(0);
-    advstrngrd1->setHorizontalHeaderLabels({QStringLiteral("行号"), QStringLiteral("初始"),
-                                            QStringLiteral("当前"), QStringLiteral("输入")});
-    QHeaderView* headings = advstrngrd1->horizontalHeader();
-    headings->setFont(pellix::LayoutFont(QStringLiteral("Tahoma"), 11, true));
-    headings->setFixedHeight(22);
-}
-
-// Row 0 of the grid's addresses is the heading row, which lives in the header;
-// game row i is table row i - 1.
-QTableWidgetItem* TForm1::GridItem(int row, int column) const
-{
-    return row == 0 ? advstrngrd1->horizontalHeaderItem(column)
-                    : advstrngrd1->item(row - 1, column);
-}
-
-void TForm1::SetCell(int row, int column, const QString& text)
-{
-    QTableWidgetItem* item = GridItem(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        advstrngrd1->setItem(row - 1, column, item);
-    }
-    item->setText(text);
-    // A screen reader names an empty cell too.
-    item->setData(Qt::AccessibleTextRole, text.isEmpty() ? QStringLiteral("空") : QVariant());
-}
-
-QString TForm1::CellText(int row, int column) const
-{
-    const QTableWidgetItem* item = GridItem(row, column);
-    return item ? item->text() : QString();
-}
-
-void TForm1::UpdateGrid()
-{
-    const pellix::PositionList& history = game.history;
-    const int steps = static_cast<int>(history.size());
-
-    advstrngrd1->setRowCount(game.rowCount);
-    // Only the input column takes the cursor, and only once a game exists.
-    const Qt::ItemFlags input = steps > 0
-        ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-        : Qt::ItemIsEnabled;
-    for (int i = 1; i <= game.rowCount; ++i) {
-        SetCell(i, 0, QString::number(i));
-        for (int column = 0; column < 4; ++column) {
-            if (!GridItem(i, column))
-                SetCell(i, column, QString());
-            GridItem(i, column)->setFlags(column == kInputColumn ? input : Qt::ItemIsEnabled);
-        }
-        advstrngrd1->setRowHeight(i - 1, 24);
-    }
-    if (steps > 0) {
-        const pellix::Position& initial = *history.front();
-        for (std::size_t j = 0; j < initial.size(); ++j)
-            SetCell(static_cast<int>(j) + 1, 1, QString::number(initial[j]));
-        const pellix::Position& latest = *history.back();
-        for (std::size_t k = 0; k < latest.size(); ++k) {
-            SetCell(static_cast<int>(k) + 1, 2, QString::number(latest[k]));
-            SetCell(static_cast<int>(k) + 1, kInputColumn, QString::number(latest[k]));
-        }
-    }
-
-    QStringList lines;
-    QStringList items;
-    for (int i = 0; i < steps; ++i) {
-        lines << StepText(i);
-        items << QStringLiteral("Step ") + QString::number(i);
-    }
-    {
-        const QSignalBlocker blocker(cbb3);
-        cbb3->clear();
-        cbb3->addItems(items);
-        cbb3->setCurrentIndex(steps - 1);
-    }
-    game.viewStep = cbb3->currentIndex();
-
-    if (steps > 0 && game.IsGameOver()) {
-        lines << QStringLiteral("游戏结束!!");
-        lines << WinnerLine();
-    }
-    mmo1->setPlainText(lines.join(QLatin1Char('\n')));
-    mmo1->ShowNewestLine();
-    HistoryShown();
-}
-
-QString TForm1::WinnerLine() const
-{
-    return game.PlayerLost() ? QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~")
-                             : QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~");
-}
-
-void TForm1::cbb3Change(int index)
-{
-    animation->Finish();
-    game.viewStep = index;
-    DrawBoard();
-    StepShown();
-}

@@ -6,11 +6,18 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "Position.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
+
+class QTableWidgetItem;
 
 namespace pellix {
+
+class GameSession;
 
 // A whole number in decimal, or nothing when the text is not one.
 std::optional<std::int64_t> ParseWholeNumber(const QString& text);
@@ -62,7 +69,7 @@ class MoveGridDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    explicit MoveGridDelegate(QObject* parent = nullptr);
+    MoveGridDelegate(int inputColumn, QObject* parent = nullptr);
 
     // Asked before each editor opens (column, row, editor kind in and out).
     std::function<void(int, int, EditorType&)> getEditorType;
@@ -86,19 +93,34 @@ private:
     // The editor that is open, or null when the view has closed it meanwhile.
     QWidget* TakeOpenEditor();
 
+    int inputColumn;
     mutable QPointer<QWidget> openEditor;
     mutable QPersistentModelIndex openIndex;
 };
 
-// The move grid: the headings in a header row that stays in view, and the
-// keyboard reaching only the input column. Return on an input cell that is not
-// being edited asks for the move to be entered.
+// The move grid: the headings "行号 初始 当前 输入" in a header row that stays in
+// view, and the keyboard reaching only the input column. Return on an input
+// cell that is not being edited asks for the move to be entered.
+//
+// It follows a game session: one line per row with its number, its first count
+// and its count at the newest step seen, which the input column starts from.
+// While a hint holds, the input column shows the hint's move; when the hint
+// goes, what it wrote goes with it and what the player typed since stays.
 class MoveGridView : public QTableWidget
 {
     Q_OBJECT
 
 public:
     explicit MoveGridView(int inputColumn, QWidget* parent = nullptr);
+
+    void Follow(const GameSession* session);
+    // Cells as the layout addresses them: row 0 is the headings, game row i is
+    // table row i - 1.
+    QString CellText(int row, int column) const;
+    void SetCellText(int row, int column, const QString& text);
+    // Writes counts into the input column (only cells whose text changes, so
+    // the grid repaints no more than needed).
+    void FillInputColumn(const Position& counts);
 
 Q_SIGNALS:
     void enterPressed();
@@ -113,14 +135,20 @@ protected:
 
 private:
     bool IsInputCell(const QModelIndex& index) const;
+    QTableWidgetItem* Cell(int row, int column) const;
+    void ShowGame();
+    void ShowHint();
 
+    const GameSession* session = nullptr;
+    std::vector<QString> hintCells; // the input column as the hint wrote it
     int inputColumn;
     // The input cell a click began on while it was already the current cell.
     QPersistentModelIndex clickedCurrent;
 };
 
-// The move log: read-only lines of the game. A log that showed its newest line
-// still shows it after the window is resized.
+// The move log: read-only lines of the game, one per step seen, and at the end
+// "游戏结束!!" and who won. A log that showed its newest line still shows it
+// after the window is resized.
 class MoveLogView : public QPlainTextEdit
 {
     Q_OBJECT
@@ -128,10 +156,15 @@ class MoveLogView : public QPlainTextEdit
 public:
     explicit MoveLogView(QWidget* parent = nullptr);
 
+    void Follow(const GameSession* session);
+
     // Brings the newest line into view, read from its start.
     void ShowNewestLine();
 
 private:
+    void ShowGame();
+
+    const GameSession* session = nullptr;
     // True while the newest line is in view; a resize keeps it there.
     bool followNewest = true;
 };

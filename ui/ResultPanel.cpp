@@ -1,6 +1,7 @@
 #include "ResultPanel.h"
 
 #include "BoardColors.h"
+#include "GameTexts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -11,13 +12,6 @@
 #include <QVBoxLayout>
 
 namespace pellix {
-
-namespace {
-
-// The computer's plate: a mid grey, on which white reads at 5.9:1.
-const QColor kComputerPlate(100, 100, 100);
-
-} // namespace
 
 ResultPanel::ResultPanel(QWidget* board)
     : QFrame(board)
@@ -69,16 +63,19 @@ ResultPanel::ResultPanel(QWidget* board)
 
 void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& cardColor)
 {
-    plate = playerWon ? cardColor : kComputerPlate;
-    title->setText(playerWon ? QStringLiteral("你赢了！") : QStringLiteral("你输了"));
+    plate = playerWon ? cardColor : kQuietGrey; // white reads on it at 5.9:1
+    title->setText(ResultTitle(playerWon));
     winnerLine->setText(line);
     QPalette palette = this->palette();
     const QColor text = TextColorOn(plate);
     palette.setColor(QPalette::WindowText, text);
     title->setPalette(palette);
     winnerLine->setPalette(palette);
-    setAccessibleName(title->text());
-    setAccessibleDescription(line);
+    // Told once: a new colour repaints the plate but says nothing new.
+    if (accessibleName() != title->text())
+        setAccessibleName(title->text());
+    if (accessibleDescription() != line)
+        setAccessibleDescription(line);
     adjustSize();
     Centre();
     show();

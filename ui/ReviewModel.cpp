@@ -1,5 +1,8 @@
 #include "ReviewModel.h"
 
+#include <QColor>
+#include <QFont>
+
 namespace pellix {
 
 QString CountsText(const Position& pos)
@@ -64,6 +67,17 @@ int ReviewModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+void ReviewModel::SetShownStep(int step)
+{
+    const int was = shownStep;
+    shownStep = step;
+    for (int line : {was - 1, step - 1}) {
+        if (line >= 0 && line < rowCount())
+            emit dataChanged(index(line, 0), index(line, ColumnCount - 1),
+                             {Qt::FontRole, Qt::BackgroundRole});
+    }
+}
+
 QVariant ReviewModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
@@ -75,6 +89,16 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     // A screen reader names an empty cell too: no better move.
     if (role == Qt::AccessibleTextRole && index.column() == BetterColumn && !review.better)
         return QStringLiteral("无");
+    // The line of the step the board shows stands out.
+    if (review.step == shownStep) {
+        if (role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 242, 170);
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

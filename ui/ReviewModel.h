@@ -39,6 +39,9 @@ public:
 
     void SetGame(const PositionList& history, int firstMover);
     const std::vector<StepReview>& Reviews() const { return reviews; }
+    // The step the board shows, whose line stands out (0: none).
+    void SetShownStep(int step);
+    int ShownStep() const { return shownStep; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -51,6 +54,7 @@ private:
     std::vector<StepReview> reviews;
     std::vector<QString> positions; // the counts after each reviewed step
     std::vector<QString> moves; // what each reviewed step took
+    int shownStep = 0;
 };
 
 } // namespace pellix

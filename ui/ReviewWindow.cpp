@@ -1,6 +1,7 @@
 #include "ReviewWindow.h"
 
 #include "GameFlowStrip.h"
+#include "GameSession.h"
 #include "Headings.h"
 #include "Placement.h"
 
@@ -31,12 +32,13 @@ struct Tally
 
 // The computer misses a win only where its table ends: in a position with a row
 // fuller than the depth it was built for.
-bool ComputerMissedBeyondDepth(const std::vector<StepReview>& reviews, const GameState& state)
+bool ComputerMissedBeyondDepth(const std::vector<StepReview>& reviews, const PositionList& history,
+                               const GameState& state)
 {
-    return std::any_of(reviews.begin(), reviews.end(), [&state](const StepReview& review) {
+    return std::any_of(reviews.begin(), reviews.end(), [&](const StepReview& review) {
         if (review.byPlayer || review.verdict != StepVerdict::Mistake)
             return false;
-        const Position& before = *state.history[static_cast<std::size_t>(review.step) - 1];
+        const Position& before = *history[static_cast<std::size_t>(review.step) - 1];
         return std::any_of(before.begin(), before.end(),
                            [&state](std::int32_t count) { return count > state.depth; });
     });
@@ -58,6 +60,11 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
 
     flowStrip = new GameFlowStrip(content);
     connect(flowStrip, &GameFlowStrip::stepChosen, this, &ReviewWindow::stepChosen);
+    legend = new QLabel(
+        QStringLiteral("彩色格：你占上风　灰色格：电脑占上风　带点：失误　下划线：正在看的一步"),
+        content);
+    legend->setObjectName(QStringLiteral("legend"));
+    legend->setWordWrap(true);
 
     table = new CopyableTableView(content);
     table->setObjectName(QStringLiteral("table"));
@@ -106,6 +113,7 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(summary);
     layout->addWidget(flowStrip);
+    layout->addWidget(legend);
     layout->addWidget(table, 1);
     layout->addWidget(depthNote);
     setWidget(content);
@@ -124,11 +132,46 @@ void ReviewWindow::SetCardColor(const QColor& color)
     flowStrip->SetCardColor(color);
 }
 
+void ReviewWindow::Follow(const GameSession* followed)
+{
+    session = followed;
+    // Reviewed while it can be seen; opening it reviews it anew.
+    connect(session, &GameSession::gameShown, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+    connect(session, &GameSession::stepShown, this, &ReviewWindow::ShowStep);
+}
+
+const PositionList& ReviewWindow::History() const
+{
+    return session ? session->Seen() : state.history;
+}
+
+int ReviewWindow::StepOnShow() const
+{
+    return session ? session->ShownStep() : state.viewStep;
+}
+
+void ReviewWindow::ShowStep()
+{
+    const int step = StepOnShow();
+    flowStrip->SetShownStep(step);
+    model.SetShownStep(step);
+    if (step < 1 || step > model.rowCount())
+        return;
+    // The keys go on from there; what the player selected stays selected.
+    const QModelIndex line = model.index(step - 1, 0);
+    table->selectionModel()->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+    table->scrollTo(line);
+}
+
 void ReviewWindow::Refresh()
 {
-    model.SetGame(state.history, state.firstMover);
+    const PositionList& history = History();
+    model.SetGame(history, state.firstMover);
     const std::vector<StepReview>& reviews = model.Reviews();
-    flowStrip->SetGame(state.history, state.firstMover, reviews);
+    flowStrip->SetGame(history, state.firstMover, reviews);
     Tally player;
     Tally computer;
     for (const StepReview& review : reviews)
@@ -139,7 +182,7 @@ void ReviewWindow::Refresh()
                          .arg(computer.good)
                          .arg(computer.mistakes));
 
-    const bool beyondDepth = ComputerMissedBeyondDepth(reviews, state);
+    const bool beyondDepth = ComputerMissedBeyondDepth(reviews, history, state);
     if (beyondDepth) {
         depthNote->setText(
             QStringLiteral("电脑只认识每行不超过 %1 张的局面（深度 %1），这一步超出了它的表。")
@@ -147,9 +190,7 @@ void ReviewWindow::Refresh()
     }
     depthNote->setVisible(beyondDepth);
 
-    // Keep the step the board shows in sight.
-    if (state.viewStep >= 1 && state.viewStep <= model.rowCount())
-        table->scrollTo(model.index(state.viewStep - 1, 0));
+    ShowStep();
 }
 
 } // namespace pellix

@@ -10,10 +10,13 @@ class QLabel;
 namespace pellix {
 
 class GameFlowStrip;
+class GameSession;
 
 // "复盘": every step of the game with its verdict and, for a mistake, the move
-// that would have won, under a strip that shows the flow of the game. It only
-// shows; activating a line (or a cell of the strip) asks for its step on the board.
+// that would have won, under a strip that shows the flow of the game and a line
+// that explains it. It only shows; activating a line (or a cell of the strip)
+// asks for its step on the board. Following a session, it reviews the game as
+// seen, and its current line and the strip's mark are the step shown.
 class ReviewWindow : public CompanionDock
 {
     Q_OBJECT
@@ -21,8 +24,11 @@ class ReviewWindow : public CompanionDock
 public:
     explicit ReviewWindow(const GameState& state, QWidget* owner = nullptr);
 
+    void Follow(const GameSession* session);
     // Reviews the game in the state again, from the start.
     void Refresh();
+    // Makes the shown step's line the current one, and marks it on the strip.
+    void ShowStep();
     void SetCardColor(const QColor& color);
     int PreferredWidth() const override;
 
@@ -30,6 +36,7 @@ public:
 
     QLabel* summary = nullptr;
     GameFlowStrip* flowStrip = nullptr;
+    QLabel* legend = nullptr;
     CopyableTableView* table = nullptr;
     QLabel* depthNote = nullptr;
 
@@ -37,7 +44,11 @@ Q_SIGNALS:
     void stepChosen(int step);
 
 private:
+    const PositionList& History() const;
+    int StepOnShow() const;
+
     const GameState& state;
+    const GameSession* session = nullptr;
     ReviewModel model;
     int preferredWidth = 0;
 };

@@ -1,5 +1,7 @@
 #include "StrategyWindow.h"
 
+#include "GameSession.h"
+
 #include "Placement.h"
 #include "Theory.h"
 
@@ -142,6 +144,15 @@ bool StrategyWindow::eventFilter(QObject* watched, QEvent* event)
     return CompanionDock::eventFilter(watched, event);
 }
 
+void StrategyWindow::Follow(const GameSession* followed)
+{
+    session = followed;
+    connect(session, &GameSession::stepShown, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+}
+
 void StrategyWindow::Refresh()
 {
     ShowStep();
@@ -162,10 +173,12 @@ void StrategyWindow::ShowStep()
         verdict->setText(QStringLiteral("还没有开始游戏"));
         return;
     }
-    const int step = std::clamp(state.viewStep, 0, static_cast<int>(state.history.size()) - 1);
-    const Position& shown = *state.history[static_cast<std::size_t>(step)];
+    const PositionList& history = session ? session->Seen() : state.history;
+    const int step = std::clamp(session ? session->ShownStep() : state.viewStep, 0,
+                                static_cast<int>(history.size()) - 1);
+    const Position& shown = *history[static_cast<std::size_t>(step)];
     // The initial counts set the width, so the columns keep still through the game.
-    const Position& initial = *state.history.front();
+    const Position& initial = *history.front();
     const std::int32_t fullest = *std::max_element(initial.begin(), initial.end());
     const int bits = std::max(4,
                               static_cast<int>(std::bit_width(

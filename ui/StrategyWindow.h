@@ -8,6 +8,8 @@ class QScrollArea;
 
 namespace pellix {
 
+class GameSession;
+
 // "玩法与策略": the rules and the winning method, then the step the board shows
 // worked through in binary with its verdict for the side to move. It only
 // shows; closing hides it. It scrolls where the panel is short.
@@ -18,6 +20,8 @@ class StrategyWindow : public CompanionDock
 public:
     explicit StrategyWindow(const GameState& state, QWidget* owner = nullptr);
 
+    // Follows a session: works through its shown step whenever it changes.
+    void Follow(const GameSession* session);
     // Works through the step the board shows again.
     void Refresh();
     int PreferredWidth() const override { return 460; }
@@ -38,6 +42,7 @@ private:
     void FitTextHeight();
 
     const GameState& state;
+    const GameSession* session = nullptr;
 };
 
 } // namespace pellix

@@ -3,10 +3,14 @@
 #include "About.h"
 #include "BoardAnimation.h"
 #include "DonationForm.h"
+#include "GameNarrator.h"
+#include "GameStatusBar.h"
 #include "Placement.h"
 #include "PlainMessage.h"
+#include "ResultPanel.h"
 #include "ReviewWindow.h"
 #include "ScreenFit.h"
+#include "SidePanels.h"
 #include "SiteSettings.h"
 #include "StrategyWindow.h"
 #include "Tips.h"
@@ -26,10 +30,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QTableWidget>
-#include <QTime>
-#include <QTimer>
 
 #include <limits>
 
@@ -37,8 +38,6 @@ namespace {
 
 constexpr int kClientWidth = 888;
 constexpr int kClientHeight = 578;
-constexpr int kStatusHeight = 26;
-constexpr int kScoreWidth = 130;
 constexpr int kMinimumClientWidth = 650; // the score pane clear of the clock
 constexpr int kMinimumClientHeight = 440;
 // The settings column beside the board, and the narrowest board worth playing on.
@@ -64,22 +63,24 @@ using pellix::Place;
 
 TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     : QMainWindow(parent)
-    , game(std::move(random))
+    , session(std::move(random))
 {
     BuildLayout();
     BuildMenus();
-    BuildStatusBar();
+    rzstsbr2 = new pellix::GameStatusBar(kClientWidth, this);
+    setStatusBar(rzstsbr2);
+    rzfldsts3 = rzstsbr2->rzfldsts3;
+    rzfldsts1 = rzstsbr2->rzfldsts1;
+    rzfldsts4 = rzstsbr2->rzfldsts4;
+    jvclck1 = rzstsbr2->jvclck1;
+    scorePane = rzstsbr2->scorePane;
+    hintPane = rzstsbr2->hintPane;
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     BuildShortcuts();
-    BuildCompanions();
-    BuildStory();
     img1->ResizeBitmap();
-    DrawBoard();
-    game.firstMover = 0;
-    SetUpGrid();
-    UpdateGrid();
-    cardColor = kStartColor;
+    img1->SetCardColor(pellix::ToQColor(cardColor));
+    Connect();
     colorItems = {mniN2, mniN3, mniN4, mniN5, mniN6, mniN7, mniN8};
-    game.viewStep = 0;
 }
 
 TForm1::~TForm1()
@@ -138,7 +139,7 @@ void TForm1::BuildLayout()
         palette.setColor(QPalette::HighlightedText, Qt::black);
         advstrngrd1->setPalette(palette);
     }
-    gridDelegate = new pellix::MoveGridDelegate(advstrngrd1);
+    gridDelegate = new pellix::MoveGridDelegate(kInputColumn, advstrngrd1);
     gridDelegate->getEditorType = [this](int column, int row, pellix::EditorType& editor) {
         advstrngrd1GetEditorType(column, row, editor);
     };
@@ -146,7 +147,7 @@ void TForm1::BuildLayout()
 
     btn3 = Place(new QPushButton(QStringLiteral("输入"), client), "btn3", 9, 314, 222, 25);
     lbl3 = Place(new QLabel(QStringLiteral("Step"), client), "lbl3", 9, 349, 22, 13);
-    cbb3 = Place(new QComboBox(client), "cbb3", 38, 345, 193, 21);
+    cbb3 = Place(new pellix::StepList(client), "cbb3", 38, 345, 193, 21);
     mmo1 = Place(new pellix::MoveLogView(client), "mmo1", 8, 372, 223, 175);
     mmo1->setReadOnly(true);
     mmo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -303,83 +304,8 @@ void TForm1::BuildMenus()
     connect(strategyItem, &QAction::triggered, this, &TForm1::StrategyClick);
 }
 
-void TForm1::BuildStatusBar()
-{
-    rzstsbr2 = new QStatusBar(this);
-    rzstsbr2->setObjectName(QStringLiteral("rzstsbr2"));
-    rzstsbr2->setFixedHeight(kStatusHeight);
-    rzstsbr2->setSizeGripEnabled(false);
-    rzstsbr2->setStyleSheet(
-        QStringLiteral("QStatusBar#rzstsbr2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                       " stop:0 #fdfdfd, stop:1 #d6dbe4); }"
-                       "QStatusBar#rzstsbr2::item { border: none; }"
-                       "QLabel#rzfldsts4 { border: 3px groove #b8c0cc; }"));
-    setStatusBar(rzstsbr2);
-
-    // The panes keep the layout's places, which a status bar's own layout would
-    // shift; they give way to a temporary message while one is shown.
-    auto pane = [this](const char* name, const QString& text) {
-        auto* label = new QLabel(text, rzstsbr2);
-        label->setObjectName(QLatin1String(name));
-        label->setFont(TahomaFont(11, true));
-        return label;
-    };
-    rzfldsts3 = pane("rzfldsts3", pellix::site::kAuthorShort);
-    rzfldsts1 = pane("rzfldsts1", QStringLiteral("  Welcome to my Website :"));
-    rzfldsts4 = pane("rzfldsts4", pellix::site::kHost);
-    rzfldsts4->setAlignment(Qt::AlignCenter);
-    scorePane = pane("scorePane", QString());
-    scorePane->setAlignment(Qt::AlignCenter);
-    // The hint's line takes the panes' place; the score stays in view beside it.
-    hintPane = pane("hintPane", QString());
-    hintPane->hide();
-    connect(rzstsbr2, &QStatusBar::messageChanged, this, [this](const QString& message) {
-        for (QLabel* label : {rzfldsts3, rzfldsts1, rzfldsts4, scorePane})
-            label->setVisible(message.isEmpty());
-    });
-
-    jvclck1 = new QLabel(rzstsbr2);
-    jvclck1->setObjectName(QStringLiteral("jvclck1"));
-    // Named for what it is, so a screen reader is not told of every second.
-    jvclck1->setAccessibleName(QStringLiteral("时钟"));
-    jvclck1->setFont(TahomaFont(13, true));
-    jvclck1->setAlignment(Qt::AlignCenter);
-    rzstsbr2->installEventFilter(this);
-
-    // Re-armed for each next full second, so the seconds tick with the system clock.
-    clockTimer = new QTimer(this);
-    clockTimer->setSingleShot(true);
-    clockTimer->setTimerType(Qt::PreciseTimer);
-    connect(clockTimer, &QTimer::timeout, this, &TForm1::ShowClock);
-    ShowClock();
-
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    PlaceStatusPanes();
-}
-
-void TForm1::PlaceStatusPanes()
-{
-    rzfldsts3->setGeometry(0, 0, 89, kStatusHeight);
-    rzfldsts1->setGeometry(89, 0, 165, kStatusHeight);
-    rzfldsts4->setGeometry(254, 0, 114, kStatusHeight);
-    // Anchored to the right edge: 743 of 888.
-    jvclck1->setGeometry(rzstsbr2->width() - (kClientWidth - 743), 0, 113, 25);
-    if (!hintPane->isVisible()) {
-        // Narrower, not under the clock, in a window squeezed onto a small screen.
-        scorePane->setGeometry(368, 0, std::min(kScoreWidth, jvclck1->x() - 368), kStatusHeight);
-        return;
-    }
-    // The hint has the room up to the score, which moves beside the clock.
-    scorePane->setGeometry(jvclck1->x() - kScoreWidth - 4, 0, kScoreWidth, kStatusHeight);
-    const int room = std::max(0, scorePane->x() - 8);
-    hintPane->setGeometry(4, 0, room, kStatusHeight);
-    hintPane->setText(hintPane->fontMetrics().elidedText(hintLine, Qt::ElideRight, room));
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == rzstsbr2 && event->type() == QEvent::Resize)
-        PlaceStatusPanes();
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         FormResize();
     return QMainWindow::eventFilter(watched, event);
@@ -413,13 +339,6 @@ void TForm1::BuildShortcuts()
     rb4->setToolTip(QStringLiteral("你先走第一步"));
     btn3->setToolTip(QStringLiteral("确认这一步（%1，或在输入格上按 %2）")
                          .arg(keyName(Qt::CTRL | Qt::Key_Return), keyName(Qt::Key_Return)));
-}
-
-void TForm1::ShowClock()
-{
-    const QTime now = QTime::currentTime();
-    jvclck1->setText(now.toString(QStringLiteral("HH:mm:ss")));
-    clockTimer->start(1000 - now.msec());
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -475,10 +394,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormShow()
 {
-    if (form2)
-        form2->TableAboutToChange();
-    game.RebuildWinTable();
-    ShowWinTable();
+    session.BuildFirstTable();
 }
 
 void TForm1::FormResize()
@@ -505,10 +421,15 @@ void TForm1::FormResize()
     DrawBoard();
 }
 
+void TForm1::DrawBoard()
+{
+    img1->Redraw();
+}
+
 void TForm1::ShowWinTable()
 {
     if (form2)
-        form2->FillTable(game.winTable, game.rowCount);
+        form2->FillTable(Game().winTable, Game().rowCount);
 }
 
 void TForm1::btn1Click()
@@ -516,26 +437,14 @@ void TForm1::btn1Click()
     animation->Finish();
     // What was being typed belongs to the game that ends here.
     gridDelegate->DiscardOpenEditor();
-    resultAnnounced = false;
     mmo1->clear();
     pellix::GameSettings settings;
     settings.rowCount = cbb1->currentText().toInt();
     settings.depth = cbb2->currentText().toInt();
     settings.computerFirst = rb3->isChecked();
     settings.standardMode = rb1->isChecked();
-    score.Settle(game);
-    // The table window reads the table in place; it must not look while it is rebuilt.
-    const bool rebuild = !game.TableBuiltFor(settings);
-    if (rebuild && form2)
-        form2->TableAboutToChange();
-    game.StartGame(settings);
-    if (rebuild)
-        ShowWinTable();
-    cbb3->clear();
-    UpdateGrid();
-    // The computer's opening move is seen after a look at the start.
-    ShowNewSteps(0, true);
-    DrawBoard();
+    session.StartGame(settings);
+    FocusBoardForPlayer();
 }
 
 void TForm1::btn2Click()
@@ -549,14 +458,16 @@ void TForm1::btn2Click()
 
 void TForm1::btn3Click()
 {
+    // A move is played only on a position that has been seen: during the
+    // showing, or right after it was cut short, the press only finishes it.
+    const bool settled = animation->IsSettled();
     animation->Finish();
     gridDelegate->CommitOpenEditor();
-    if (!game.HasGame() || game.IsGameOver())
+    if (!settled || !Game().HasGame() || Game().IsGameOver())
         return;
-    const int before = static_cast<int>(game.history.size()) - 1;
 
-    pellix::Position entered(static_cast<std::size_t>(game.rowCount), 0);
-    for (int row = 1; row <= game.rowCount; ++row) {
+    pellix::Position entered(static_cast<std::size_t>(Game().rowCount), 0);
+    for (int row = 1; row <= Game().rowCount; ++row) {
         const QString text = CellText(row, kInputColumn);
         if (text.isEmpty()) {
             Inform(QStringLiteral("请输入 第【%1】行 的数据!!").arg(row));
@@ -571,8 +482,8 @@ void TForm1::btn3Click()
         entered[static_cast<std::size_t>(row) - 1] = static_cast<std::int32_t>(*value);
     }
 
-    const int changedRow = pellix::FirstChangedRow(game.Latest(), entered);
-    switch (game.PlayerMove(entered)) {
+    const int changedRow = pellix::FirstChangedRow(Game().Latest(), entered);
+    switch (session.PlayMove(entered)) {
     case pellix::PlayerMoveResult::NoGame:
     case pellix::PlayerMoveResult::GameOver:
         return;
@@ -587,14 +498,6 @@ void TForm1::btn3Click()
         return;
     case pellix::PlayerMoveResult::Accepted:
         break;
-    }
-    UpdateGrid();
-    ShowNewSteps(before);
-    DrawBoard();
-    if (game.ComputerReply()) {
-        UpdateGrid();
-        ShowNewSteps(before);
-        DrawBoard();
     }
     if (QTableWidgetItem* item = advstrngrd1->item(changedRow, kInputColumn))
         advstrngrd1->scrollToItem(item);
@@ -616,10 +519,10 @@ void TForm1::ShowInvalidNumber(const QString& text)
 
 void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& editor)
 {
-    if (!game.HasGame() || column != kInputColumn)
+    if (!Game().HasGame() || column != kInputColumn)
         return;
     editor = pellix::EditorType::SpinEdit;
-    const pellix::Position& latest = game.Latest();
+    const pellix::Position& latest = Game().Latest();
     if (row < 1 || row > static_cast<int>(latest.size()))
         return;
     gridDelegate->spinEdit.minValue = 0;
@@ -657,9 +560,11 @@ void TForm1::ColorItemClick(QAction* item, pellix::TColor color)
     cardColor = color;
     UncheckColorItems();
     item->setChecked(true);
-    DrawBoard();
+    img1->SetCardColor(pellix::ToQColor(cardColor));
     if (review)
         review->SetCardColor(pellix::ToQColor(cardColor));
+    if (resultPanel && resultPanel->isVisible())
+        ShowResult();
 }
 
 void TForm1::mniAbout2Click()
@@ -682,4 +587,174 @@ void TForm1::mniHowtouse1Click()
 void TForm1::mniwwwvelmorcom1Click()
 {
     pellix::OpenWebAddress(pellix::site::HomePage(), this);
+}
+
+void TForm1::Connect()
+{
+    animation = new pellix::BoardAnimation(this);
+    connect(animationItem, &QAction::toggled, animation, &pellix::BoardAnimation::SetEnabled);
+    // The pace shows each new step; only then is it seen.
+    connect(&session, &pellix::GameSession::stepsAdded, animation, &pellix::BoardAnimation::Play);
+    connect(animation, &pellix::BoardAnimation::stepBegins, &session, &pellix::GameSession::Reveal);
+    connect(&session, &pellix::GameSession::tableAboutToChange, this, [this] {
+        if (form2)
+            form2->TableAboutToChange();
+    });
+    connect(&session, &pellix::GameSession::tableChanged, this, &TForm1::ShowWinTable);
+    connect(&session, &pellix::GameSession::gameShown, this, [this] {
+        if (!Game().IsGameOver())
+            resultAnnounced = false;
+    });
+    // The views; the window's own reading of the shown step comes after them.
+    advstrngrd1->Follow(&session);
+    cbb3->Follow(&session);
+    mmo1->Follow(&session);
+    rzstsbr2->Follow(&session);
+    img1->Follow(&session, animation);
+    new pellix::GameNarrator(&session, img1);
+    connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
+    connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
+    connect(img1, &pellix::BoardView::lookBackClicked, this,
+            [this] { ShowStep(session.LastStep()); });
+    sidePanels = new pellix::SidePanels(this, kControlsWidth + kBoardFloor,
+                                        [this](int panelWidth) { FitToScreen(panelWidth); });
+    StepShown();
+}
+
+void TForm1::StepShown()
+{
+    const pellix::GameState& game = Game();
+    takeBackItem->setEnabled(game.TakeBackStep() >= 0);
+    continueItem->setEnabled(!session.IsShowing() && game.CanContinueFrom(game.viewStep));
+    hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
+    // The result panel first: at the end it takes the focus from the board.
+    ShowResult();
+    if (img1->hasFocus() && !img1->IsInPlay())
+        focusNextChild(); // the keys that chose there take nothing any more
+}
+
+void TForm1::ShowResult()
+{
+    if (!session.EndShown()) {
+        if (resultPanel)
+            resultPanel->hide();
+        return;
+    }
+    if (!resultPanel)
+        BuildResultPanel();
+    const pellix::GameState& game = Game();
+    resultPanel->ShowResult(!game.PlayerLost(), pellix::WinnerLine(game),
+                            pellix::ToQColor(cardColor));
+    // A game the computer won without a move of the player's has nothing to take back.
+    resultPanel->takeBackButton->setEnabled(game.TakeBackStep() >= 0);
+    // Once per ending: the panel takes the focus, so the result is read out.
+    if (!resultAnnounced) {
+        resultAnnounced = true;
+        resultPanel->playAgainButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TForm1::BuildResultPanel()
+{
+    resultPanel = new pellix::ResultPanel(img1);
+    connect(resultPanel->playAgainButton, &QPushButton::clicked, btn1, &QPushButton::click);
+    connect(resultPanel->reviewButton, &QPushButton::clicked, this, [this] {
+        reviewItem->setChecked(true);
+        ReviewClick(true);
+    });
+    connect(resultPanel->takeBackButton, &QPushButton::clicked, this, &TForm1::TakeBackClick);
+    // The panel's buttons come after the grid in the tab order, where the board
+    // is, which takes no focus while the panel shows.
+    setTabOrder(advstrngrd1, resultPanel->playAgainButton);
+    setTabOrder(resultPanel->playAgainButton, resultPanel->reviewButton);
+    setTabOrder(resultPanel->reviewButton, resultPanel->takeBackButton);
+}
+
+void TForm1::FocusBoardForPlayer()
+{
+    const pellix::GameState& game = Game();
+    if (game.HasGame() && !game.IsGameOver() && game.IsPlayerToMoveAfter(session.LastStep())
+        && img1->IsInPlay())
+        img1->setFocus(Qt::OtherFocusReason);
+}
+
+// The board's move goes the way of a typed one: into the input column, then "输入".
+void TForm1::PlayBoardMove(pellix::Move move)
+{
+    if (!img1->IsPlayable())
+        return;
+    gridDelegate->CommitOpenEditor();
+    advstrngrd1->FillInputColumn(pellix::Apply(Game().Latest(), move));
+    btn3Click();
+}
+
+void TForm1::TakeBackClick()
+{
+    animation->Finish();
+    gridDelegate->CommitOpenEditor();
+    if (session.TakeBack())
+        FocusBoardForPlayer();
+}
+
+void TForm1::ContinueFromStepClick()
+{
+    animation->Finish();
+    gridDelegate->CommitOpenEditor();
+    if (session.ContinueFromShownStep())
+        FocusBoardForPlayer();
+}
+
+void TForm1::HintClick()
+{
+    animation->Finish();
+    gridDelegate->CommitOpenEditor();
+    session.GiveHint();
+}
+
+void TForm1::ReviewClick(bool open)
+{
+    if (open && !review) {
+        review = new pellix::ReviewWindow(Game(), this);
+        review->Follow(&session);
+        review->SetCardColor(pellix::ToQColor(cardColor));
+        connect(review, &pellix::ReviewWindow::stepChosen, this, &TForm1::ShowStep);
+    }
+    if (open)
+        review->Refresh();
+    sidePanels->Toggle(review, reviewItem, strategy, open);
+}
+
+void TForm1::StrategyClick(bool open)
+{
+    if (open && !strategy) {
+        strategy = new pellix::StrategyWindow(Game(), this);
+        strategy->Follow(&session);
+    }
+    if (open)
+        strategy->Refresh();
+    sidePanels->Toggle(strategy, strategyItem, review, open);
+}
+
+void TForm1::ShowStep(int step)
+{
+    if (step < 0 || step >= cbb3->count())
+        return;
+    cbb3->setCurrentIndex(step);
+    cbb3Change(step);
+}
+
+void TForm1::cbb3Change(int index)
+{
+    animation->Finish();
+    session.ChooseStep(index);
+}
+
+QString TForm1::CellText(int row, int column) const
+{
+    return advstrngrd1->CellText(row, column);
+}
+
+QString TForm1::StepText(int step) const
+{
+    return pellix::StepText(Game().history, step, Game().firstMover);
 }

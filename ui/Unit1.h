@@ -2,9 +2,11 @@
 
 #include "Board.h"
 #include "Colors.h"
-#include "GameState.h"
+#include "GameSession.h"
+#include "GameStatusBar.h"
+#include "GameTexts.h"
 #include "MoveGrid.h"
-#include "Score.h"
+#include "StepList.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -21,20 +23,20 @@ class QRadioButton;
 class QStatusBar;
 class QTableWidget;
 class QTableWidgetItem;
-class QTimer;
 class TForm2;
 
 namespace pellix {
 class BoardAnimation;
-class CompanionDock;
 class ResultPanel;
 class ReviewWindow;
+class SidePanels;
 class StrategyWindow;
 } // namespace pellix
 
 // The main window: settings, the move grid, step list and log, the board, and
-// the menus. It reads its controls, asks the game state to act, and rebuilds its
-// views from that state.
+// the menus. It builds the controls and connects them: its handlers read the
+// controls and ask the game session to act; the board's pace says when a new
+// step is seen; every view follows the session and shows that step.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -51,7 +53,8 @@ public:
     // The winning-positions window that every table build is listed in.
     void SetTableWindow(TForm2* window) { form2 = window; }
 
-    const pellix::GameState& Game() const { return game; }
+    const pellix::GameSession& Session() const { return session; }
+    const pellix::GameState& Game() const { return session.Game(); }
     pellix::TColor CardColor() const { return cardColor; }
     QString CellText(int row, int column) const;
     QString StepText(int step) const;
@@ -79,13 +82,13 @@ public:
     // Open or close the panels beside the board.
     void ReviewClick(bool open);
     void StrategyClick(bool open);
-    pellix::ScoreTally Score() const { return score.Standing(game); }
+    pellix::ScoreTally Score() const { return session.Score(); }
     // The panels beside the board; null until first opened.
     pellix::ReviewWindow* Review() const { return review; }
     pellix::StrategyWindow* Strategy() const { return strategy; }
-    // Shows new steps happen on the board.
+    // The board's pace: shows new steps happen.
     pellix::BoardAnimation* Animation() const { return animation; }
-    // Shows a step on the board as choosing it in the step list does.
+    // Shows a step as choosing it in the step list does.
     void ShowStep(int step);
 
 protected:
@@ -96,16 +99,11 @@ protected:
 private:
     void BuildLayout();
     void BuildMenus();
-    void BuildStatusBar();
-    void SetUpGrid();
     void BuildShortcuts();
-    void PlaceStatusPanes();
+    // The session to its pace and its views.
+    void Connect();
     // panelWidth: the room a panel just docked beside the board takes.
     void FitToScreen(int panelWidth = -1);
-    QTableWidgetItem* GridItem(int row, int column) const;
-    void SetCell(int row, int column, const QString& text);
-    QString WinnerLine() const;
-    void UpdateGrid();
     void DrawBoard();
     void ShowWinTable();
     void SyncDepth();
@@ -113,45 +111,23 @@ private:
     void ColorItemClick(QAction* item, pellix::TColor color);
     void Inform(const QString& text);
     void ShowInvalidNumber(const QString& text);
-    void ShowClock();
-    void BuildCompanions();
-    // After the history changed and was listed: the review, the score, the hint
-    // line, and what StepShown refreshes.
-    void HistoryShown();
-    void FillInputColumn(const pellix::Position& counts);
-    // After another step was chosen to be shown: what the menu offers and the
-    // strategy view. Not on every drawing: the hover preview redraws often.
+    // The shown step changed: what the menu offers, the result panel, the focus.
     void StepShown();
-    // Cuts the game back to step and shows it as if played to there.
-    void CutBackTo(int step);
-    // The board's story: moves seen happen, the line under the caption, the
-    // result panel and the start prompt.
-    void BuildStory();
+    void ShowResult();
     void BuildResultPanel();
-    // Steps after from were added: the board shows them happen.
-    void ShowNewSteps(int from, bool beatFirst = false);
-    // The result panel over the board at the end of a game, when its last step shows.
-    void ShowResult(bool lastStepShown);
-    // Opens a panel beside the board (or closes it), its menu item following.
-    void ToggleCompanion(pellix::CompanionDock* dock, QAction* item, pellix::CompanionDock* other,
-                         bool open);
-    // The hint belongs to the position it was given for: its line in the
-    // status bar, its preview and what it wrote into the input column.
-    void ShowHintLine(const QString& text);
-    void DropHint();
+    // A game started or changed under the player's hand: the board takes the
+    // keys when it is the player's move.
+    void FocusBoardForPlayer();
 
-    pellix::GameState game;
+    pellix::GameSession session;
     pellix::TColor cardColor = kStartColor;
     QList<QAction*> colorItems;
     TForm2* form2 = nullptr;
     pellix::ReviewWindow* review = nullptr;
     pellix::StrategyWindow* strategy = nullptr;
     pellix::BoardAnimation* animation = nullptr;
-    bool resultAnnounced = false; // the result panel has taken the focus for this game
-    bool companionsWidened = false; // the window grew once to make room for a panel
-    pellix::RunScore score;
-    QString hintLine; // empty while no hint is shown
-    std::vector<QString> hintCells; // the input column as the hint wrote it
+    pellix::SidePanels* sidePanels = nullptr;
+    bool resultAnnounced = false; // the result panel has taken the focus for this ending
     bool shownOnce = false;
 
 public:
@@ -172,10 +148,10 @@ public:
     pellix::MoveGridDelegate* gridDelegate = nullptr;
     QPushButton* btn3 = nullptr;
     QLabel* lbl3 = nullptr;
-    QComboBox* cbb3 = nullptr;
+    pellix::StepList* cbb3 = nullptr;
     pellix::MoveLogView* mmo1 = nullptr;
     pellix::BoardView* img1 = nullptr;
-    QStatusBar* rzstsbr2 = nullptr;
+    pellix::GameStatusBar* rzstsbr2 = nullptr;
     QLabel* rzfldsts3 = nullptr;
     QLabel* rzfldsts1 = nullptr;
     QLabel* rzfldsts4 = nullptr;
@@ -183,7 +159,6 @@ public:
     QLabel* scorePane = nullptr;
     QLabel* hintPane = nullptr;
     pellix::ResultPanel* resultPanel = nullptr; // made at the end of the first game
-    QTimer* clockTimer = nullptr;
     QAction* newGameItem = nullptr;
     QAction* mniExit1 = nullptr;
     QActionGroup* colorGroup = nullptr;

@@ -331,9 +331,10 @@ TEST(Accessibility, MovesAndTheEndAreAnnounced)
         // Play on to the end: the last announcement is the result, and the
         // panel takes the focus.
         for (int turn = 0; turn < 30 && !f.Game().IsGameOver(); ++turn) {
+            ASSERT_TRUE(w.Settle());
             w.TakeOneFromFirstRow();
-            f.Animation()->Finish();
         }
+        ASSERT_TRUE(w.Settle());
         ASSERT_TRUE(f.Game().IsGameOver());
         const QString title = f.resultPanel->title->text();
         const QString result = title + (title == QStringLiteral("你输了") ? "。" : "")

@@ -83,8 +83,9 @@ QImage Board(const Window& w)
 } // namespace
 
 // The player's move is seen land, then a beat, then the computer's; a forced
-// last card is a beat of its own; meanwhile the game, grid, list and log are
-// already there, and at the end the picture is the step's own.
+// last card is a beat of its own. The game has moved on at once, but the step
+// list and the log show only what the board has shown, and at the end the
+// picture is the step's own.
 TEST(Animation, ShowsEachNewStepInTurnWhileTheGameIsAlreadyThere)
 {
     Window w({0}, true);
@@ -96,16 +97,18 @@ TEST(Animation, ShowsEachNewStepInTurnWhileTheGameIsAlreadyThere)
     w.form1->btn3->click();
     w.form1->Animation()->Finish();
     ASSERT_EQ(w.History().back(), (Position{0, 5, 5}));
+    ASSERT_TRUE(w.Settle());
     shown.emplace(w.form1->Animation());
     w.form1->advstrngrd1->item(1, TForm1::kInputColumn)->setText(QStringLiteral("0"));
     w.form1->btn3->click();
 
-    // Everything but the board has moved on at once.
+    // The game has moved on; the list and the log wait for the board.
     ASSERT_EQ(w.History().size(), 6u);
     EXPECT_EQ(w.History()[3], (Position{0, 0, 5}));
     EXPECT_EQ(w.History()[4], (Position{0, 0, 1}));
-    EXPECT_EQ(w.form1->cbb3->count(), 6);
-    EXPECT_TRUE(w.Log().endsWith(QStringLiteral("~~")));
+    EXPECT_EQ(w.form1->cbb3->count(), 4);
+    EXPECT_EQ(w.form1->cbb3->currentIndex(), 3);
+    EXPECT_FALSE(w.Log().endsWith(QStringLiteral("~~")));
     EXPECT_EQ(w.form1->Game().viewStep, 5);
     // The board starts on the player's move, its cards still fading.
     EXPECT_TRUE(w.form1->Animation()->IsRunning());
@@ -127,6 +130,8 @@ TEST(Animation, ShowsEachNewStepInTurnWhileTheGameIsAlreadyThere)
     EXPECT_EQ(Board(w), Board(still));
     EXPECT_NE(Board(w), start);
     EXPECT_TRUE(AnimationIdle(w));
+    EXPECT_EQ(w.form1->cbb3->count(), 6);
+    EXPECT_TRUE(w.Log().endsWith(QStringLiteral("~~")));
 }
 
 // The picture half way: the cards the step takes are paler than the card
@@ -156,7 +161,7 @@ TEST(Animation, TheTakenCardsFadeOutOfTheirSlots)
 }
 
 // Nothing waits on the animation: a click, a key, a new game, a step chosen or
-// a take-back first finishes it, then acts.
+// a take-back first finishes it; the commands then act.
 TEST(Animation, AnyInputFinishesItAtOnceAndThenActs)
 {
     struct Case
@@ -166,17 +171,17 @@ TEST(Animation, AnyInputFinishesItAtOnceAndThenActs)
         std::function<void(Window&)> check;
     };
     const Case cases[] = {
+        // On the board a press only finishes the showing: the position it
+        // would act on has not been seen.
         {"a click on a card",
          [](Window& w) {
              const BoardGeometry g = BoardGeometry::For({3, 5, 7}, w.form1->img1->size());
              QTest::mouseClick(w.form1->img1, Qt::LeftButton, {},
                                g.CardTopLeft(1, 2) + QPoint(g.cardWidth / 2, g.cardHeight / 2));
          },
-         // Played on the finished picture, so now the click's own move is shown.
          [](Window& w) {
-             ASSERT_GE(w.History().size(), 4u);
-             EXPECT_EQ(w.History()[3][1], 2);
-             EXPECT_EQ(w.form1->Animation()->Step(), 3);
+             EXPECT_EQ(w.History().size(), 3u);
+             EXPECT_TRUE(AnimationIdle(w));
          }},
         {"a key on the board",
          [](Window& w) {
@@ -185,7 +190,7 @@ TEST(Animation, AnyInputFinishesItAtOnceAndThenActs)
          },
          [](Window& w) {
              EXPECT_TRUE(AnimationIdle(w));
-             EXPECT_TRUE(w.form1->img1->Choice().has_value());
+             EXPECT_FALSE(w.form1->img1->Choice().has_value());
          }},
         {"Ctrl+N",
          [](Window& w) { QTest::keyClick(w.form1.get(), Qt::Key_N, Qt::ControlModifier); },
@@ -257,8 +262,8 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
         QString text;
     };
     const Case earlier[] = {
-        {0, QStringLiteral("轮到你了（正在回看第 0 步）")},
-        {1, QStringLiteral("你从第 3 行拿走 3 张（正在回看第 1 步）")},
+        {0, QStringLiteral("轮到你了（正在回看第 0 步，选最后一步继续对局）")},
+        {1, QStringLiteral("你从第 3 行拿走 3 张（正在回看第 1 步，选最后一步继续对局）")},
     };
     for (const Case& c : earlier) {
         w.Choose(w.form1->cbb3, QStringLiteral("Step %1").arg(c.step));
@@ -271,7 +276,8 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
     PlayToALastCard(last);
     EXPECT_EQ(lineOf(last), QStringLiteral("只剩一张牌，只能拿走它"));
     last.Choose(last.form1->cbb3, QStringLiteral("Step 3"));
-    EXPECT_EQ(lineOf(last), QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步）"));
+    EXPECT_EQ(lineOf(last),
+              QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步，选最后一步继续对局）"));
     Window computer;
     computer.NewGame(3, true);
     EXPECT_EQ(lineOf(computer), QStringLiteral("电脑从第 1 行拿走 1 张，轮到你了"));
@@ -380,8 +386,9 @@ TEST(ResultPanel, TakesTheFocusFromTheBoardWithNoStopOnTheWay)
     QObject listening; // goes before what it fills
     QObject::connect(qApp, &QApplication::focusChanged, &listening,
                      [&](QWidget*, QWidget* now) { focused.push_back(now); });
-    // Each key finishes the showing of the move before it.
+    // Each move once the one before has been shown.
     for (int turn = 0; turn < 40 && !f.Game().IsGameOver(); ++turn) {
+        ASSERT_TRUE(w.Settle());
         QTest::keyClick(f.img1, Qt::Key_Down);
         QTest::keyClick(f.img1, Qt::Key_Return);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardAnimation.h"
 #include "Reference.h"
 #include "Tips.h"
 #include "Unit1.h"
@@ -155,6 +156,12 @@ struct Window
         form1->advstrngrd1->item(row, TForm1::kInputColumn)
             ->setText(QString::number(latest[static_cast<std::size_t>(row)] - 1));
         form1->btn3->click();
+    }
+    // Waits until the board has shown every step and a move may be played on
+    // the last: a press before that only finishes the showing.
+    bool Settle() const
+    {
+        return QTest::qWaitFor([this] { return form1->Animation()->IsSettled(); }, 5000);
     }
     QString Log() const { return form1->mmo1->toPlainText(); }
     std::vector<Position> History() const

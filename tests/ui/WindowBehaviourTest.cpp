@@ -623,7 +623,7 @@ TEST(MoveLog, ANewestLineInViewStaysInViewWhenTheWindowIsResized)
     EXPECT_EQ(log->verticalScrollBar()->value(), 0);
 }
 
-TEST(StatusBar, PanesKeepTheirPlacesAndGiveWayToMessages)
+TEST(StatusBar, PanesKeepTheirPlaces)
 {
     Window w;
     TForm1& f = *w.form1;
@@ -645,18 +645,6 @@ TEST(StatusBar, PanesKeepTheirPlacesAndGiveWayToMessages)
     EXPECT_EQ(f.jvclck1->width(), 113);
     for (const auto& [pane, place] : panes)
         EXPECT_EQ(pane->geometry(), place) << pane->objectName().toStdString();
-
-    f.statusBar()->showMessage(QStringLiteral("正在生成必胜表…"));
-    for (const auto& [pane, place] : panes)
-        EXPECT_FALSE(pane->isVisible()) << pane->objectName().toStdString();
-    f.statusBar()->clearMessage();
-    for (const auto& [pane, place] : panes)
-        EXPECT_TRUE(pane->isVisible()) << pane->objectName().toStdString();
-
-    // A message with a timeout gives the panes back by itself.
-    f.statusBar()->showMessage(QStringLiteral("完成"), 30);
-    EXPECT_FALSE(f.rzfldsts1->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.rzfldsts1->isVisible(); }, 2000));
 }
 
 TEST(MainWindowMenus, FileHoldsNewGameAndExitWhichClosesTheWindow)
