@@ -178,6 +178,7 @@ BoardView::BoardView(QWidget* parent)
     // A Tab stop to begin with, so the window can link it into its tab order;
     // following a session takes it out of play until a game begins.
     setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("牌桌"));
 }
 
 void BoardView::Follow(const GameSession* followed, const BoardAnimation* stepPace)
@@ -212,6 +213,14 @@ void BoardView::ShowSession()
         SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()));
     }
     Redraw();
+}
+
+void BoardView::TakeKeysOnPlayersTurn()
+{
+    const GameState& game = session->Game();
+    if (game.HasGame() && !game.IsGameOver() && game.IsPlayerToMoveAfter(session->LastStep())
+        && inPlay)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void BoardView::ShowHint()

@@ -74,6 +74,9 @@ public:
     QImage& Bitmap() { return bitmap; }
     // Makes the bitmap as large as the widget, at the screen's pixel density.
     void ResizeBitmap();
+    // A game started or changed under the player's hand: the board takes the
+    // keys when it is the player's turn.
+    void TakeKeysOnPlayersTurn();
     // Paints the picture of the shown step into the bitmap, and nothing else.
     void Redraw();
 

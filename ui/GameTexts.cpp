@@ -58,6 +58,23 @@ QString ResultTitle(bool playerWon)
     return playerWon ? QStringLiteral("你赢了！") : QStringLiteral("你输了");
 }
 
+QString RefusalText(PlayerMoveResult result)
+{
+    switch (result) {
+    case PlayerMoveResult::Unchanged:
+        return QStringLiteral("请输入与上一步不同的数据!!");
+    case PlayerMoveResult::MoreThanOneRow:
+        return QStringLiteral("每次仅能减一行数据，请修改输入的数据!!");
+    case PlayerMoveResult::NotALowering:
+        return QStringLiteral("每行只能减少，且不能少于 0，请修改输入的数据!!");
+    case PlayerMoveResult::NoGame:
+    case PlayerMoveResult::GameOver:
+    case PlayerMoveResult::Accepted:
+        break;
+    }
+    return {};
+}
+
 QString HintText(const Position& pos, Move move)
 {
     if (IsWonForLeaver(Apply(pos, move)))

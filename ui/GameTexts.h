@@ -23,6 +23,10 @@ QString WinnerLine(const GameState& game);
 // The result panel's title: "你赢了！" or "你输了".
 QString ResultTitle(bool playerWon);
 
+// Why a move the player entered was refused, for its message box; empty for a
+// move that was taken (or when there was nothing to take it on).
+QString RefusalText(PlayerMoveResult result);
+
 // The hint's line for the position pos and its suggested move.
 QString HintText(const Position& pos, Move move);
 

@@ -1,5 +1,6 @@
 #include "MoveGrid.h"
 
+#include "Colors.h"
 #include "GameSession.h"
 #include "GameTexts.h"
 #include "Headings.h"
@@ -21,6 +22,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <limits>
 
 namespace pellix {
 
@@ -249,6 +251,19 @@ MoveGridView::MoveGridView(int inputColumn, QWidget* parent)
                                QStringLiteral("当前"), QStringLiteral("输入")});
     horizontalHeader()->setFont(LayoutFont(QStringLiteral("Tahoma"), 11, true));
     horizontalHeader()->setFixedHeight(22);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // A click on the current cell opens its editor too: the grid does that itself.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Highlight, ToQColor(15387318));
+    colors.setColor(QPalette::HighlightedText, Qt::black);
+    setPalette(colors);
+    setAccessibleName(QStringLiteral("走棋表格"));
+    delegate = new MoveGridDelegate(inputColumn, this);
+    setItemDelegate(delegate);
 }
 
 void MoveGridView::Follow(const GameSession* followed)
@@ -280,6 +295,24 @@ void MoveGridView::SetCellText(int row, int column, const QString& text)
     cell->setText(text);
     // A screen reader names an empty cell too.
     cell->setData(Qt::AccessibleTextRole, text.isEmpty() ? QStringLiteral("空") : QVariant());
+}
+
+MoveGridView::Entry MoveGridView::ReadInputColumn(int rows) const
+{
+    Entry entry;
+    entry.counts.assign(static_cast<std::size_t>(rows), 0);
+    for (int row = 1; row <= rows; ++row) {
+        const QString text = CellText(row, inputColumn);
+        const std::optional<std::int64_t> value = ParseWholeNumber(text);
+        if (!value || *value < std::numeric_limits<std::int32_t>::min()
+            || *value > std::numeric_limits<std::int32_t>::max()) {
+            entry.faultRow = row;
+            entry.faultText = text;
+            return entry;
+        }
+        entry.counts[static_cast<std::size_t>(row) - 1] = static_cast<std::int32_t>(*value);
+    }
+    return entry;
 }
 
 void MoveGridView::FillInputColumn(const Position& counts)
@@ -450,6 +483,13 @@ void MoveLogView::Follow(const GameSession* followed)
     connect(session, &GameSession::gameShown, this, &MoveLogView::ShowGame);
 }
 
+int MoveLogView::HeightForLines(int lines) const
+{
+    return lines * fontMetrics().lineSpacing() + 2 * frameWidth()
+        + 2 * static_cast<int>(document()->documentMargin())
+        + horizontalScrollBar()->sizeHint().height();
+}
+
 void MoveLogView::ShowGame()
 {
     const GameState& game = session->Game();
@@ -468,6 +508,11 @@ void MoveLogView::ShowGame()
 MoveLogView::MoveLogView(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setAccessibleName(QStringLiteral("对局记录"));
     // A smaller box has more to scroll: the range grows under the value, which
     // is moved along while the newest line was in view.
     QScrollBar* lines = verticalScrollBar();

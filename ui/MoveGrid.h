@@ -114,10 +114,20 @@ public:
     explicit MoveGridView(int inputColumn, QWidget* parent = nullptr);
 
     void Follow(const GameSession* session);
+    MoveGridDelegate* Delegate() const { return delegate; }
     // Cells as the layout addresses them: row 0 is the headings, game row i is
     // table row i - 1.
     QString CellText(int row, int column) const;
     void SetCellText(int row, int column, const QString& text);
+    // What the input column holds for rows rows: the counts, or the first row
+    // (from 1) whose cell is empty or holds no whole 32-bit number.
+    struct Entry
+    {
+        Position counts;
+        int faultRow = 0; // 0: every row holds a count
+        QString faultText; // that row's text; empty when the cell is
+    };
+    Entry ReadInputColumn(int rows) const;
     // Writes counts into the input column (only cells whose text changes, so
     // the grid repaints no more than needed).
     void FillInputColumn(const Position& counts);
@@ -140,6 +150,7 @@ private:
     void ShowHint();
 
     const GameSession* session = nullptr;
+    MoveGridDelegate* delegate = nullptr;
     std::vector<QString> hintCells; // the input column as the hint wrote it
     int inputColumn;
     // The input cell a click began on while it was already the current cell.
@@ -157,6 +168,8 @@ public:
     explicit MoveLogView(QWidget* parent = nullptr);
 
     void Follow(const GameSession* session);
+    // The height that shows lines whole lines, its frame and scroll bar included.
+    int HeightForLines(int lines) const;
 
     // Brings the newest line into view, read from its start.
     void ShowNewestLine();

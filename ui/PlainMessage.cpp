@@ -13,6 +13,21 @@ bool IsBidiControl(QChar c)
 
 } // namespace
 
+void InformOfRefusal(const QString& text, QWidget* parent)
+{
+    ShowPlainMessage(QMessageBox::Information, QStringLiteral("Information"), text, parent);
+}
+
+// The entry is quoted as plain text and cut short: a cell may hold any pasted text.
+void ShowInvalidNumber(const QString& cellText, QWidget* parent)
+{
+    constexpr int kQuoteLength = 40;
+    ShowPlainMessage(QMessageBox::Critical, QStringLiteral("Pellix"),
+                     QStringLiteral("'%1' is not a valid integer value")
+                         .arg(QuoteOutsideText(cellText, kQuoteLength)),
+                     parent);
+}
+
 QString QuoteOutsideText(const QString& text, int maxLength)
 {
     QString kept;

@@ -1,6 +1,7 @@
 #include "ResultPanel.h"
 
 #include "BoardColors.h"
+#include "GameSession.h"
 #include "GameTexts.h"
 
 #include <QEvent>
@@ -61,6 +62,24 @@ ResultPanel::ResultPanel(QWidget* board)
     hide();
 }
 
+void ResultPanel::ShowFor(const GameSession& session, const QColor& cardColor)
+{
+    const GameState& game = session.Game();
+    if (!game.IsGameOver())
+        focusTaken = false;
+    if (!session.EndShown()) {
+        hide();
+        return;
+    }
+    ShowResult(!game.PlayerLost(), WinnerLine(game), cardColor);
+    // A game the computer won without a move of the player's has nothing to take back.
+    takeBackButton->setEnabled(game.TakeBackStep() >= 0);
+    if (!focusTaken) {
+        focusTaken = true;
+        playAgainButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& cardColor)
 {
     plate = playerWon ? cardColor : kQuietGrey; // white reads on it at 5.9:1
@@ -81,6 +100,13 @@ void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& 
     show();
     raise();
     update();
+}
+
+void ResultPanel::JoinTabOrderAfter(QWidget* widget)
+{
+    QWidget::setTabOrder(widget, playAgainButton);
+    QWidget::setTabOrder(playAgainButton, reviewButton);
+    QWidget::setTabOrder(reviewButton, takeBackButton);
 }
 
 void ResultPanel::Centre()

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace pellix {
 
+class GameSession;
+
 // Lies over the middle of the board when a game has ended: who won, on a plate
 // in the card colour for the player and in grey for the computer, the log's
 // winner line under it, and the ways on. Return plays again, unless another of
@@ -19,7 +21,12 @@ class ResultPanel : public QFrame
 public:
     explicit ResultPanel(QWidget* board);
 
+    // Shows the session's result while its end is on show, else hides. It
+    // takes the focus once per ending, so the result is read out.
+    void ShowFor(const GameSession& session, const QColor& cardColor);
     void ShowResult(bool playerWon, const QString& winnerLine, const QColor& cardColor);
+    // Puts its buttons in the tab order after widget.
+    void JoinTabOrderAfter(QWidget* widget);
     // The plate behind the texts.
     QColor Plate() const { return plate; }
 
@@ -39,6 +46,7 @@ private:
     void Centre();
 
     QColor plate;
+    bool focusTaken = false; // for the ending on show
 };
 
 } // namespace pellix

@@ -1,5 +1,8 @@
 #include "ScreenFit.h"
 
+#include <QLayout>
+#include <QMainWindow>
+
 #include <QBasicTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -109,6 +112,33 @@ private:
 };
 
 } // namespace
+
+void FitMainWindow(QMainWindow* window, QSize usualMinimum, int floorWidth, int panelWidth)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    window->layout()->activate();
+    const QMargins margins = FrameMargins(window);
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    // The menu and status bars, and the panels docked beside the client.
+    QSize around = window->size() - window->centralWidget()->size();
+    if (panelWidth >= 0)
+        around.setWidth(panelWidth);
+    const QSize room = screen->availableGeometry().size() - frame - around;
+    window->centralWidget()->setMinimumSize(
+        std::min(usualMinimum.width(), std::max(room.width(), floorWidth)),
+        std::min(usualMinimum.height(), room.height()));
+    window->layout()->activate(); // the window's own minimum follows at once, not on the next turn
+    KeepOnScreen(window);
+}
+
+void CentreAndFit(QWidget* window, std::function<void()> fit)
+{
+    if (const QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    FitNowAndOnceFramed(window, std::move(fit));
+}
 
 void FitNowAndOnceFramed(QWidget* window, std::function<void()> fit)
 {

@@ -1,7 +1,10 @@
 #include "SidePanels.h"
 
 #include "CompanionDock.h"
+#include "GameSession.h"
+#include "ReviewWindow.h"
 #include "ScreenFit.h"
+#include "StrategyWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,12 +16,54 @@
 
 namespace pellix {
 
-SidePanels::SidePanels(QMainWindow* mainWindow, int floor, std::function<void(int)> fitToScreen)
+SidePanels::SidePanels(QMainWindow* mainWindow, const GameSession* followed, int floor,
+                       std::function<void(int)> fitToScreen)
     : QObject(mainWindow)
     , window(mainWindow)
+    , session(followed)
     , boardFloor(floor)
     , fit(std::move(fitToScreen))
 { }
+
+void SidePanels::OpenReview(bool open, QAction* item)
+{
+    if (open && !review) {
+        review = new ReviewWindow(session->Game(), window);
+        review->Follow(session);
+        review->SetCardColor(cardColor);
+        connect(review, &ReviewWindow::stepChosen, this, &SidePanels::stepChosen);
+    }
+    if (open)
+        review->Refresh();
+    Toggle(review, item, strategy, open);
+}
+
+void SidePanels::OpenStrategy(bool open, QAction* item)
+{
+    if (open && !strategy) {
+        strategy = new StrategyWindow(session->Game(), window);
+        strategy->Follow(session);
+    }
+    if (open)
+        strategy->Refresh();
+    Toggle(strategy, item, review, open);
+}
+
+void SidePanels::CloseAll()
+{
+    for (CompanionDock* dock :
+         {static_cast<CompanionDock*>(review), static_cast<CompanionDock*>(strategy)}) {
+        if (dock)
+            dock->close();
+    }
+}
+
+void SidePanels::SetCardColor(const QColor& color)
+{
+    cardColor = color;
+    if (review)
+        review->SetCardColor(color);
+}
 
 void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other, bool open)
 {

@@ -4,39 +4,22 @@
 #include "BoardAnimation.h"
 #include "DonationForm.h"
 #include "GameNarrator.h"
-#include "GameStatusBar.h"
 #include "Placement.h"
 #include "PlainMessage.h"
 #include "ResultPanel.h"
-#include "ReviewWindow.h"
 #include "ScreenFit.h"
-#include "SidePanels.h"
 #include "SiteSettings.h"
-#include "StrategyWindow.h"
 #include "Tips.h"
 #include "WebLinks.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLayout>
-#include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
-#include <QTableWidget>
-
-#include <limits>
 
 namespace {
 
-constexpr int kClientWidth = 888;
 constexpr int kClientHeight = 578;
 constexpr int kMinimumClientWidth = 650; // the score pane clear of the clock
 constexpr int kMinimumClientHeight = 440;
@@ -49,13 +32,6 @@ constexpr int kBoardFloor = 200;
 constexpr int kGridHeight = 150;
 constexpr int kGridFloor = 46;
 constexpr int kBelowGrid = 160 + 62 + 5;
-// Quoted user text is cut to this many characters.
-constexpr int kQuoteLength = 40;
-
-QFont TahomaFont(int pixelSize, bool bold = false)
-{
-    return pellix::LayoutFont(QStringLiteral("Tahoma"), pixelSize, bold);
-}
 
 using pellix::Place;
 
@@ -67,14 +43,7 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
 {
     BuildLayout();
     BuildMenus();
-    rzstsbr2 = new pellix::GameStatusBar(kClientWidth, this);
     setStatusBar(rzstsbr2);
-    rzfldsts3 = rzstsbr2->rzfldsts3;
-    rzfldsts1 = rzstsbr2->rzfldsts1;
-    rzfldsts4 = rzstsbr2->rzfldsts4;
-    jvclck1 = rzstsbr2->jvclck1;
-    scorePane = rzstsbr2->scorePane;
-    hintPane = rzstsbr2->hintPane;
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     BuildShortcuts();
     img1->ResizeBitmap();
@@ -85,18 +54,16 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // As the window goes its controls still signal (the board losing the focus
-    // drops a keyboard choice); by then there is no game left to answer them.
-    const QList<QObject*> children = findChildren<QObject*>();
-    for (QObject* child : children)
-        QObject::disconnect(child, nullptr, this, nullptr);
+    // The views go before the session they follow: as the window goes its
+    // controls still act (the board losing the focus drops a keyboard choice).
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 void TForm1::BuildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pellix (by Dr. Orvane) (20180920)"));
-    setFont(TahomaFont(11));
+    setFont(pellix::LayoutFont(QStringLiteral("Tahoma"), 11));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -126,70 +93,32 @@ void TForm1::BuildLayout()
 
     advstrngrd1
         = Place(new pellix::MoveGridView(kInputColumn, client), "advstrngrd1", 8, 160, 224, 150);
-    advstrngrd1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    // A click on the current cell opens its editor too: the grid does that itself.
-    advstrngrd1->setEditTriggers(QAbstractItemView::DoubleClicked
-                                 | QAbstractItemView::EditKeyPressed
-                                 | QAbstractItemView::AnyKeyPressed);
-    advstrngrd1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    advstrngrd1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    {
-        QPalette palette = advstrngrd1->palette();
-        palette.setColor(QPalette::Highlight, pellix::ToQColor(15387318));
-        palette.setColor(QPalette::HighlightedText, Qt::black);
-        advstrngrd1->setPalette(palette);
-    }
-    gridDelegate = new pellix::MoveGridDelegate(kInputColumn, advstrngrd1);
+    gridDelegate = advstrngrd1->Delegate();
     gridDelegate->getEditorType = [this](int column, int row, pellix::EditorType& editor) {
         advstrngrd1GetEditorType(column, row, editor);
     };
-    advstrngrd1->setItemDelegate(gridDelegate);
 
     btn3 = Place(new QPushButton(QStringLiteral("输入"), client), "btn3", 9, 314, 222, 25);
     lbl3 = Place(new QLabel(QStringLiteral("Step"), client), "lbl3", 9, 349, 22, 13);
     cbb3 = Place(new pellix::StepList(client), "cbb3", 38, 345, 193, 21);
     mmo1 = Place(new pellix::MoveLogView(client), "mmo1", 8, 372, 223, 175);
-    mmo1->setReadOnly(true);
-    mmo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mmo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mmo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     img1 = Place(new pellix::BoardView(client), "img1", 240, 8, 640, 538);
 
-    // Names a screen reader gives the controls: the lists their labels'.
+    // A screen reader names the lists by their labels.
     lbl1->setBuddy(cbb1);
     lbl2->setBuddy(cbb2);
     lbl3->setBuddy(cbb3);
-    advstrngrd1->setAccessibleName(QStringLiteral("走棋表格"));
-    mmo1->setAccessibleName(QStringLiteral("对局记录"));
-    img1->setAccessibleName(QStringLiteral("牌桌"));
 
-    // Group boxes drawn as on the layout's platform: the caption sits on the frame.
-    // The sheet is set on the widgets it shapes, not on the whole client area:
-    // whatever lies under a sheet is polished and drawn through the slower sheet
-    // style. The grid keeps it for its editors' look, which under a sheet take
-    // the application's selection colours rather than the grid's pale ones.
-    const QString groupSheet = QStringLiteral(
-        "QGroupBox { border: 1px solid #b4b4b4; border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }");
-    for (QWidget* styled : std::initializer_list<QWidget*>{grp1, grp2, advstrngrd1})
-        styled->setStyleSheet(groupSheet);
+    pellix::StyleAsLayoutGroups({grp1, grp2, advstrngrd1});
     pellix::LetCaptionsGrow(client);
     client->installEventFilter(this);
     // Below this the log would vanish and the board's caption would cover the cards.
     client->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
 
-    setTabOrder(btn1, btn2);
-    setTabOrder(btn2, cbb1);
-    setTabOrder(cbb1, cbb2);
-    setTabOrder(cbb2, advstrngrd1);
-    setTabOrder(advstrngrd1, img1);
-    setTabOrder(img1, rb1);
-    setTabOrder(rb1, rb2);
-    setTabOrder(rb2, mmo1);
-    setTabOrder(mmo1, btn3);
-    setTabOrder(btn3, rb3);
-    setTabOrder(rb3, rb4);
-    setTabOrder(rb4, cbb3);
+    QWidget* const order[]
+        = {btn1, btn2, cbb1, cbb2, advstrngrd1, img1, rb1, rb2, mmo1, btn3, rb3, rb4, cbb3};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     // User choices only: "activated" and "clicked" are not raised by the program's own selections.
     connect(btn1, &QPushButton::clicked, this, &TForm1::btn1Click);
@@ -207,101 +136,19 @@ void TForm1::BuildLayout()
 
 void TForm1::BuildMenus()
 {
-    QMenuBar* mm1 = menuBar();
-    mm1->setObjectName(QStringLiteral("mm1"));
-    // A menu and the item that opens it carry the same name.
-    auto named = [](QMenu* menu, const char* name) {
-        menu->setObjectName(QLatin1String(name));
-        menu->menuAction()->setObjectName(QLatin1String(name));
-        return menu;
-    };
-    QMenu* mniFile1 = named(mm1->addMenu(QStringLiteral("File")), "mniFile1");
-    newGameItem = mniFile1->addAction(QStringLiteral("新游戏"));
-    newGameItem->setObjectName(QStringLiteral("newGameItem"));
-    newGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    setMenuBar(mm1);
     connect(newGameItem, &QAction::triggered, btn1, &QPushButton::click);
-    mniExit1 = mniFile1->addAction(QStringLiteral("退出"));
-    mniExit1->setObjectName(QStringLiteral("mniExit1"));
-    mniExit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mniExit1, &QAction::triggered, this, &QWidget::close);
-    QMenu* mniEdit1 = named(mm1->addMenu(QStringLiteral("Edit")), "mniEdit1");
-    QMenu* mniN1 = named(mniEdit1->addMenu(QStringLiteral("牌色")), "mniN1");
-
-    struct ColorItem
-    {
-        QAction** item;
-        const char* name;
-        const char* caption;
-        pellix::TColor color;
-    };
-    const ColorItem items[] = {
-        {&mniN2, "mniN2", "红", 6579455},  {&mniN3, "mniN3", "绿", 6618980},
-        {&mniN4, "mniN4", "蓝", 16737380}, {&mniN5, "mniN5", "黄", 6619135},
-        {&mniN6, "mniN6", "粉", 12500735}, {&mniN7, "mniN7", "紫", 15736992},
-        {&mniN8, "mniN8", "灰", 11842740},
-    };
-    // The group keeps one mark however an item gets checked; the handlers do as well.
-    colorGroup = new QActionGroup(this);
-    colorGroup->setExclusive(true);
-    for (const ColorItem& entry : items) {
-        QAction* action = mniN1->addAction(QString::fromUtf8(entry.caption));
-        colorGroup->addAction(action);
-        action->setObjectName(QLatin1String(entry.name));
-        action->setCheckable(true);
-        const pellix::TColor color = entry.color;
-        connect(action, &QAction::triggered, this,
-                [this, action, color] { ColorItemClick(action, color); });
-        *entry.item = action;
-    }
-    mniN4->setChecked(true);
-
-    mniEdit1->addSeparator();
-    auto item = [this](QMenu* menu, const QString& caption, const char* name, QKeyCombination keys,
-                       void (TForm1::*handler)()) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(QKeySequence(keys));
-        // Also from the review and strategy windows; a modal box still blocks them.
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        if (handler)
-            connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    animationItem = mniEdit1->addAction(QStringLiteral("动画"));
-    animationItem->setObjectName(QStringLiteral("animationItem"));
-    animationItem->setCheckable(true);
-    animationItem->setChecked(true);
-    mniEdit1->addSeparator();
-    takeBackItem = item(mniEdit1, QStringLiteral("悔棋"), "takeBackItem", Qt::CTRL | Qt::Key_Z,
-                        &TForm1::TakeBackClick);
-    continueItem = item(mniEdit1, QStringLiteral("从此步继续"), "continueItem", {},
-                        &TForm1::ContinueFromStepClick);
-    hintItem = item(mniEdit1, QStringLiteral("提示"), "hintItem", Qt::CTRL | Qt::Key_H,
-                    &TForm1::HintClick);
-    reviewItem
-        = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R, nullptr);
-    reviewItem->setCheckable(true);
+    connect(mm1, &pellix::MainMenuBar::colorChosen, this, &TForm1::ColorItemClick);
+    connect(takeBackItem, &QAction::triggered, this, &TForm1::TakeBackClick);
+    connect(continueItem, &QAction::triggered, this, &TForm1::ContinueFromStepClick);
+    connect(hintItem, &QAction::triggered, this, &TForm1::HintClick);
     connect(reviewItem, &QAction::triggered, this, &TForm1::ReviewClick);
-
-    QMenu* mniAbout1 = named(mm1->addMenu(QStringLiteral("Help")), "mniAbout1");
-    mniAbout2 = mniAbout1->addAction(QStringLiteral("About"));
-    mniAbout2->setObjectName(QStringLiteral("mniAbout2"));
-    mniDonationvelmorcom1 = mniAbout1->addAction(QStringLiteral("Donation(捐助 ")
-                                                 + pellix::site::kDomain + QLatin1Char(')'));
-    mniDonationvelmorcom1->setObjectName(QStringLiteral("mniDonationvelmorcom1"));
-    mniHowtouse1 = mniAbout1->addAction(QStringLiteral("How to play?"));
-    mniHowtouse1->setObjectName(QStringLiteral("mniHowtouse1"));
-    mniwwwvelmorcom1 = mniAbout1->addAction(QStringLiteral("访问 ") + pellix::site::kHost);
-    mniwwwvelmorcom1->setObjectName(QStringLiteral("mniwwwvelmorcom1"));
+    connect(strategyItem, &QAction::triggered, this, &TForm1::StrategyClick);
     connect(mniAbout2, &QAction::triggered, this, &TForm1::mniAbout2Click);
     connect(mniDonationvelmorcom1, &QAction::triggered, this, &TForm1::mniDonationvelmorcom1Click);
     connect(mniHowtouse1, &QAction::triggered, this, &TForm1::mniHowtouse1Click);
     connect(mniwwwvelmorcom1, &QAction::triggered, this, &TForm1::mniwwwvelmorcom1Click);
-    mniAbout1->addSeparator();
-    strategyItem
-        = item(mniAbout1, QStringLiteral("玩法与策略"), "strategyItem", Qt::Key_F1, nullptr);
-    strategyItem->setCheckable(true);
-    connect(strategyItem, &QAction::triggered, this, &TForm1::StrategyClick);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -343,11 +190,8 @@ void TForm1::BuildShortcuts()
 
 void TForm1::showEvent(QShowEvent* event)
 {
-    if (!shownOnce) {
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-        pellix::FitNowAndOnceFramed(this, [this] { FitToScreen(); });
-    }
+    if (!shownOnce)
+        pellix::CentreAndFit(this, [this] { FitToScreen(); });
     QMainWindow::showEvent(event);
     if (!shownOnce) {
         shownOnce = true;
@@ -355,29 +199,10 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-// On a screen smaller than the window, the window takes the screen's room and
-// the board and the log give way; the controls keep their places.
 void TForm1::FitToScreen(int panelWidth)
 {
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    layout()->activate();
-    const QMargins margins = pellix::FrameMargins(this);
-    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-    // The menu and status bars, and the panels docked beside the board (as
-    // wide as they were just made, which the layout may not show yet).
-    QSize around = size() - centralWidget()->size();
-    if (panelWidth >= 0)
-        around.setWidth(panelWidth);
-    const QSize room = screen->availableGeometry().size() - frame - around;
-    // Never narrower than the controls beside a playable board: a panel that
-    // leaves less gives way instead.
-    centralWidget()->setMinimumSize(
-        std::min(kMinimumClientWidth, std::max(room.width(), kControlsWidth + kBoardFloor)),
-        std::min(kMinimumClientHeight, room.height()));
-    layout()->activate(); // the window's own minimum follows at once, not on the next turn
-    pellix::KeepOnScreen(this);
+    pellix::FitMainWindow(this, QSize(kMinimumClientWidth, kMinimumClientHeight),
+                          kControlsWidth + kBoardFloor, panelWidth);
 }
 
 // Closing the main window ends the program, also while the table window is open.
@@ -385,10 +210,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     if (form2)
         form2->close();
-    if (review)
-        review->close();
-    if (strategy)
-        strategy->close();
+    sidePanels->CloseAll();
     QMainWindow::closeEvent(event);
 }
 
@@ -406,11 +228,8 @@ void TForm1::FormResize()
                       std::max(0, client.height() - 14));
     // On a short screen the grid gives way (it scrolls) before the log drops
     // below three whole lines, and the controls under it move up with it.
-    const int logFloor = 3 * mmo1->fontMetrics().lineSpacing() + 2 * mmo1->frameWidth()
-        + 2 * static_cast<int>(mmo1->document()->documentMargin())
-        + mmo1->horizontalScrollBar()->sizeHint().height();
-    const int gridHeight
-        = std::clamp(client.height() - kBelowGrid - logFloor, kGridFloor, kGridHeight);
+    const int gridHeight = std::clamp(client.height() - kBelowGrid - mmo1->HeightForLines(3),
+                                      kGridFloor, kGridHeight);
     const int up = kGridHeight - gridHeight;
     advstrngrd1->resize(advstrngrd1->width(), gridHeight);
     btn3->move(9, 314 - up);
@@ -444,7 +263,7 @@ void TForm1::btn1Click()
     settings.computerFirst = rb3->isChecked();
     settings.standardMode = rb1->isChecked();
     session.StartGame(settings);
-    FocusBoardForPlayer();
+    img1->TakeKeysOnPlayersTurn();
 }
 
 void TForm1::btn2Click()
@@ -466,55 +285,24 @@ void TForm1::btn3Click()
     if (!settled || !Game().HasGame() || Game().IsGameOver())
         return;
 
-    pellix::Position entered(static_cast<std::size_t>(Game().rowCount), 0);
-    for (int row = 1; row <= Game().rowCount; ++row) {
-        const QString text = CellText(row, kInputColumn);
-        if (text.isEmpty()) {
-            Inform(QStringLiteral("请输入 第【%1】行 的数据!!").arg(row));
-            return;
-        }
-        const std::optional<std::int64_t> value = pellix::ParseWholeNumber(text);
-        if (!value || *value < std::numeric_limits<std::int32_t>::min()
-            || *value > std::numeric_limits<std::int32_t>::max()) {
-            ShowInvalidNumber(text);
-            return;
-        }
-        entered[static_cast<std::size_t>(row) - 1] = static_cast<std::int32_t>(*value);
+    const pellix::MoveGridView::Entry entry = advstrngrd1->ReadInputColumn(Game().rowCount);
+    if (entry.faultRow > 0 && entry.faultText.isEmpty()) {
+        pellix::InformOfRefusal(QStringLiteral("请输入 第【%1】行 的数据!!").arg(entry.faultRow),
+                                this);
+        return;
     }
-
-    const int changedRow = pellix::FirstChangedRow(Game().Latest(), entered);
-    switch (session.PlayMove(entered)) {
-    case pellix::PlayerMoveResult::NoGame:
-    case pellix::PlayerMoveResult::GameOver:
+    if (entry.faultRow > 0) {
+        pellix::ShowInvalidNumber(entry.faultText, this);
         return;
-    case pellix::PlayerMoveResult::Unchanged:
-        Inform(QStringLiteral("请输入与上一步不同的数据!!"));
-        return;
-    case pellix::PlayerMoveResult::MoreThanOneRow:
-        Inform(QStringLiteral("每次仅能减一行数据，请修改输入的数据!!"));
-        return;
-    case pellix::PlayerMoveResult::NotALowering:
-        Inform(QStringLiteral("每行只能减少，且不能少于 0，请修改输入的数据!!"));
-        return;
-    case pellix::PlayerMoveResult::Accepted:
-        break;
     }
+    const int changedRow = pellix::FirstChangedRow(Game().Latest(), entry.counts);
+    const pellix::PlayerMoveResult result = session.PlayMove(entry.counts);
+    if (const QString refusal = pellix::RefusalText(result); !refusal.isEmpty())
+        pellix::InformOfRefusal(refusal, this);
+    if (result != pellix::PlayerMoveResult::Accepted)
+        return;
     if (QTableWidgetItem* item = advstrngrd1->item(changedRow, kInputColumn))
         advstrngrd1->scrollToItem(item);
-}
-
-void TForm1::Inform(const QString& text)
-{
-    pellix::ShowPlainMessage(QMessageBox::Information, QStringLiteral("Information"), text, this);
-}
-
-// The entry is quoted as plain text and cut short: a cell may hold any pasted text.
-void TForm1::ShowInvalidNumber(const QString& text)
-{
-    pellix::ShowPlainMessage(QMessageBox::Critical, QStringLiteral("Pellix"),
-                             QStringLiteral("'%1' is not a valid integer value")
-                                 .arg(pellix::QuoteOutsideText(text, kQuoteLength)),
-                             this);
 }
 
 void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& editor)
@@ -561,10 +349,9 @@ void TForm1::ColorItemClick(QAction* item, pellix::TColor color)
     UncheckColorItems();
     item->setChecked(true);
     img1->SetCardColor(pellix::ToQColor(cardColor));
-    if (review)
-        review->SetCardColor(pellix::ToQColor(cardColor));
-    if (resultPanel && resultPanel->isVisible())
-        ShowResult();
+    sidePanels->SetCardColor(pellix::ToQColor(cardColor));
+    if (resultPanel)
+        resultPanel->ShowFor(session, pellix::ToQColor(cardColor));
 }
 
 void TForm1::mniAbout2Click()
@@ -601,57 +388,34 @@ void TForm1::Connect()
             form2->TableAboutToChange();
     });
     connect(&session, &pellix::GameSession::tableChanged, this, &TForm1::ShowWinTable);
-    connect(&session, &pellix::GameSession::gameShown, this, [this] {
-        if (!Game().IsGameOver())
-            resultAnnounced = false;
-    });
     // The views; the window's own reading of the shown step comes after them.
     advstrngrd1->Follow(&session);
     cbb3->Follow(&session);
     mmo1->Follow(&session);
     rzstsbr2->Follow(&session);
+    mm1->Follow(&session);
     img1->Follow(&session, animation);
     new pellix::GameNarrator(&session, img1);
     connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
     connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
     connect(img1, &pellix::BoardView::lookBackClicked, this,
             [this] { ShowStep(session.LastStep()); });
-    sidePanels = new pellix::SidePanels(this, kControlsWidth + kBoardFloor,
+    sidePanels = new pellix::SidePanels(this, &session, kControlsWidth + kBoardFloor,
                                         [this](int panelWidth) { FitToScreen(panelWidth); });
+    sidePanels->SetCardColor(pellix::ToQColor(cardColor));
+    connect(sidePanels, &pellix::SidePanels::stepChosen, this, &TForm1::ShowStep);
     StepShown();
 }
 
 void TForm1::StepShown()
 {
-    const pellix::GameState& game = Game();
-    takeBackItem->setEnabled(game.TakeBackStep() >= 0);
-    continueItem->setEnabled(!session.IsShowing() && game.CanContinueFrom(game.viewStep));
-    hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
     // The result panel first: at the end it takes the focus from the board.
-    ShowResult();
+    if (session.EndShown() && !resultPanel)
+        BuildResultPanel();
+    if (resultPanel)
+        resultPanel->ShowFor(session, pellix::ToQColor(cardColor));
     if (img1->hasFocus() && !img1->IsInPlay())
         focusNextChild(); // the keys that chose there take nothing any more
-}
-
-void TForm1::ShowResult()
-{
-    if (!session.EndShown()) {
-        if (resultPanel)
-            resultPanel->hide();
-        return;
-    }
-    if (!resultPanel)
-        BuildResultPanel();
-    const pellix::GameState& game = Game();
-    resultPanel->ShowResult(!game.PlayerLost(), pellix::WinnerLine(game),
-                            pellix::ToQColor(cardColor));
-    // A game the computer won without a move of the player's has nothing to take back.
-    resultPanel->takeBackButton->setEnabled(game.TakeBackStep() >= 0);
-    // Once per ending: the panel takes the focus, so the result is read out.
-    if (!resultAnnounced) {
-        resultAnnounced = true;
-        resultPanel->playAgainButton->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void TForm1::BuildResultPanel()
@@ -663,19 +427,8 @@ void TForm1::BuildResultPanel()
         ReviewClick(true);
     });
     connect(resultPanel->takeBackButton, &QPushButton::clicked, this, &TForm1::TakeBackClick);
-    // The panel's buttons come after the grid in the tab order, where the board
-    // is, which takes no focus while the panel shows.
-    setTabOrder(advstrngrd1, resultPanel->playAgainButton);
-    setTabOrder(resultPanel->playAgainButton, resultPanel->reviewButton);
-    setTabOrder(resultPanel->reviewButton, resultPanel->takeBackButton);
-}
-
-void TForm1::FocusBoardForPlayer()
-{
-    const pellix::GameState& game = Game();
-    if (game.HasGame() && !game.IsGameOver() && game.IsPlayerToMoveAfter(session.LastStep())
-        && img1->IsInPlay())
-        img1->setFocus(Qt::OtherFocusReason);
+    // Where the board is in the tab order, which takes no focus while it shows.
+    resultPanel->JoinTabOrderAfter(advstrngrd1);
 }
 
 // The board's move goes the way of a typed one: into the input column, then "输入".
@@ -693,7 +446,7 @@ void TForm1::TakeBackClick()
     animation->Finish();
     gridDelegate->CommitOpenEditor();
     if (session.TakeBack())
-        FocusBoardForPlayer();
+        img1->TakeKeysOnPlayersTurn();
 }
 
 void TForm1::ContinueFromStepClick()
@@ -701,7 +454,7 @@ void TForm1::ContinueFromStepClick()
     animation->Finish();
     gridDelegate->CommitOpenEditor();
     if (session.ContinueFromShownStep())
-        FocusBoardForPlayer();
+        img1->TakeKeysOnPlayersTurn();
 }
 
 void TForm1::HintClick()
@@ -713,26 +466,12 @@ void TForm1::HintClick()
 
 void TForm1::ReviewClick(bool open)
 {
-    if (open && !review) {
-        review = new pellix::ReviewWindow(Game(), this);
-        review->Follow(&session);
-        review->SetCardColor(pellix::ToQColor(cardColor));
-        connect(review, &pellix::ReviewWindow::stepChosen, this, &TForm1::ShowStep);
-    }
-    if (open)
-        review->Refresh();
-    sidePanels->Toggle(review, reviewItem, strategy, open);
+    sidePanels->OpenReview(open, reviewItem);
 }
 
 void TForm1::StrategyClick(bool open)
 {
-    if (open && !strategy) {
-        strategy = new pellix::StrategyWindow(Game(), this);
-        strategy->Follow(&session);
-    }
-    if (open)
-        strategy->Refresh();
-    sidePanels->Toggle(strategy, strategyItem, review, open);
+    sidePanels->OpenStrategy(open, strategyItem);
 }
 
 void TForm1::ShowStep(int step)

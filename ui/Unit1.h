@@ -5,7 +5,9 @@
 #include "GameSession.h"
 #include "GameStatusBar.h"
 #include "GameTexts.h"
+#include "MainMenuBar.h"
 #include "MoveGrid.h"
+#include "SidePanels.h"
 #include "StepList.h"
 
 #include <QList>
@@ -29,7 +31,6 @@ namespace pellix {
 class BoardAnimation;
 class ResultPanel;
 class ReviewWindow;
-class SidePanels;
 class StrategyWindow;
 } // namespace pellix
 
@@ -43,6 +44,7 @@ class TForm1 : public QMainWindow
 
 public:
     static constexpr int kInputColumn = 3;
+    static constexpr int kClientWidth = 888;
     static constexpr pellix::TColor kStartColor = 16737380;
 
     explicit TForm1(std::unique_ptr<pellix::RandomSource> random
@@ -84,8 +86,8 @@ public:
     void StrategyClick(bool open);
     pellix::ScoreTally Score() const { return session.Score(); }
     // The panels beside the board; null until first opened.
-    pellix::ReviewWindow* Review() const { return review; }
-    pellix::StrategyWindow* Strategy() const { return strategy; }
+    pellix::ReviewWindow* Review() const { return sidePanels->Review(); }
+    pellix::StrategyWindow* Strategy() const { return sidePanels->Strategy(); }
     // The board's pace: shows new steps happen.
     pellix::BoardAnimation* Animation() const { return animation; }
     // Shows a step as choosing it in the step list does.
@@ -109,25 +111,16 @@ private:
     void SyncDepth();
     void UncheckColorItems();
     void ColorItemClick(QAction* item, pellix::TColor color);
-    void Inform(const QString& text);
-    void ShowInvalidNumber(const QString& text);
     // The shown step changed: what the menu offers, the result panel, the focus.
     void StepShown();
-    void ShowResult();
     void BuildResultPanel();
-    // A game started or changed under the player's hand: the board takes the
-    // keys when it is the player's move.
-    void FocusBoardForPlayer();
 
     pellix::GameSession session;
     pellix::TColor cardColor = kStartColor;
     QList<QAction*> colorItems;
     TForm2* form2 = nullptr;
-    pellix::ReviewWindow* review = nullptr;
-    pellix::StrategyWindow* strategy = nullptr;
     pellix::BoardAnimation* animation = nullptr;
     pellix::SidePanels* sidePanels = nullptr;
-    bool resultAnnounced = false; // the result panel has taken the focus for this ending
     bool shownOnce = false;
 
 public:
@@ -151,32 +144,35 @@ public:
     pellix::StepList* cbb3 = nullptr;
     pellix::MoveLogView* mmo1 = nullptr;
     pellix::BoardView* img1 = nullptr;
-    pellix::GameStatusBar* rzstsbr2 = nullptr;
-    QLabel* rzfldsts3 = nullptr;
-    QLabel* rzfldsts1 = nullptr;
-    QLabel* rzfldsts4 = nullptr;
-    QLabel* jvclck1 = nullptr;
-    QLabel* scorePane = nullptr;
-    QLabel* hintPane = nullptr;
+    // The status bar and its panes, and the menus and their items, each under
+    // its layout name; the bar and the menus make them.
+    pellix::GameStatusBar* const rzstsbr2 = new pellix::GameStatusBar(kClientWidth, this);
+    QLabel* const& rzfldsts3 = rzstsbr2->rzfldsts3;
+    QLabel* const& rzfldsts1 = rzstsbr2->rzfldsts1;
+    QLabel* const& rzfldsts4 = rzstsbr2->rzfldsts4;
+    QLabel* const& jvclck1 = rzstsbr2->jvclck1;
+    QLabel* const& scorePane = rzstsbr2->scorePane;
+    QLabel* const& hintPane = rzstsbr2->hintPane;
     pellix::ResultPanel* resultPanel = nullptr; // made at the end of the first game
-    QAction* newGameItem = nullptr;
-    QAction* mniExit1 = nullptr;
-    QActionGroup* colorGroup = nullptr;
-    QAction* mniN2 = nullptr;
-    QAction* mniN3 = nullptr;
-    QAction* mniN4 = nullptr;
-    QAction* mniN5 = nullptr;
-    QAction* mniN6 = nullptr;
-    QAction* mniN7 = nullptr;
-    QAction* mniN8 = nullptr;
-    QAction* animationItem = nullptr;
-    QAction* takeBackItem = nullptr;
-    QAction* continueItem = nullptr;
-    QAction* hintItem = nullptr;
-    QAction* reviewItem = nullptr;
-    QAction* strategyItem = nullptr;
-    QAction* mniAbout2 = nullptr;
-    QAction* mniDonationvelmorcom1 = nullptr;
-    QAction* mniHowtouse1 = nullptr;
-    QAction* mniwwwvelmorcom1 = nullptr;
+    pellix::MainMenuBar* const mm1 = new pellix::MainMenuBar(this);
+    QAction* const& newGameItem = mm1->newGameItem;
+    QAction* const& mniExit1 = mm1->mniExit1;
+    QActionGroup* const& colorGroup = mm1->colorGroup;
+    QAction* const& mniN2 = mm1->mniN2;
+    QAction* const& mniN3 = mm1->mniN3;
+    QAction* const& mniN4 = mm1->mniN4;
+    QAction* const& mniN5 = mm1->mniN5;
+    QAction* const& mniN6 = mm1->mniN6;
+    QAction* const& mniN7 = mm1->mniN7;
+    QAction* const& mniN8 = mm1->mniN8;
+    QAction* const& animationItem = mm1->animationItem;
+    QAction* const& takeBackItem = mm1->takeBackItem;
+    QAction* const& continueItem = mm1->continueItem;
+    QAction* const& hintItem = mm1->hintItem;
+    QAction* const& reviewItem = mm1->reviewItem;
+    QAction* const& strategyItem = mm1->strategyItem;
+    QAction* const& mniAbout2 = mm1->mniAbout2;
+    QAction* const& mniDonationvelmorcom1 = mm1->mniDonationvelmorcom1;
+    QAction* const& mniHowtouse1 = mm1->mniHowtouse1;
+    QAction* const& mniwwwvelmorcom1 = mm1->mniwwwvelmorcom1;
 };
