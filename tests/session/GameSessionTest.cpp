@@ -12,8 +12,8 @@
 
 using pellix::GameSession;
 using pellix::GameSettings;
-using pellix::Position;
 using pellix::PlayerMoveResult;
+using pellix::Position;
 using pellix::testing::ScriptedRandom;
 
 namespace {
@@ -35,10 +35,9 @@ struct Recorder
                              if (instant)
                                  session.Reveal(to);
                          });
-        QObject::connect(&session, &GameSession::gameShown, &receiver,
-                         [this, &session] {
-                             said.push_back("gameShown " + std::to_string(session.SeenLast()));
-                         });
+        QObject::connect(&session, &GameSession::gameShown, &receiver, [this, &session] {
+            said.push_back("gameShown " + std::to_string(session.SeenLast()));
+        });
         QObject::connect(&session, &GameSession::stepShown, &receiver, [this, &session] {
             said.push_back("stepShown " + std::to_string(session.ShownStep()));
         });
@@ -95,9 +94,9 @@ TEST(GameSession, NewStepsAreSeenOnlyWhenThePaceRevealsThem)
               (std::vector<std::string>{"gameShown 0", "stepShown 0", "stepsAdded 0 1 beat"}));
     // Other rows: the table is rebuilt first.
     session.StartGame(Standard(4, true));
-    EXPECT_EQ(r.Take(), (std::vector<std::string>{"tableAboutToChange", "tableChanged",
-                                                  "gameShown 0", "stepShown 0",
-                                                  "stepsAdded 0 1 beat"}));
+    EXPECT_EQ(r.Take(),
+              (std::vector<std::string>{"tableAboutToChange", "tableChanged", "gameShown 0",
+                                        "stepShown 0", "stepsAdded 0 1 beat"}));
     EXPECT_EQ(session.LastStep(), 1);
     EXPECT_TRUE(session.IsShowing());
     EXPECT_EQ(session.ShownStep(), 0);
@@ -131,8 +130,9 @@ TEST(GameSession, AMoveIsShownStepByStepAndTheEndCountsWhenSeen)
     session.Reveal(1);
     EXPECT_EQ(session.ShownStep(), 1);
     session.Reveal(2);
-    EXPECT_EQ(r.Take(), (std::vector<std::string>{"gameShown 1", "stepShown 1", "gameShown 2",
-                                                  "stepShown 2"}));
+    EXPECT_EQ(
+        r.Take(),
+        (std::vector<std::string>{"gameShown 1", "stepShown 1", "gameShown 2", "stepShown 2"}));
     // Refused moves change nothing and say nothing.
     EXPECT_EQ(session.PlayMove(session.Game().Latest()), PlayerMoveResult::Unchanged);
     EXPECT_EQ(session.PlayMove({0, 4, 4}), PlayerMoveResult::MoreThanOneRow);

@@ -171,8 +171,7 @@ TEST(Accessibility, NoFocusableNodeIsUnnamed)
         ExpectNoUnnamedFocusableNode(&f);
         ExpectNoUnnamedFocusableNode(w.form2);
     }
-    for (int turn = 0; turn < 30 && !f.Game().IsGameOver(); ++turn)
-        w.TakeOneFromFirstRow();
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     ASSERT_TRUE(f.resultPanel && f.resultPanel->isVisible());
     {
         SCOPED_TRACE("the end of a game");
@@ -330,11 +329,7 @@ TEST(Accessibility, MovesAndTheEndAreAnnounced)
 
         // Play on to the end: the last announcement is the result, and the
         // panel takes the focus.
-        for (int turn = 0; turn < 30 && !f.Game().IsGameOver(); ++turn) {
-            ASSERT_TRUE(w.Settle());
-            w.TakeOneFromFirstRow();
-        }
-        ASSERT_TRUE(w.Settle());
+        ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
         ASSERT_TRUE(f.Game().IsGameOver());
         const QString title = f.resultPanel->title->text();
         const QString result = title + (title == QStringLiteral("你输了") ? "。" : "")
@@ -364,4 +359,33 @@ TEST(Accessibility, TheHintIsSaidAndTheTypingFieldNamed)
     QWidget* editor = w.OpenEditor(2);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Name(editor), QStringLiteral("第 2 行的新张数"));
+}
+
+// Each change is told once, when it happens: redrawing the board (a new card
+// colour, a resize) tells nothing, also after the end; a hint that is gone
+// leaves no name behind.
+TEST(Accessibility, EachChangeIsToldOnceAndPaintingTellsNothing)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    f.hintItem->trigger();
+    ASSERT_FALSE(f.hintPane->accessibleName().isEmpty());
+    f.btn1->click();
+    EXPECT_TRUE(f.hintPane->accessibleName().isEmpty());
+    EXPECT_TRUE(Name(f.hintPane).isEmpty());
+
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
+    ASSERT_TRUE(f.resultPanel->isVisible());
+    EventLog events;
+    for (QAction* colour : {f.mniN2, f.mniN3, f.mniN5, f.mniN6, f.mniN7, f.mniN8, f.mniN4}) {
+        colour->trigger();
+        f.resize(f.width() + 2, f.height());
+        QApplication::processEvents();
+    }
+    for (const EventLog::Entry& e : events.entries) {
+        EXPECT_FALSE(e.type == QAccessible::NameChanged
+                     || e.type == QAccessible::DescriptionChanged)
+            << (e.object ? e.object->objectName().toStdString() : "a row") << " " << e.type;
+    }
 }

@@ -315,9 +315,7 @@ TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
 {
     const auto endGame = [](Window& w) {
         w.NewGame(4, false);
-        for (int turn = 0; turn < 40 && !w.form1->Game().IsGameOver(); ++turn)
-            w.TakeOneFromFirstRow();
-        ASSERT_TRUE(w.form1->Game().IsGameOver());
+        ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     };
     {
         Window w;

@@ -166,10 +166,7 @@ QImage Painted(QSize size, const Position& initial, const Position& shown, const
 
 void PlayToTheEnd(Window& w)
 {
-    // One card at a time from the first row that has any.
-    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn)
-        w.TakeOneFromFirstRow();
-    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
 }
 
 QString Story(const Window& w, int step, bool lookingBack)

@@ -36,11 +36,7 @@ QStringList InputColumn(const Window& w)
 // Follows every hint with "输入" until the game ends.
 void PlayByHints(Window& w)
 {
-    for (int turn = 0; turn < 40 && !w.form1->Game().IsGameOver(); ++turn) {
-        w.form1->hintItem->trigger();
-        w.form1->btn3->click();
-    }
-    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
 }
 
 // The hint's whole line; the pane shows it cut short where the bar is narrow.

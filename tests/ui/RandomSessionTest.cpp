@@ -66,21 +66,24 @@ private:
     return ::testing::AssertionSuccess();
 }
 
-// Board, grid, step list and log show the game as it stands (once the board has
-// caught up with it).
+// Board, grid, step list and log show the game as the player has seen it, all
+// at the same step, at every moment.
 ::testing::AssertionResult ViewsAgree(const TForm1& form)
 {
+    const pellix::GameSession& session = form.Session();
     const pellix::GameState& game = form.Game();
-    const int steps = static_cast<int>(game.history.size());
+    const int steps = static_cast<int>(session.Seen().size());
+    const int shown = session.ShownStep();
     if (form.cbb3->count() != steps)
         return ::testing::AssertionFailure()
             << "the step list has " << form.cbb3->count() << " items for " << steps << " steps";
     if (steps == 0)
         return ::testing::AssertionSuccess();
-    if (form.cbb3->currentIndex() != game.viewStep)
+    if (form.cbb3->currentIndex() != shown)
         return ::testing::AssertionFailure() << "the step list shows another step";
     const QStringList lines = form.mmo1->toPlainText().split(QLatin1Char('\n'));
-    const int expectedLines = steps + (game.IsGameOver() ? 2 : 0);
+    const bool endSeen = game.IsGameOver() && !session.IsShowing();
+    const int expectedLines = steps + (endSeen ? 2 : 0);
     if (lines.size() != expectedLines)
         return ::testing::AssertionFailure() << "the log has " << lines.size() << " lines";
     for (int k = 0; k < steps; ++k) {
@@ -88,14 +91,14 @@ private:
             return ::testing::AssertionFailure()
                 << "log line " << k << " is " << lines[k].toStdString();
     }
-    const Position& latest = game.Latest();
+    const Position& newest = *session.Seen().back();
     for (int r = 1; r <= game.rowCount; ++r) {
-        if (form.CellText(r, 2) != QString::number(latest[static_cast<std::size_t>(r) - 1]))
-            return ::testing::AssertionFailure() << "grid row " << r << " is not the latest";
+        if (form.CellText(r, 2) != QString::number(newest[static_cast<std::size_t>(r) - 1]))
+            return ::testing::AssertionFailure() << "grid row " << r << " is not the newest seen";
     }
-    if (form.img1->ShownRows() != *game.history[static_cast<std::size_t>(game.viewStep)])
+    if (form.img1->ShownRows() != *session.Seen()[static_cast<std::size_t>(shown)])
         return ::testing::AssertionFailure() << "the board shows another step";
-    const bool ended = game.IsGameOver() && game.viewStep == steps - 1;
+    const bool ended = session.EndShown();
     const bool panel = form.resultPanel && form.resultPanel->isVisible();
     if (panel != ended)
         return ::testing::AssertionFailure()
@@ -270,9 +273,7 @@ TEST(RandomSession, KeepsTheRulesAndTheViewsAgreeThroughThousandsOfActions)
         s.Act();
         const TForm1& f = *s.w.form1;
         ASSERT_TRUE(KeepsTheRules(f.Game())) << "after action " << action;
-        if (!f.Animation()->IsRunning()) {
-            ASSERT_TRUE(ViewsAgree(f)) << "after action " << action;
-        }
+        ASSERT_TRUE(ViewsAgree(f)) << "after action " << action;
     }
     s.w.form1->Animation()->Finish();
     EXPECT_TRUE(ViewsAgree(*s.w.form1));

@@ -116,8 +116,7 @@ TEST(SmallScreen, ADockedPanelNeverSqueezesTheBoardAway)
         w.Enter({"0", "5", "7"});
         f.btn3->click();
         EXPECT_EQ(f.img1->ShownRows(), f.Game().Latest());
-        while (!f.Game().IsGameOver())
-            w.TakeOneFromFirstRow();
+        ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
         ASSERT_NE(f.resultPanel, nullptr);
         EXPECT_TRUE(f.resultPanel->isVisible());
     }

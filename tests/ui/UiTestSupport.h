@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -176,5 +177,31 @@ struct Window
     std::unique_ptr<TForm1> form1;
     TForm2* form2 = nullptr;
 };
+
+// How the player's moves are chosen to play a game to its end.
+enum class Strategy {
+    FirstRowOneByOne, // one card typed off the first row that has any: the longest game
+    Hints, // each hint followed with "输入": wins whatever can be won
+};
+
+// Plays the player's moves until the game ends, each once the board has shown
+// the one before; afterEachMove runs after every move. True when it ended.
+inline bool PlayToTheEnd(Window& w, Strategy strategy,
+                         const std::function<void()>& afterEachMove = {})
+{
+    for (int turn = 0; turn < 100 && !w.form1->Game().IsGameOver(); ++turn) {
+        if (!w.Settle())
+            return false;
+        if (strategy == Strategy::Hints) {
+            w.form1->hintItem->trigger();
+            w.form1->btn3->click();
+        } else {
+            w.TakeOneFromFirstRow();
+        }
+        if (afterEachMove)
+            afterEachMove();
+    }
+    return w.form1->Game().IsGameOver() && w.Settle();
+}
 
 } // namespace pellix::testing

@@ -586,13 +586,9 @@ TEST(MoveLog, TheNewestLineIsInViewAfterEveryMove)
         const QRect line = log->cursorRect(QTextCursor(log->document()->lastBlock()));
         EXPECT_TRUE(log->viewport()->rect().contains(line));
     };
-    // One card at a time from the first row that has any: a long game.
-    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn) {
-        w.TakeOneFromFirstRow();
-        SCOPED_TRACE(turn);
-        expectNewestLineInView();
-    }
-    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    // A long game.
+    ASSERT_TRUE(
+        PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne, expectNewestLineInView));
     EXPECT_GT(log->verticalScrollBar()->maximum(), 0); // the log is longer than its box
     EXPECT_TRUE(log->document()->lastBlock().text().endsWith(QStringLiteral("~~")));
 }
@@ -602,9 +598,7 @@ TEST(MoveLog, ANewestLineInViewStaysInViewWhenTheWindowIsResized)
 {
     Window w;
     w.NewGame(3, false);
-    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn)
-        w.TakeOneFromFirstRow();
-    ASSERT_TRUE(w.form1->Game().IsGameOver());
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     QPlainTextEdit* log = w.form1->mmo1;
     QApplication::processEvents();
     for (int height : {w.form1->height() - 120, w.form1->height() + 200, w.form1->height() - 30}) {
