@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QFont>
 
+#include <QFont>
+#include <algorithm>
+
 namespace pellix {
 
 QString CountsText(const Position& pos)
@@ -41,7 +44,7 @@ QString VerdictText(StepVerdict verdict)
     return {};
 }
 
-void ReviewModel::SetGame(const PositionList& history, int firstMover)
+void ReviewModel::SetGame(const PositionList& history, int firstMover, int depth)
 {
     beginResetModel();
     reviews = ReviewGame(history, firstMover);
@@ -49,12 +52,24 @@ void ReviewModel::SetGame(const PositionList& history, int firstMover)
     positions.reserve(reviews.size());
     moves.clear();
     moves.reserve(reviews.size());
+    beyondDepth.clear();
     for (const StepReview& review : reviews) {
         positions.push_back(CountsText(*history[static_cast<std::size_t>(review.step)]));
         const StepStory story = DescribeStep(history, review.step, firstMover);
         moves.push_back(TakenText(story.row, story.taken));
+        // The computer misses a win only where its table ends.
+        const Position& before = *history[static_cast<std::size_t>(review.step) - 1];
+        beyondDepth.push_back(
+            !review.byPlayer && review.verdict == StepVerdict::Mistake
+            && std::any_of(before.begin(), before.end(),
+                           [depth](std::int32_t count) { return count > depth; }));
     }
     endResetModel();
+}
+
+int ReviewModel::BeyondDepthCount() const
+{
+    return static_cast<int>(std::count(beyondDepth.begin(), beyondDepth.end(), true));
 }
 
 int ReviewModel::rowCount(const QModelIndex& parent) const
@@ -111,7 +126,8 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     case PositionColumn:
         return positions[line];
     case VerdictColumn:
-        return VerdictText(review.verdict);
+        return VerdictText(review.verdict)
+            + (beyondDepth[line] ? QStringLiteral("（超出深度）") : QString());
     case BetterColumn:
         return review.better ? MoveText(*review.better) : QString();
     default:

@@ -37,8 +37,13 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetGame(const PositionList& history, int firstMover);
+    // depth: the fullest row the computer's table knows; a computer mistake in a
+    // position with a fuller row is marked as beyond its depth.
+    void SetGame(const PositionList& history, int firstMover, int depth = 1 << 30);
     const std::vector<StepReview>& Reviews() const { return reviews; }
+    // Per line: a computer mistake made where its table ended.
+    const std::vector<bool>& BeyondDepth() const { return beyondDepth; }
+    int BeyondDepthCount() const;
     // The step the board shows, whose line stands out (0: none).
     void SetShownStep(int step);
     int ShownStep() const { return shownStep; }
@@ -54,6 +59,7 @@ private:
     std::vector<StepReview> reviews;
     std::vector<QString> positions; // the counts after each reviewed step
     std::vector<QString> moves; // what each reviewed step took
+    std::vector<bool> beyondDepth;
     int shownStep = 0;
 };
 

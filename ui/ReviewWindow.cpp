@@ -30,20 +30,6 @@ struct Tally
     }
 };
 
-// The computer misses a win only where its table ends: in a position with a row
-// fuller than the depth it was built for.
-bool ComputerMissedBeyondDepth(const std::vector<StepReview>& reviews, const PositionList& history,
-                               const GameState& state)
-{
-    return std::any_of(reviews.begin(), reviews.end(), [&](const StepReview& review) {
-        if (review.byPlayer || review.verdict != StepVerdict::Mistake)
-            return false;
-        const Position& before = *history[static_cast<std::size_t>(review.step) - 1];
-        return std::any_of(before.begin(), before.end(),
-                           [&state](std::int32_t count) { return count > state.depth; });
-    });
-}
-
 } // namespace
 
 ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
@@ -84,7 +70,7 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
         {ReviewModel::SideColumn, "一方 "},
         {ReviewModel::MoveColumn, "第 7 行拿走 15 张"},
         {ReviewModel::PositionColumn, "15 15 15 15 15 15 15"},
-        {ReviewModel::VerdictColumn, "拿走最后一张"},
+        {ReviewModel::VerdictColumn, "失误（超出深度）"},
     };
     preferredWidth = widthOf("第 7 行留 15 张") + 40;
     for (const auto& [column, text] : widest) {
@@ -169,7 +155,7 @@ void ReviewWindow::ShowStep()
 void ReviewWindow::Refresh()
 {
     const PositionList& history = History();
-    model.SetGame(history, state.firstMover);
+    model.SetGame(history, state.firstMover, state.depth);
     const std::vector<StepReview>& reviews = model.Reviews();
     flowStrip->SetGame(history, state.firstMover, reviews);
     Tally player;
@@ -182,13 +168,14 @@ void ReviewWindow::Refresh()
                          .arg(computer.good)
                          .arg(computer.mistakes));
 
-    const bool beyondDepth = ComputerMissedBeyondDepth(reviews, history, state);
-    if (beyondDepth) {
-        depthNote->setText(
-            QStringLiteral("电脑只认识每行不超过 %1 张的局面（深度 %1），这一步超出了它的表。")
-                .arg(state.depth));
+    // Which steps the note is about is marked in their own lines.
+    const int beyondDepth = model.BeyondDepthCount();
+    if (beyondDepth > 0) {
+        depthNote->setText(QStringLiteral("电脑有 %1 步失误：那时有一行超过 %2 张，超出了它的表。")
+                               .arg(beyondDepth)
+                               .arg(state.depth));
     }
-    depthNote->setVisible(beyondDepth);
+    depthNote->setVisible(beyondDepth > 0);
 
     ShowStep();
 }

@@ -199,12 +199,12 @@ TEST(Companions, TheReviewOfAPlayedGameNamesBothSidesMistakes)
     EXPECT_EQ((QStringList{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4), cell(0, 5)}),
               (QStringList{"1", "玩家", "第 3 行拿走 3 张", "3 5 4", "失误", "第 1 行留 2 张"}));
     EXPECT_EQ(cell(1, 1), QStringLiteral("电脑"));
-    EXPECT_EQ(cell(1, 4), QStringLiteral("失误"));
+    EXPECT_EQ(cell(1, 4), QStringLiteral("失误（超出深度）"));
     EXPECT_EQ(cell(1, 5), QStringLiteral("第 1 行留 1 张"));
     EXPECT_EQ(review.summary->text(), QStringLiteral("玩家：好棋 0，失误 1　电脑：好棋 0，失误 1"));
     EXPECT_TRUE(review.depthNote->isVisible());
     EXPECT_EQ(review.depthNote->text(),
-              QStringLiteral("电脑只认识每行不超过 3 张的局面（深度 3），这一步超出了它的表。"));
+              QStringLiteral("电脑有 1 步失误：那时有一行超过 3 张，超出了它的表。"));
 }
 
 // A hint is for the position it was given for: whatever changes the history or

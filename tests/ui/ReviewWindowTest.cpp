@@ -92,7 +92,8 @@ TEST(ReviewWindow, ListsEveryStepWithItsVerdictAndTheBetterMove)
     EXPECT_EQ(Line(window, 0),
               (QStringList{"1", "玩家", "第 3 行拿走 2 张", "3 5 5", "失误", "第 1 行留 2 张"}));
     EXPECT_EQ(Line(window, 1),
-              (QStringList{"2", "电脑", "第 2 行拿走 1 张", "3 4 5", "失误", "第 1 行留 0 张"}));
+              (QStringList{"2", "电脑", "第 2 行拿走 1 张", "3 4 5", "失误（超出深度）",
+                           "第 1 行留 0 张"}));
     EXPECT_EQ(Line(window, 2), (QStringList{"3", "玩家", "第 1 行拿走 2 张", "1 4 5", "好棋", ""}));
     EXPECT_EQ(Line(window, 3), (QStringList{"4", "电脑", "第 2 行拿走 1 张", "1 3 5", "必败", ""}));
     EXPECT_EQ(Line(window, 6),
@@ -101,14 +102,21 @@ TEST(ReviewWindow, ListsEveryStepWithItsVerdictAndTheBetterMove)
               (QStringList{"11", "玩家", "第 3 行拿走 1 张", "0 0 0", "拿走最后一张", ""}));
     EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 2，失误 2　电脑：好棋 2，失误 1"));
     EXPECT_FALSE(window.depthNote->isHidden());
+    // The note says how many steps it is about; their lines are marked.
     EXPECT_EQ(window.depthNote->text(),
-              QStringLiteral("电脑只认识每行不超过 3 张的局面（深度 3），这一步超出了它的表。"));
+              QStringLiteral("电脑有 1 步失误：那时有一行超过 3 张，超出了它的表。"));
 
-    // The computer opening the same game swaps every side and tally.
+    // The computer opening the same game swaps every side and tally; its
+    // mistake in 1 2 2, within its table, is not marked.
     SetGame(state, kGameBeyondDepth, 0, 3);
     window.Refresh();
     EXPECT_EQ(Line(window, 0),
-              (QStringList{"1", "电脑", "第 3 行拿走 2 张", "3 5 5", "失误", "第 1 行留 2 张"}));
+              (QStringList{"1", "电脑", "第 3 行拿走 2 张", "3 5 5", "失误（超出深度）",
+                           "第 1 行留 2 张"}));
+    EXPECT_EQ(Line(window, 6),
+              (QStringList{"7", "电脑", "第 3 行拿走 1 张", "1 2 1", "失误", "第 1 行留 0 张"}));
+    EXPECT_EQ(window.depthNote->text(),
+              QStringLiteral("电脑有 1 步失误：那时有一行超过 3 张，超出了它的表。"));
     EXPECT_EQ(Line(window, 10),
               (QStringList{"11", "电脑", "第 3 行拿走 1 张", "0 0 0", "拿走最后一张", ""}));
     EXPECT_EQ(window.summary->text(), QStringLiteral("玩家：好棋 2，失误 1　电脑：好棋 2，失误 2"));
@@ -189,7 +197,7 @@ TEST(ReviewWindow, CellsAreReadOnlyAndRangesCopyAsTabSeparatedText)
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("玩家\t第 3 行拿走 2 张\t3 5 5\t失误\t第 1 行留 2 张\n"
-                             "电脑\t第 2 行拿走 1 张\t3 4 5\t失误\t第 1 行留 0 张\n"));
+                             "电脑\t第 2 行拿走 1 张\t3 4 5\t失误（超出深度）\t第 1 行留 0 张\n"));
 }
 
 // The strip above the lines: a cell per step, in the card colour where the
