@@ -15,8 +15,10 @@ class CompanionDock : public QDockWidget
 public:
     CompanionDock(const QString& title, QWidget* owner);
 
-    // The width it asks for beside the board.
+    // The width it asks for beside the board, and the least at which it can
+    // still be read (every column, or lines of 24 Chinese characters).
     virtual int PreferredWidth() const = 0;
+    virtual int ReadableWidth() const { return PreferredWidth(); }
     // Where the focus goes back to when the panel closes with the focus in it.
     void SetReturnFocus(QWidget* widget) { returnFocus = widget; }
     // True while it is open but behind the other panel's tab.

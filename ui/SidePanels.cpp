@@ -8,11 +8,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace pellix {
 
@@ -23,7 +27,9 @@ SidePanels::SidePanels(QMainWindow* mainWindow, const GameSession* followed, int
     , session(followed)
     , boardFloor(floor)
     , fit(std::move(fitToScreen))
-{ }
+{
+    window->installEventFilter(this);
+}
 
 void SidePanels::OpenReview(bool open, QAction* item)
 {
@@ -87,48 +93,105 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
     // The item stays checked while the panel is open, however it closes.
     connect(dock->toggleViewAction(), &QAction::toggled, item, &QAction::setChecked,
             Qt::UniqueConnection);
-    // Measured before docking, which may already stretch the window a little.
-    const int widthBefore = window->width();
-    const bool placed = window->dockWidgetArea(dock) != Qt::NoDockWidgetArea;
-    if (!placed)
-        window->addDockWidget(Qt::RightDockWidgetArea, dock);
-    const bool besideOther = other && !other->isHidden() && !other->isFloating();
-    if (!placed && besideOther)
-        window->tabifyDockWidget(other, dock);
-    dock->show();
+    connect(dock->toggleViewAction(), &QAction::toggled, this, &SidePanels::ToggledView,
+            Qt::UniqueConnection);
+    if (dock->isFloating() && window->dockWidgetArea(dock) != Qt::NoDockWidgetArea) {
+        // Floated by the player: it opens where it was, kept whole on a screen.
+        dock->show();
+        dock->raise();
+        dock->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Dock(dock, other);
     dock->raise();
     dock->setFocus(Qt::OtherFocusReason);
-    if (dock->isFloating() || besideOther)
-        return;
-    // The panel and the handle between it and the board.
-    const int handle
-        = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
-    const QScreen* screen = window->screen();
+}
+
+void SidePanels::Dock(CompanionDock* dock, CompanionDock* other)
+{
+    // Measured before docking, which may already stretch the window a little.
+    const int widthBefore = window->width();
+    const bool otherDocked = other && !other->isHidden() && !other->isFloating();
+    const int handle = otherDocked
+        ? 0
+        : window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
     const QMargins frameMargins = FrameMargins(window);
-    const int frame = frameMargins.left() + frameMargins.right();
-    if (!placed && !widened && !window->isMaximized() && !window->isFullScreen()) {
-        widened = true;
-        int wider = dock->PreferredWidth() + handle;
-        if (screen)
-            wider = std::clamp(screen->availableGeometry().width() - frame - widthBefore, 0, wider);
-        window->resize(widthBefore + wider, window->height());
-    }
-    // The panel takes what the board can spare, up to the width it asks for. A
-    // window made wider than its screen is about to be brought back onto it:
-    // what it can spare is reckoned on the screen's width.
-    int windowWidth = window->width();
-    if (screen)
-        windowWidth = std::min(windowWidth, screen->availableGeometry().width() - frame);
-    const int spare = windowWidth - boardFloor - handle;
-    const int narrowest = dock->minimumSizeHint().width();
-    if (spare < narrowest) {
-        // No room beside a playable board: the panel floats, whole on the screen.
+    const int screenWidth = window->screen()
+        ? window->screen()->availableGeometry().width() - frameMargins.left() - frameMargins.right()
+        : std::numeric_limits<int>::max() / 2;
+    const int readable = dock->ReadableWidth();
+    const int handleRoom
+        = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+    if (screenWidth - boardFloor - handleRoom < readable) {
+        // No room for it beside a playable board: it floats, whole on the screen.
+        dock->setMinimumWidth(0);
         dock->setFloating(true);
+        dock->show();
         return;
     }
-    const int panel = std::min(spare, std::max(narrowest, dock->PreferredWidth()));
+    // The panel takes its room from the window first, as far as the screen
+    // allows, then from the board, down to a board still worth playing on.
+    const int want = std::max(
+        readable, std::min(dock->PreferredWidth(), screenWidth - boardFloor - handleRoom));
+    const int area = otherDocked ? other->width() : 0;
+    const int needed = std::max(0, want - area) + handle;
+    int grow = 0;
+    if (!window->isMaximized() && !window->isFullScreen())
+        grow = std::clamp(screenWidth - widthBefore, 0, needed);
+    if (!otherDocked) {
+        widthBeforePanels = widthBefore;
+        grown = grow > 0;
+    }
+    const int newWidth = std::min(widthBefore + grow, screenWidth);
+    dock->setMinimumWidth(readable);
+    if (window->dockWidgetArea(dock) == Qt::NoDockWidgetArea)
+        window->addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->setFloating(false);
+    if (otherDocked && !window->tabifiedDockWidgets(other).contains(dock))
+        window->tabifyDockWidget(other, dock);
+    dock->show();
+    if (grow > 0)
+        window->resize(widthBefore + grow, window->height());
+    const int panel = std::max(area, std::min(want, newWidth - boardFloor - handleRoom));
     window->resizeDocks({dock}, {panel}, Qt::Horizontal);
-    fit(panel + handle);
+    fit(panel + handleRoom);
+    // What the window becomes as the layout and the window manager follow is
+    // still ours; a width it takes after that was given by hand.
+    expectedWidth = newWidth;
+    settling.start();
+}
+
+bool SidePanels::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window && event->type() == QEvent::Resize && settling.isValid()
+        && settling.elapsed() < kSettleMs)
+        expectedWidth = window->width();
+    return QObject::eventFilter(watched, event);
+}
+
+void SidePanels::ToggledView(bool shown)
+{
+    if (!shown)
+        PanelClosed();
+}
+
+void SidePanels::PanelClosed()
+{
+    // The last panel beside the board gives back the width it took, unless the
+    // player has resized the window since.
+    for (CompanionDock* dock :
+         {static_cast<CompanionDock*>(review), static_cast<CompanionDock*>(strategy)}) {
+        if (dock && !dock->isHidden() && !dock->isFloating())
+            return;
+    }
+    if (grown && std::abs(window->width() - expectedWidth) <= 1 && !window->isMaximized()
+        && !window->isFullScreen()) {
+        // Once the window's layout no longer counts the panel in its minimum.
+        QTimer::singleShot(0, window, [window = window, width = widthBeforePanels] {
+            window->resize(width, window->height());
+        });
+    }
+    grown = false;
 }
 
 } // namespace pellix

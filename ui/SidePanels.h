@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
@@ -17,9 +18,10 @@ class StrategyWindow;
 
 // The panels beside the board, "复盘" and "玩法与策略", made when first opened
 // and following the game session. They open at the right of the main window,
-// tabbed together. The first time, the window grows by the panel's
-// width as far as the screen has room; beyond that the panel takes its room
-// from the board, but leaves it boardFloor wide beside the controls, or floats.
+// tabbed together, never narrower than they can be read: the window grows for
+// them as far as the screen has room, then the board gives way down to
+// boardFloor beside the controls; where even that is too little, a panel
+// floats, whole on the screen. Closing the last gives the width back.
 class SidePanels : public QObject
 {
     Q_OBJECT
@@ -42,8 +44,18 @@ Q_SIGNALS:
     // A line or cell of the review asks for its step.
     void stepChosen(int step);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // How long after docking the window's resizes are still the docking's.
+    static constexpr int kSettleMs = 500;
+
     void Toggle(CompanionDock* dock, QAction* item, CompanionDock* other, bool open);
+    // Docks the panel at its readable width at least, or floats it.
+    void Dock(CompanionDock* dock, CompanionDock* other);
+    void ToggledView(bool shown);
+    void PanelClosed();
 
     QMainWindow* window;
     const GameSession* session;
@@ -52,7 +64,12 @@ private:
     QColor cardColor;
     int boardFloor;
     std::function<void(int)> fit;
-    bool widened = false; // the window grew once to make room for a panel
+    // The window's width before the first panel docked, and whether it grew
+    // for the panels; the width it was given then, to tell a resize by hand.
+    int widthBeforePanels = 0;
+    bool grown = false;
+    int expectedWidth = 0;
+    QElapsedTimer settling;
 };
 
 } // namespace pellix

@@ -6,6 +6,7 @@
 #include "Theory.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
@@ -142,6 +143,13 @@ bool StrategyWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == scroller->viewport() && event->type() == QEvent::Resize)
         FitTextHeight();
     return CompanionDock::eventFilter(watched, event);
+}
+
+int StrategyWindow::ReadableWidth() const
+{
+    // Lines of 24 Chinese characters, beside the margins and a scroll bar.
+    const int line = QFontMetrics(rules->font()).horizontalAdvance(QString(24, QChar(0x6570)));
+    return std::min(PreferredWidth(), line + 60);
 }
 
 void StrategyWindow::Follow(const GameSession* followed)

@@ -25,6 +25,7 @@ public:
     // Works through the step the board shows again.
     void Refresh();
     int PreferredWidth() const override { return 460; }
+    int ReadableWidth() const override;
 
     QLabel* rules = nullptr;
     // Which step the lines below work through.

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QHeaderView>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -160,4 +162,84 @@ TEST(Panels, OpenedWithTheKeysTheyTakeThemAndGiveThemBack)
         EXPECT_FALSE(item->isChecked());
         EXPECT_EQ(QApplication::focusWidget(), f.img1);
     }
+}
+
+// Docked beside the board, the review shows every column whole, and the
+// strategy panel is as wide as it can be read; the board keeps a playable size.
+// CTest runs this again on a 1280 x 720 screen.
+TEST(Panels, DockedTheyAreReadable)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(5, false);
+    for (int turn = 0; turn < 3; ++turn)
+        w.TakeOneFromFirstRow();
+    f.reviewItem->trigger();
+    QApplication::processEvents();
+    pellix::ReviewWindow& review = *f.Review();
+    ASSERT_FALSE(review.isFloating());
+    EXPECT_GE(review.width(), review.ReadableWidth());
+    const QHeaderView* headings = review.table->horizontalHeader();
+    for (int column = 0; column < headings->count(); ++column) {
+        EXPECT_LE(headings->sectionViewportPosition(column) + headings->sectionSize(column),
+                  review.table->viewport()->width())
+            << column;
+    }
+    f.strategyItem->trigger();
+    QApplication::processEvents();
+    EXPECT_GE(f.Strategy()->width(), f.Strategy()->ReadableWidth());
+    EXPECT_GE(f.img1->width(), 200);
+    const QRect screen = f.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(f.frameGeometry()));
+}
+
+// Closing the last panel gives back the width the window grew by, unless the
+// window was resized by hand meanwhile.
+TEST(Panels, ClosingTheLastGivesTheWidthBack)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    const int before = f.width();
+    f.reviewItem->trigger();
+    f.strategyItem->trigger();
+    QApplication::processEvents();
+    ASSERT_GT(f.width(), before);
+    f.strategyItem->trigger(); // in front of the review's tab: closed
+    QApplication::processEvents();
+    ASSERT_TRUE(f.Strategy()->isHidden());
+    EXPECT_GT(f.width(), before); // the review is still there
+    f.reviewItem->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.width(), before);
+
+    f.reviewItem->trigger();
+    QTest::qWait(600); // a hand comes later than the docking's own resizes
+    f.resize(f.width() + 30, f.height());
+    QApplication::processEvents();
+    const int byHand = f.width();
+    f.reviewItem->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.width(), byHand);
+}
+
+// A panel floated and left partly off the screen opens again wholly on it.
+TEST(Panels, AFloatedPanelOpensWhollyOnAScreen)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    f.reviewItem->trigger();
+    f.Review()->setFloating(true);
+    QApplication::processEvents();
+    const QRect screen = f.screen()->availableGeometry();
+    f.Review()->move(screen.right() - 40, screen.bottom() - 40);
+    QApplication::processEvents();
+    f.reviewItem->trigger(); // closes it
+    ASSERT_TRUE(f.Review()->isHidden());
+    f.reviewItem->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Review()->isFloating());
+    EXPECT_TRUE(screen.contains(f.Review()->frameGeometry()))
+        << f.Review()->frameGeometry().x() << "," << f.Review()->frameGeometry().y();
 }
