@@ -63,32 +63,31 @@ QColor Blend(const QColor& from, const QColor& to, double share)
                   mix(from.blue(), to.blue()));
 }
 
-// The line that tells the story: under the caption, in its font, above the
-// first row. On a board too short for that it goes beside the caption where
-// there is room, else in smaller type of the same face (down to 8 pixels), and
-// as the last resort on white of its own over the top of the first row.
+// The line that tells the story, in the caption's font and size: under the
+// caption, above the first row. On a board too short for that it goes beside
+// the caption where there is room, else under the last row; it never covers a
+// card or a slot's outline. Only on a board too small for any of these does
+// it take smaller type, down to 8 pixels, under the last row.
 void PaintStory(QPainter& painter, const QString& story, QFont font, const QRect& caption,
-                int roomBottom, int width)
+                int roomBottom, int belowCards, QSize size)
 {
     QPaintDevice* device = painter.device();
     QFontMetrics metrics(font, device);
     QRect line(10, caption.bottom() + 3, metrics.horizontalAdvance(story), metrics.height());
     if (line.bottom() >= roomBottom) {
-        if (caption.right() + 16 + line.width() < width) {
+        if (caption.right() + 16 + line.width() < size.width()) {
             line.moveTopLeft(QPoint(caption.right() + 16, caption.top()));
         } else {
+            line.moveTopLeft(QPoint(10, belowCards));
             const int start = qRound(font.pointSizeF() * device->logicalDpiY() / 72.0);
-            for (int pixels = start - 1; pixels >= 8; --pixels) {
+            for (int pixels = start - 1; pixels >= 8 && line.bottom() >= size.height(); --pixels) {
                 font.setPixelSize(pixels);
                 metrics = QFontMetrics(font, device);
                 line.setSize(QSize(metrics.horizontalAdvance(story), metrics.height()));
-                if (line.bottom() < roomBottom)
-                    break;
             }
             painter.setFont(font);
         }
     }
-    painter.fillRect(line.adjusted(-2, -1, 2, 1), Qt::white);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, story);
 }
 
@@ -166,8 +165,11 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     painter.setPen(QApplication::palette().color(QPalette::WindowText));
     painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, caption);
 
-    if (!board.story.isEmpty())
-        PaintStory(painter, board.story, font, band, g.marginY - kMarkWidth - 2, size.width());
+    if (!board.story.isEmpty()) {
+        const int rows = static_cast<int>(initial.size());
+        const int belowCards = g.CardTopLeft(rows - 1, 0).y() + g.cardHeight + kMarkWidth + 3;
+        PaintStory(painter, board.story, font, band, g.marginY - kMarkWidth - 2, belowCards, size);
+    }
 }
 
 BoardView::BoardView(QWidget* parent)

@@ -95,8 +95,7 @@ void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& 
         setAccessibleName(title->text());
     if (accessibleDescription() != line)
         setAccessibleDescription(line);
-    adjustSize();
-    Centre();
+    FitOnBoard();
     show();
     raise();
     update();
@@ -109,6 +108,40 @@ void ResultPanel::JoinTabOrderAfter(QWidget* widget)
     QWidget::setTabOrder(reviewButton, takeBackButton);
 }
 
+void ResultPanel::FitOnBoard()
+{
+    const QWidget* board = parentWidget();
+    if (!board)
+        return;
+    const QSize room = board->size() - QSize(8, 8);
+    // Roomy where the board allows; on a small board the spacing and the texts
+    // give way, and the winner's line wraps, so the buttons stay whole.
+    struct Look
+    {
+        int marginX, marginY, spacing, titlePixels, linePixels;
+    };
+    static constexpr Look kLooks[] = {{24, 16, 8, 32, 13}, {12, 8, 4, 24, 12}, {6, 4, 2, 18, 11}};
+    for (const Look& look : kLooks) {
+        layout()->setContentsMargins(look.marginX, look.marginY, look.marginX, look.marginY);
+        layout()->setSpacing(look.spacing);
+        QFont large = title->font();
+        large.setPixelSize(look.titlePixels);
+        title->setFont(large);
+        QFont small = winnerLine->font();
+        small.setPixelSize(look.linePixels);
+        winnerLine->setFont(small);
+        const bool roomy = &look == &kLooks[0];
+        winnerLine->setWordWrap(!roomy);
+        winnerLine->setMaximumWidth(roomy ? QWIDGETSIZE_MAX
+                                          : std::max(0, room.width() - 2 * look.marginX));
+        layout()->activate();
+        adjustSize();
+        if (width() <= room.width() && height() <= room.height())
+            break;
+    }
+    Centre();
+}
+
 void ResultPanel::Centre()
 {
     if (const QWidget* board = parentWidget())
@@ -117,8 +150,8 @@ void ResultPanel::Centre()
 
 bool ResultPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        Centre();
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        FitOnBoard();
     return QFrame::eventFilter(watched, event);
 }
 

@@ -42,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // As large as the board has room for, in its middle.
+    void FitOnBoard();
     // In the middle of the board, whatever its size.
     void Centre();
 

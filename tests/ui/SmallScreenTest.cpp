@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -119,5 +120,54 @@ TEST(SmallScreen, ADockedPanelNeverSqueezesTheBoardAway)
         ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
         ASSERT_NE(f.resultPanel, nullptr);
         EXPECT_TRUE(f.resultPanel->isVisible());
+    }
+}
+
+// On a small screen the board's words stay whole and clear of the cards: the
+// line under the caption covers no slot's outline, the result panel lies whole
+// on the board with its buttons whole, and the log shows three whole lines
+// where the screen is 480 px high.
+TEST(SmallScreen, TheBoardsWordsStayWholeAndClearOfTheCards)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (available.width() >= 888 + 100)
+        GTEST_SKIP() << "the screen is large; CTest runs this with PELLIX_TEST_SCREEN=640x480";
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    QApplication::processEvents();
+    if (available.height() >= 480 - 48) { // the menu and the status bar take the rest
+        EXPECT_GE(f.mmo1->height(), f.mmo1->HeightForLines(3));
+    }
+    const auto expectOutlinesClear = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage& board = f.img1->Bitmap();
+        const qreal ratio = board.devicePixelRatio();
+        const pellix::BoardGeometry g = pellix::BoardGeometry::For({3, 5, 7}, f.img1->size());
+        for (int row : {0, 2}) {
+            for (int c = 0; c < 3; ++c) {
+                // Just outside the slot, on its top and bottom outline.
+                for (int y : {-2, g.cardHeight + 1}) {
+                    const QPoint at = g.CardTopLeft(row, c) + QPoint(g.cardWidth / 2, y);
+                    EXPECT_NE(board.pixelColor(at * ratio), QColor(Qt::white))
+                        << row << " " << c << " " << y;
+                }
+            }
+        }
+    };
+    expectOutlinesClear("at the start");
+    w.TakeOneFromFirstRow();
+    w.Choose(f.cbb3, QStringLiteral("Step 1")); // the long line of a step looked back at
+    expectOutlinesClear("looking back");
+    w.Choose(f.cbb3, QStringLiteral("Step 2"));
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
+    ASSERT_TRUE(f.resultPanel && f.resultPanel->isVisible());
+    EXPECT_TRUE(f.img1->rect().contains(f.resultPanel->geometry()))
+        << f.resultPanel->width() << "x" << f.resultPanel->height() << " on " << f.img1->width()
+        << "x" << f.img1->height();
+    for (QPushButton* button : {f.resultPanel->playAgainButton, f.resultPanel->reviewButton,
+                                f.resultPanel->takeBackButton}) {
+        EXPECT_TRUE(f.resultPanel->rect().contains(button->geometry()));
+        EXPECT_GE(button->width(), button->minimumSizeHint().width());
     }
 }
