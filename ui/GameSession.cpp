@@ -30,9 +30,10 @@ void GameSession::BuildFirstTable()
     emit tableChanged();
 }
 
-void GameSession::StartGame(const GameSettings& settings)
+void GameSession::StartGame(const GameSettings& chosen)
 {
     DropHint();
+    settings = chosen;
     score.Settle(game);
     // The table window reads the table in place; it must not look while it is rebuilt.
     const bool rebuild = !game.TableBuiltFor(settings);

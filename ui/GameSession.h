@@ -31,6 +31,8 @@ public:
     explicit GameSession(std::unique_ptr<RandomSource> random, QObject* parent = nullptr);
 
     const GameState& Game() const { return game; }
+    // The settings the game under way was started with.
+    const GameSettings& Settings() const { return settings; }
     // The game's steps up to the newest the player has seen.
     const PositionList& Seen() const { return seen; }
     int SeenLast() const { return static_cast<int>(seen.size()) - 1; }
@@ -88,6 +90,7 @@ private:
     void CutBackTo(int step);
 
     GameState game;
+    GameSettings settings;
     RunScore score;
     PositionList seen;
     std::optional<Hint> hint;

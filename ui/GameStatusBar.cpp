@@ -108,17 +108,25 @@ void GameStatusBar::ShowScore()
     scorePane->setText(QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses));
 }
 
+void GameStatusBar::SetNote(const QString& text)
+{
+    note = text;
+    ShowHint();
+}
+
 void GameStatusBar::ShowHint()
 {
-    const auto& hint = session->CurrentHint();
-    hintLine = hint ? hint->text : QString();
+    const auto& hint = session ? session->CurrentHint() : std::nullopt;
+    // The hint's line, or a note where there is no hint.
+    hintLine = hint ? hint->text : note;
     hintPane->setToolTip(hintLine);
     // A hint that is gone leaves no name behind for a screen reader.
     hintPane->setAccessibleName(hintLine);
+    const bool shown = !hintLine.isEmpty();
     for (QLabel* pane : {rzfldsts3, rzfldsts1, rzfldsts4})
-        pane->setVisible(!hint);
-    hintPane->setVisible(bool(hint));
-    if (!hint)
+        pane->setVisible(!shown);
+    hintPane->setVisible(shown);
+    if (!shown)
         hintPane->clear();
     PlacePanes();
 }

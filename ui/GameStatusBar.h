@@ -21,6 +21,8 @@ public:
     GameStatusBar(int clientWidth, QWidget* parent);
 
     void Follow(const GameSession* session);
+    // A note in the hint's place while no hint is shown; empty: none.
+    void SetNote(const QString& text);
 
     QLabel* rzfldsts3 = nullptr;
     QLabel* rzfldsts1 = nullptr;
@@ -41,6 +43,7 @@ private:
     const GameSession* session = nullptr;
     int clientWidth;
     QString hintLine; // empty while no hint is shown
+    QString note;
     QTimer* clockTimer = nullptr;
 };
 

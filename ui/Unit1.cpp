@@ -8,6 +8,7 @@
 #include "PlainMessage.h"
 #include "ResultPanel.h"
 #include "ScreenFit.h"
+#include "SettingsNote.h"
 #include "SiteSettings.h"
 #include "Tips.h"
 #include "WebLinks.h"
@@ -26,9 +27,8 @@ constexpr int kMinimumClientHeight = 440;
 // The settings column beside the board, and the narrowest board worth playing on.
 constexpr int kControlsWidth = 248;
 constexpr int kBoardFloor = 200;
-// The grid as laid out, and as far as it gives way on a short screen: its
-// headings and one row. Below it: "输入", the step list, the log's top margin
-// and its bottom margin.
+// The grid as laid out, and as far as it gives way on a short screen (its
+// headings and one row); below it "输入", the step list and the log's margins.
 constexpr int kGridHeight = 150;
 constexpr int kGridFloor = 46;
 constexpr int kBelowGrid = 160 + 62 + 5;
@@ -160,12 +160,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::BuildShortcuts()
 {
-    auto shortcut = [this](QKeyCombination keys, QPushButton* button) {
-        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, button,
-                &QPushButton::click);
-    };
-    shortcut(Qt::CTRL | Qt::Key_Return, btn3);
-    shortcut(Qt::CTRL | Qt::Key_Enter, btn3);
+    for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
+        connect(new QShortcut(keys, this), &QShortcut::activated, btn3, &QPushButton::click);
     // F2 stays the grid's edit key, so the new game has a key of its own: the
     // File menu's Ctrl+N.
     const auto keyName = [](QKeyCombination keys) {
@@ -396,6 +392,7 @@ void TForm1::Connect()
     mm1->Follow(&session);
     img1->Follow(&session, animation);
     new pellix::GameNarrator(&session, img1);
+    new pellix::SettingsNote({cbb1, cbb2, rb1, rb2, rb3, rb4}, &session, rzstsbr2);
     connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
     connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
     connect(img1, &pellix::BoardView::lookBackClicked, this,
