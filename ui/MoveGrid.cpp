@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -485,8 +487,16 @@ void MoveLogView::Follow(const GameSession* followed)
 
 int MoveLogView::HeightForLines(int lines) const
 {
-    return lines * fontMetrics().lineSpacing() + 2 * frameWidth()
-        + 2 * static_cast<int>(document()->documentMargin())
+    // Laid out as the log lays out its own lines, Chinese and all: a face that
+    // stands in for the Chinese characters can be taller than the log's own.
+    QTextDocument sample;
+    sample.setDefaultFont(font());
+    sample.setDocumentMargin(document()->documentMargin());
+    QStringList text;
+    for (int line = 0; line < lines; ++line)
+        text << QStringLiteral("Step %1 电脑: 15 15").arg(line);
+    sample.setPlainText(text.join(QLatin1Char('\n')));
+    return qCeil(sample.size().height()) + 2 * frameWidth()
         + horizontalScrollBar()->sizeHint().height();
 }
 

@@ -123,10 +123,19 @@ void SidePanels::Dock(CompanionDock* dock, CompanionDock* other)
     const int handleRoom
         = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
     if (screenWidth - boardFloor - handleRoom < readable) {
-        // No room for it beside a playable board: it floats, whole on the screen.
+        // No room for it beside a playable board: it floats, as wide as it
+        // reads well, at the right of the screen over the board, whole on it.
         dock->setMinimumWidth(0);
         dock->setFloating(true);
+        if (const QScreen* screen = window->screen()) {
+            const QRect available = screen->availableGeometry();
+            const QSize size(std::min(dock->PreferredWidth(), available.width()),
+                             std::min(window->height(), available.height()));
+            dock->setGeometry(
+                QRect(QPoint(available.right() - size.width() + 1, window->y()), size));
+        }
         dock->show();
+        KeepOnScreen(dock);
         return;
     }
     // The panel takes its room from the window first, as far as the screen

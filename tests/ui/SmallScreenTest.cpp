@@ -78,16 +78,23 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
     f.strategyItem->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(available.contains(w.form2->frameGeometry()));
-    // The panels dock beside the board, taking room from it, but not all of it:
-    // the window stays whole and the board is still one to play on.
+    // The panels dock beside the board, taking room from it, but not all of it,
+    // or, where a readable panel leaves no playable board, float whole on the
+    // screen: the window stays whole and the board is still one to play on.
     EXPECT_TRUE(available.contains(f.frameGeometry()));
     EXPECT_GE(f.img1->width(), 180);
-    for (QWidget* panel :
-         {static_cast<QWidget*>(f.Review()), static_cast<QWidget*>(f.Strategy())}) {
+    for (pellix::CompanionDock* panel : {static_cast<pellix::CompanionDock*>(f.Review()),
+                                         static_cast<pellix::CompanionDock*>(f.Strategy())}) {
+        SCOPED_TRACE(panel->windowTitle().toStdString());
+        EXPECT_GE(panel->width(), panel->ReadableWidth());
+        if (panel->isFloating()) {
+            EXPECT_TRUE(available.contains(panel->frameGeometry()));
+            continue;
+        }
         if (panel->visibleRegion().isEmpty())
             continue; // the tab behind the other, parked out of sight
         const QRect inWindow(panel->mapTo(&f, QPoint(0, 0)), panel->size());
-        EXPECT_TRUE(f.rect().contains(inWindow)) << panel->windowTitle().toStdString();
+        EXPECT_TRUE(f.rect().contains(inWindow));
     }
     // Floated, a panel is a window of its own, also kept on the screen.
     f.Review()->setFloating(true);
