@@ -33,8 +33,10 @@ void CompanionDock::closeEvent(QCloseEvent* event)
     // However it closes (its button, its menu item, Escape), the keys go back.
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     QDockWidget::closeEvent(event);
-    if (hadFocus && event->isAccepted() && returnFocus)
+    if (hadFocus && event->isAccepted() && returnFocus) {
+        returnFocus->activateWindow(); // a floated panel had a window of its own
         returnFocus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CompanionDock::showEvent(QShowEvent* event)

@@ -100,11 +100,16 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
         dock->show();
         dock->raise();
         dock->setFocus(Qt::OtherFocusReason);
+        dock->activateWindow();
         return;
     }
     Dock(dock, other);
     dock->raise();
     dock->setFocus(Qt::OtherFocusReason);
+    // Floated, it is a window of its own, which must be the active one for the
+    // keys (Escape among them) to reach it.
+    if (dock->isFloating())
+        dock->activateWindow();
 }
 
 void SidePanels::Dock(CompanionDock* dock, CompanionDock* other)
