@@ -54,9 +54,9 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // The views go before the session they follow: as the window goes its
-    // controls still act (the board losing the focus drops a keyboard choice).
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    // The board goes before the session it follows: as the window goes it
+    // still acts (losing the focus drops a keyboard choice and redraws).
+    delete takeCentralWidget();
 }
 
 void TForm1::BuildLayout()

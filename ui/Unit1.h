@@ -111,7 +111,7 @@ private:
     void SyncDepth();
     void UncheckColorItems();
     void ColorItemClick(QAction* item, pellix::TColor color);
-    // The shown step changed: what the menu offers, the result panel, the focus.
+    // The shown step changed: the result panel, and where the keys go.
     void StepShown();
     void BuildResultPanel();
 
