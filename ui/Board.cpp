@@ -213,6 +213,9 @@ void BoardView::ShowSession()
         SetPlayable(playable ? initial : nullptr, playable ? game.history.back().get() : nullptr);
         // In play at the last step, also while the computer's answer is being shown.
         SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()));
+        const int step = session->ShownStep();
+        caption = StepText(session->Seen(), step, game.firstMover);
+        story = StoryText(session->Seen(), step, game.firstMover, session->LookingBack());
     }
     Redraw();
 }
@@ -246,14 +249,13 @@ void BoardView::Redraw()
     }
     const PositionList& seen = session->Seen();
     const int step = session->ShownStep();
-    const int firstMover = session->Game().firstMover;
     board.initial = seen.front().get();
     board.shown = seen[static_cast<std::size_t>(step)].get();
     if (step > 0)
         board.previous = seen[static_cast<std::size_t>(step) - 1].get();
     board.fade = pace && pace->IsRunning() ? pace->Progress() : 1.0;
-    board.caption = StepText(seen, step, firstMover);
-    board.story = StoryText(seen, step, firstMover, session->LookingBack());
+    board.caption = caption;
+    board.story = story;
     board.preview = Preview();
     PaintBoard(bitmap, board);
 }

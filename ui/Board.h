@@ -145,6 +145,10 @@ private:
     const GameSession* session = nullptr;
     const BoardAnimation* pace = nullptr;
     QColor cardColor;
+    // The shown step's caption and the line under it, made when the step
+    // changes rather than on every hover and frame.
+    QString caption;
+    QString story;
     QImage bitmap;
     Position firstRows;
     Position shownRows;

@@ -487,6 +487,17 @@ void MoveLogView::Follow(const GameSession* followed)
 
 int MoveLogView::HeightForLines(int lines) const
 {
+    // Asked on every resize of the window: laid out once per font and count.
+    if (lines == measuredLines && font().key() == measuredFont)
+        return measuredHeight;
+    measuredLines = lines;
+    measuredFont = font().key();
+    measuredHeight = MeasureLines(lines);
+    return measuredHeight;
+}
+
+int MoveLogView::MeasureLines(int lines) const
+{
     // Laid out as the log lays out its own lines, Chinese and all: a face that
     // stands in for the Chinese characters can be taller than the log's own.
     QTextDocument sample;

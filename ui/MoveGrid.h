@@ -176,8 +176,12 @@ public:
 
 private:
     void ShowGame();
+    int MeasureLines(int lines) const;
 
     const GameSession* session = nullptr;
+    mutable int measuredLines = 0;
+    mutable QString measuredFont;
+    mutable int measuredHeight = 0;
     // True while the newest line is in view; a resize keeps it there.
     bool followNewest = true;
 };

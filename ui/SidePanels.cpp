@@ -117,16 +117,16 @@ void SidePanels::Dock(CompanionDock* dock, CompanionDock* other)
     // Measured before docking, which may already stretch the window a little.
     const int widthBefore = window->width();
     const bool otherDocked = other && !other->isHidden() && !other->isFloating();
-    const int handle = otherDocked
-        ? 0
-        : window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+    // The handle between the panels and the board; a panel tabbed with another
+    // shares the one there is.
+    const int handleRoom
+        = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
+    const int handle = otherDocked ? 0 : handleRoom;
     const QMargins frameMargins = FrameMargins(window);
     const int screenWidth = window->screen()
         ? window->screen()->availableGeometry().width() - frameMargins.left() - frameMargins.right()
         : std::numeric_limits<int>::max() / 2;
     const int readable = dock->ReadableWidth();
-    const int handleRoom
-        = window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
     if (screenWidth - boardFloor - handleRoom < readable) {
         // No room for it beside a playable board: it floats, as wide as it
         // reads well, at the right of the screen over the board, whole on it.
