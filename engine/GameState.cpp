@@ -14,15 +14,18 @@ GameState::GameState(std::unique_ptr<RandomSource> randomSource)
 
 bool GameState::StartGame(const GameSettings& settings)
 {
-    firstMover = settings.computerFirst ? 0 : 1;
+    twoPlayers = settings.twoPlayers;
+    firstMover = settings.computerFirst && !twoPlayers ? 0 : 1;
     const bool rebuild = !TableBuiltFor(settings);
     if (rebuild) {
         rowCount = settings.rowCount;
         depth = settings.depth;
+        rule = settings.rule;
         RebuildWinTable();
     }
     ClearHistory();
     replyDue = false;
+    redoable.clear();
     viewStep = 0;
     NewGame(settings.standardMode);
     TakeLastCard();
@@ -42,7 +45,7 @@ void GameState::ClearWinTable()
 
 void GameState::BuildWinTable()
 {
-    pellix::BuildWinTable(winTable, rowCount, depth);
+    pellix::BuildWinTable(winTable, rowCount, depth, rule);
 }
 
 void GameState::ClearHistory()
@@ -102,7 +105,8 @@ PlayerMoveResult GameState::PlayerMove(const Position& entered)
     }
     Append(history, entered);
     TakeLastCard();
-    replyDue = !IsGameOver();
+    replyDue = !IsGameOver() && !twoPlayers;
+    redoable.clear();
     return PlayerMoveResult::Accepted;
 }
 
@@ -120,22 +124,22 @@ bool GameState::PlayerLost() const
 {
     if (!IsGameOver())
         return false;
-    // The opener made the odd steps; the side that emptied the board lost.
-    const bool openerLost = history.size() % 2 == 0;
-    const bool playerOpened = firstMover == 1;
-    return openerLost == playerOpened;
+    // The opener made the odd steps, the last of them included.
+    const bool openerEmptied = history.size() % 2 == 0;
+    const bool playerEmptied = openerEmptied == (firstMover == 1);
+    return rule == Rule::LastCardLoses ? playerEmptied : !playerEmptied;
 }
 
 bool GameState::IsPlayerToMoveAfter(int step) const
 {
-    return IsPlayerStep(step + 1, firstMover);
+    return twoPlayers || IsPlayerStep(step + 1, firstMover);
 }
 
 int GameState::TakeBackStep() const
 {
     for (int step = static_cast<int>(history.size()) - 1; step >= 1; --step) {
         const bool forced = CardCount(*history[static_cast<std::size_t>(step) - 1]) == 1;
-        if (IsPlayerStep(step, firstMover) && !forced)
+        if ((twoPlayers || IsPlayerStep(step, firstMover)) && !forced)
             return step - 1;
     }
     return -1;
@@ -152,9 +156,25 @@ void GameState::CutBackTo(int step)
 {
     if (step < 0 || step >= static_cast<int>(history.size()))
         return;
+    std::vector<Position> dropped;
+    for (auto it = history.begin() + step + 1; it != history.end(); ++it)
+        dropped.push_back(**it);
+    if (!dropped.empty())
+        redoable.push_back(std::move(dropped));
     history.erase(history.begin() + step + 1, history.end());
     replyDue = false;
     viewStep = step;
+}
+
+bool GameState::Redo()
+{
+    if (redoable.empty())
+        return false;
+    for (const Position& step : redoable.back())
+        Append(history, step);
+    redoable.pop_back();
+    replyDue = false;
+    return true;
 }
 
 } // namespace pellix

@@ -2,9 +2,11 @@
 
 #include "Position.h"
 #include "Random.h"
+#include "Rule.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace pellix {
 
@@ -16,6 +18,10 @@ struct GameSettings
     int depth = 7;
     bool computerFirst = false;
     bool standardMode = true;
+    // Two people at one screen: the player ("甲") opens and the other ("乙")
+    // answers in place of the computer; computerFirst does not apply.
+    bool twoPlayers = false;
+    Rule rule = Rule::LastCardLoses;
 };
 
 // The outcome of checking the counts the player entered.
@@ -41,7 +47,7 @@ public:
     // game with them keeps it.
     bool TableBuiltFor(const GameSettings& settings) const
     {
-        return settings.rowCount == rowCount && settings.depth == depth;
+        return settings.rowCount == rowCount && settings.depth == depth && settings.rule == rule;
     }
     // Builds the table for the current settings (the first showing of the window).
     void RebuildWinTable();
@@ -54,32 +60,43 @@ public:
     bool TakeLastCard();
     void ComputerMove();
 
-    // The player's half of a turn. The computer's answer is separate so the
-    // window can show the player's move before it.
+    // The player's half of a turn (with a friend, whoever's turn it is). The
+    // computer's answer is separate so the window can show the player's move
+    // before it.
     PlayerMoveResult PlayerMove(const Position& entered);
     // After an accepted move that left cards, the computer answers (taking the
     // forced last card after it); true when it moved. Does nothing otherwise.
     bool ComputerReply();
 
-    // The player is to move after step: the next step would be theirs.
+    // A person is to move after step: the next step would be the player's, or
+    // anyone's with a friend.
     bool IsPlayerToMoveAfter(int step) const;
-    // The step the player's last own move was made from (a forced last card is
-    // not a move of one's own); -1 when the player has not moved yet.
+    // The step the player's last own move was made from (with a friend, the last
+    // move of either); a forced last card is not a move of one's own. -1 when
+    // there is none.
     int TakeBackStep() const;
-    // True when play can go on from an earlier step: the player is to move there
+    // True when play can go on from an earlier step: a person is to move there
     // and has more than the one forced card to choose from.
     bool CanContinueFrom(int step) const;
-    // Drops every step after step, so the player moves next from there.
+    // Drops every step after step, so a person moves next from there. The steps
+    // dropped can be redone, the latest cut first, until another move is played.
     void CutBackTo(int step);
+    // The steps the latest cut dropped; empty when nothing can be redone.
+    bool CanRedo() const { return !redoable.empty(); }
+    // Plays again the steps of the latest cut; false when there are none.
+    bool Redo();
 
     bool HasGame() const { return !history.empty(); }
     bool IsGameOver() const { return HasGame() && IsBoardEmpty(*history.back()); }
-    // True when the player made the last step of a finished game, so lost.
+    // True when the game is finished and the player (甲 with a friend) lost it:
+    // took the last card, or under the other rule let the other side take it.
     bool PlayerLost() const;
     const Position& Latest() const { return *history.back(); }
 
     int rowCount = 3;
     int depth = 7;
+    Rule rule = Rule::LastCardLoses;
+    bool twoPlayers = false;
     PositionList winTable;
     PositionList history;
     // 0: the computer opens the game; 1: the player does.
@@ -90,6 +107,8 @@ public:
 private:
     std::unique_ptr<RandomSource> random;
     bool replyDue = false;
+    // Each cut's dropped steps, the latest last.
+    std::vector<std::vector<Position>> redoable;
 };
 
 } // namespace pellix

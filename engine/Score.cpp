@@ -6,12 +6,12 @@ namespace pellix {
 
 void RunScore::Settle(const GameState& state)
 {
-    settled = Standing(state);
+    (state.twoPlayers ? settledPair : settled) = Standing(state);
 }
 
 ScoreTally RunScore::Standing(const GameState& state) const
 {
-    ScoreTally tally = settled;
+    ScoreTally tally = Settled(state);
     if (state.IsGameOver())
         ++(state.PlayerLost() ? tally.losses : tally.wins);
     return tally;

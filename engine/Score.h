@@ -1,8 +1,8 @@
 #pragma once
 
-namespace pellix {
+#include "GameState.h"
 
-class GameState;
+namespace pellix {
 
 struct ScoreTally
 {
@@ -11,9 +11,11 @@ struct ScoreTally
     bool operator==(const ScoreTally&) const = default;
 };
 
-// The player's wins and losses in this run. Finished games that were replaced
-// by a new one are settled; the game on the board counts as it stands, so a
-// take-back of its end takes its result back too.
+// The player's wins and losses in this run, against the computer and, apart
+// from them, 甲's against 乙 when two people play. Finished games that were
+// replaced by a new one are settled; the game on the board counts as it stands,
+// so a take-back of its end takes its result back too. Each tally is of the
+// kind of game in state; the other kind's waits unchanged.
 class RunScore
 {
 public:
@@ -21,10 +23,14 @@ public:
     void Settle(const GameState& state);
     ScoreTally Standing(const GameState& state) const;
     // The finished games that were replaced, without the one on the board.
-    ScoreTally Settled() const { return settled; }
+    ScoreTally Settled(const GameState& state) const
+    {
+        return state.twoPlayers ? settledPair : settled;
+    }
 
 private:
     ScoreTally settled;
+    ScoreTally settledPair;
 };
 
 } // namespace pellix

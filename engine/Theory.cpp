@@ -32,33 +32,36 @@ RowSummary Summarise(const Position& pos)
     return summary;
 }
 
-bool IsWonForLeaver(const RowSummary& summary)
+bool IsWonForLeaver(const RowSummary& summary, Rule rule)
 {
-    if (summary.full > 0)
+    if (summary.full > 0 || rule == Rule::LastCardWins)
         return summary.xorSum == 0;
     return summary.singles % 2 == 1;
 }
 
 // The count that row can keep to leave a won position, if any. There is at most
-// one: with another full row the result needs xor 0, so the row must keep the
-// other rows' xor; without one, keeping 2 or more leaves a lone full row (xor
-// never 0), and of 0 and 1 only one leaves an odd number of singles.
-std::optional<int> WinningKeep(const Position& pos, std::size_t row, const RowSummary& all)
+// one: where the result needs xor 0 (another full row, or the last card wins),
+// the row must keep the other rows' xor; otherwise keeping 2 or more leaves a
+// lone full row (xor never 0), and of 0 and 1 only one leaves an odd number of
+// singles.
+std::optional<int> WinningKeep(const Position& pos, std::size_t row, const RowSummary& all,
+                               Rule rule)
 {
     RowSummary others = all;
     others.Add(pos[row], -1);
-    const std::int32_t keep = others.full > 0 ? others.xorSum : others.xorSum ^ 1;
+    const bool needsXorZero = others.full > 0 || rule == Rule::LastCardWins;
+    const std::int32_t keep = needsXorZero ? others.xorSum : others.xorSum ^ 1;
     if (keep < pos[row])
         return keep;
     return std::nullopt;
 }
 
 // The winning move in the lowest row, if any.
-std::optional<Move> FirstWinningMove(const Position& pos)
+std::optional<Move> FirstWinningMove(const Position& pos, Rule rule)
 {
     const RowSummary all = Summarise(pos);
     for (std::size_t row = 0; row < pos.size(); ++row) {
-        if (const std::optional<int> keep = WinningKeep(pos, row, all))
+        if (const std::optional<int> keep = WinningKeep(pos, row, all, rule))
             return Move{static_cast<int>(row), *keep};
     }
     return std::nullopt;
@@ -72,25 +75,25 @@ bool IsForcedLastCard(const Position& before, const Position& after)
 
 } // namespace
 
-bool IsWonForLeaver(const Position& pos)
+bool IsWonForLeaver(const Position& pos, Rule rule)
 {
-    return IsWonForLeaver(Summarise(pos));
+    return IsWonForLeaver(Summarise(pos), rule);
 }
 
-std::vector<Move> WinningMoves(const Position& pos)
+std::vector<Move> WinningMoves(const Position& pos, Rule rule)
 {
     const RowSummary all = Summarise(pos);
     std::vector<Move> moves;
     for (std::size_t row = 0; row < pos.size(); ++row) {
-        if (const std::optional<int> keep = WinningKeep(pos, row, all))
+        if (const std::optional<int> keep = WinningKeep(pos, row, all, rule))
             moves.push_back({static_cast<int>(row), *keep});
     }
     return moves;
 }
 
-Move SuggestedMove(const Position& pos)
+Move SuggestedMove(const Position& pos, Rule rule)
 {
-    if (const std::optional<Move> winning = FirstWinningMove(pos))
+    if (const std::optional<Move> winning = FirstWinningMove(pos, rule))
         return *winning;
     std::size_t fullest = 0;
     for (std::size_t row = 1; row < pos.size(); ++row) {
@@ -113,7 +116,7 @@ bool IsPlayerStep(int step, int firstMover)
     return (step % 2 == 1) == (firstMover == 1);
 }
 
-std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover)
+std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover, Rule rule)
 {
     std::vector<StepReview> reviews;
     if (history.size() < 2)
@@ -127,9 +130,9 @@ std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover)
         review.byPlayer = IsPlayerStep(review.step, firstMover);
         if (IsForcedLastCard(before, after)) {
             review.verdict = StepVerdict::LastCard;
-        } else if (IsWonForLeaver(after)) {
+        } else if (IsWonForLeaver(after, rule)) {
             review.verdict = StepVerdict::Good;
-        } else if (const std::optional<Move> winning = FirstWinningMove(before)) {
+        } else if (const std::optional<Move> winning = FirstWinningMove(before, rule)) {
             review.verdict = StepVerdict::Mistake;
             review.better = winning;
         } else {
@@ -161,7 +164,7 @@ StepStory DescribeStep(const PositionList& history, int step, int firstMover)
     return story;
 }
 
-std::vector<bool> PlayerStandsToWin(const PositionList& history, int firstMover)
+std::vector<bool> PlayerStandsToWin(const PositionList& history, int firstMover, Rule rule)
 {
     std::vector<bool> stands;
     stands.reserve(history.size());
@@ -169,7 +172,7 @@ std::vector<bool> PlayerStandsToWin(const PositionList& history, int firstMover)
         // The start counts as left by the side that does not make step 1.
         const bool playerMadeIt = step == 0 ? !IsPlayerStep(1, firstMover)
                                             : IsPlayerStep(static_cast<int>(step), firstMover);
-        stands.push_back(playerMadeIt == IsWonForLeaver(*history[step]));
+        stands.push_back(playerMadeIt == IsWonForLeaver(*history[step], rule));
     }
     return stands;
 }

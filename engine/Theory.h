@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Position.h"
+#include "Rule.h"
 
 #include <optional>
 #include <vector>
@@ -15,20 +16,21 @@ struct Move
     bool operator==(const Move&) const = default;
 };
 
-// True when the side that leaves pos wins against any defence: some row holds 2
-// or more cards and the xor of all counts is 0, or every row holds at most 1
-// card and the number of rows holding 1 is odd. No depth limit; the empty
-// position is lost for the side that left it.
-bool IsWonForLeaver(const Position& pos);
+// True when the side that leaves pos wins against any defence. When the last
+// card loses: some row holds 2 or more cards and the xor of all counts is 0, or
+// every row holds at most 1 card and the number of rows holding 1 is odd; the
+// empty position is lost for the side that left it. When the last card wins:
+// the xor of all counts is 0, the empty position included. No depth limit.
+bool IsWonForLeaver(const Position& pos, Rule rule = Rule::LastCardLoses);
 
 // Every move from pos that leaves a position won for the mover, ordered by row,
 // then keep descending.
-std::vector<Move> WinningMoves(const Position& pos);
+std::vector<Move> WinningMoves(const Position& pos, Rule rule = Rule::LastCardLoses);
 
 // The hint: the winning move in the lowest row, keeping as many cards as
 // possible there; without one, one card from the fullest row (the lowest row on
 // a tie). pos must hold a card.
-Move SuggestedMove(const Position& pos);
+Move SuggestedMove(const Position& pos, Rule rule = Rule::LastCardLoses);
 
 // pos with move.row lowered to move.keep.
 Position Apply(const Position& pos, Move move);
@@ -53,7 +55,8 @@ struct StepReview
 bool IsPlayerStep(int step, int firstMover);
 
 // One review per step from step 1, in order.
-std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover);
+std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover,
+                                   Rule rule = Rule::LastCardLoses);
 
 // What one step of a game did, for the line that tells the story under the board.
 enum class StepKind {
@@ -80,6 +83,7 @@ StepStory DescribeStep(const PositionList& history, int step, int firstMover);
 // when it left a position won for its leaver (IsWonForLeaver); otherwise the
 // side to move does. After step 0 the "side that made it" is the one who does
 // NOT move first (so the opener stands to win exactly when the start has a winning move).
-std::vector<bool> PlayerStandsToWin(const PositionList& history, int firstMover);
+std::vector<bool> PlayerStandsToWin(const PositionList& history, int firstMover,
+                                    Rule rule = Rule::LastCardLoses);
 
 } // namespace pellix

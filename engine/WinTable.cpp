@@ -13,7 +13,7 @@ void AddIfWinning(const Position& candidate, PositionList& table)
     Append(table, candidate);
 }
 
-bool IsWinTableEntry(const Position& sorted, int depth)
+bool IsWinTableEntry(const Position& sorted, int depth, Rule rule)
 {
     std::int32_t nimSum = 0;
     int ones = 0;
@@ -25,14 +25,16 @@ bool IsWinTableEntry(const Position& sorted, int depth)
         ones += count == 1;
         large = large || count >= 2;
     }
-    return large ? nimSum == 0 : ones % 2 == 1;
+    if (large || rule == Rule::LastCardWins)
+        return nimSum == 0;
+    return ones % 2 == 1;
 }
 
 // Walks the sorted prefixes of rowCount - 1 counts in lexicographic order; each
 // prefix admits at most one last count that makes an entry, so the entries come
 // out in table order without testing the other C(rowCount + depth, rowCount)
 // sorted positions one by one.
-void BuildWinTable(PositionList& table, int rowCount, int depth)
+void BuildWinTable(PositionList& table, int rowCount, int depth, Rule rule)
 {
     if (rowCount < 1 || depth < 1)
         return;
@@ -53,7 +55,7 @@ void BuildWinTable(PositionList& table, int rowCount, int depth)
         }
         const std::int32_t floor = prefixLength ? entry[prefixLength - 1] : 0;
         std::int32_t last = -1;
-        if (large[prefixLength]) {
+        if (large[prefixLength] || rule == Rule::LastCardWins) {
             if (nimSum[prefixLength] >= floor && nimSum[prefixLength] <= depth)
                 last = nimSum[prefixLength];
         } else if (ones[prefixLength] % 2 == 0) {

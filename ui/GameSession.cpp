@@ -20,7 +20,7 @@ bool GameSession::PlayerMayMove() const
 
 ScoreTally GameSession::Score() const
 {
-    return IsShowing() ? score.Settled() : score.Standing(game);
+    return IsShowing() ? score.Settled(game) : score.Standing(game);
 }
 
 void GameSession::BuildFirstTable()

@@ -341,3 +341,107 @@ TEST(TakeBack, CuttingBackLetsThePlayerMoveAgainFromThere)
     f.game->CutBackTo(7);
     EXPECT_EQ(f.game->history.size(), 3u);
 }
+
+TEST(PlayerMove, UnderTheOtherRuleTheLastCardWins)
+{
+    Fixture f;
+    f.game->rule = pellix::Rule::LastCardWins;
+    f.game->firstMover = 1;
+    // Leaving one card hands it, and the game, to the computer.
+    f.SetLatest({0, 0, 3});
+    EXPECT_EQ(f.game->PlayerMove({0, 0, 1}), PlayerMoveResult::Accepted);
+    EXPECT_EQ(f.game->Latest(), (Position{0, 0, 0}));
+    EXPECT_TRUE(f.game->PlayerLost());
+    // Taking the last cards oneself wins.
+    f.SetLatest({0, 0, 3});
+    EXPECT_EQ(f.game->PlayerMove({0, 0, 0}), PlayerMoveResult::Accepted);
+    EXPECT_FALSE(f.game->PlayerLost());
+}
+
+TEST(NewGame, TheOtherRuleGetsItsOwnTableAndTheComputerTakesTheLastCard)
+{
+    Fixture f({0});
+    GameSettings settings{3, 7, false, true};
+    settings.rule = pellix::Rule::LastCardWins;
+    EXPECT_TRUE(f.game->StartGame(settings));
+    EXPECT_EQ(*f.game->winTable.front(), (Position{0, 0, 0}));
+    for (const auto& entry : f.game->winTable)
+        EXPECT_EQ((*entry)[0] ^ (*entry)[1] ^ (*entry)[2], 0);
+    EXPECT_FALSE(f.game->StartGame(settings)); // same rule, same table
+    // With one row left the computer takes it all, and wins.
+    f.game->firstMover = 0;
+    f.SetLatest({0, 4, 0});
+    f.game->ComputerMove();
+    EXPECT_EQ(f.game->Latest(), (Position{0, 0, 0}));
+    EXPECT_FALSE(f.game->TakeLastCard());
+    EXPECT_TRUE(f.game->PlayerLost());
+    settings.rule = pellix::Rule::LastCardLoses;
+    EXPECT_TRUE(f.game->StartGame(settings));
+    EXPECT_EQ(*f.game->winTable.front(), (Position{0, 0, 1}));
+}
+
+TEST(TwoPlayers, NoComputerMovesAndATakeBackIsOneMove)
+{
+    Fixture f({0});
+    GameSettings settings{3, 7, true, true}; // "the computer first" does not apply
+    settings.twoPlayers = true;
+    f.game->StartGame(settings);
+    EXPECT_EQ(f.game->firstMover, 1);
+    EXPECT_EQ(History(*f.game), (std::vector<Position>{{3, 5, 7}}));
+    ASSERT_EQ(f.game->PlayerMove({3, 5, 4}), PlayerMoveResult::Accepted);
+    EXPECT_FALSE(f.game->ComputerReply());
+    EXPECT_TRUE(f.game->IsPlayerToMoveAfter(1)); // 乙 moves by hand
+    ASSERT_EQ(f.game->PlayerMove({1, 5, 4}), PlayerMoveResult::Accepted);
+    EXPECT_EQ(f.game->TakeBackStep(), 1); // 乙's move alone
+    EXPECT_TRUE(f.game->CanContinueFrom(0));
+    EXPECT_TRUE(f.game->CanContinueFrom(1));
+    // 乙 leaves 甲 the last card: 甲 takes it and loses.
+    f.SetLatest({0, 0, 2});
+    ASSERT_EQ(f.game->PlayerMove({0, 0, 1}), PlayerMoveResult::Accepted); // by 甲, step 1
+    EXPECT_FALSE(f.game->PlayerLost()); // step 2, the forced card, fell to 乙
+    EXPECT_EQ(f.game->TakeBackStep(), 0); // the forced card goes back with the move
+}
+
+TEST(Redo, PlaysAgainWhatEachTakeBackDroppedUntilAnotherMove)
+{
+    Fixture f({0, 0, 0, 0});
+    f.game->StartGame({3, 7, false, true});
+    const auto oneFromTheFirstRow = [&f] {
+        Position next = f.game->Latest();
+        --*std::find_if(next.begin(), next.end(), [](std::int32_t count) { return count > 0; });
+        return next;
+    };
+    ASSERT_EQ(f.game->PlayerMove(oneFromTheFirstRow()), PlayerMoveResult::Accepted);
+    ASSERT_TRUE(f.game->ComputerReply());
+    ASSERT_EQ(f.game->PlayerMove(oneFromTheFirstRow()), PlayerMoveResult::Accepted);
+    ASSERT_TRUE(f.game->ComputerReply());
+    const std::vector<Position> played = History(*f.game);
+    ASSERT_EQ(played.size(), 5u);
+    EXPECT_FALSE(f.game->CanRedo());
+
+    // One take-back, redone.
+    f.game->CutBackTo(f.game->TakeBackStep());
+    EXPECT_TRUE(f.game->CanRedo());
+    EXPECT_TRUE(f.game->Redo());
+    EXPECT_EQ(History(*f.game), played);
+    EXPECT_FALSE(f.game->CanRedo());
+    EXPECT_FALSE(f.game->Redo());
+
+    // Two take-backs, redone one at a time; nothing is owed after either.
+    f.game->CutBackTo(f.game->TakeBackStep());
+    f.game->CutBackTo(f.game->TakeBackStep());
+    ASSERT_EQ(f.game->history.size(), 1u);
+    ASSERT_TRUE(f.game->Redo());
+    EXPECT_EQ(History(*f.game), std::vector<Position>(played.begin(), played.begin() + 3));
+    EXPECT_FALSE(f.game->ComputerReply());
+    ASSERT_TRUE(f.game->Redo());
+    EXPECT_EQ(History(*f.game), played);
+
+    // A move of one's own after a take-back clears what could be redone, as does a new game.
+    f.game->CutBackTo(f.game->TakeBackStep());
+    ASSERT_EQ(f.game->PlayerMove(oneFromTheFirstRow()), PlayerMoveResult::Accepted);
+    EXPECT_FALSE(f.game->CanRedo());
+    f.game->CutBackTo(f.game->TakeBackStep());
+    f.game->StartGame({3, 7, false, true});
+    EXPECT_FALSE(f.game->CanRedo());
+}

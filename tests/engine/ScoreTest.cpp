@@ -51,3 +51,28 @@ TEST(RunScore, CountsFinishedGamesAndFollowsATakeBack)
     Play(game, 1, {{3, 5, 7}});
     EXPECT_EQ(score.Standing(game), (ScoreTally{1, 1}));
 }
+
+// Games between two people are counted apart; the score against the computer
+// waits for the next game against it.
+TEST(RunScore, TwoPlayersGamesAreCountedApart)
+{
+    GameState game;
+    RunScore score;
+    Play(game, 1, {{1, 2, 0}, {1, 0, 0}, {0, 0, 0}}); // the player wins
+    score.Settle(game);
+
+    game.twoPlayers = true;
+    Play(game, 1, {{0, 2, 0}, {0, 0, 0}}); // 甲 empties the board: 乙 wins
+    EXPECT_EQ(score.Standing(game), (ScoreTally{0, 1}));
+    score.Settle(game);
+    game.rule = pellix::Rule::LastCardWins;
+    Play(game, 1, {{0, 2, 0}, {0, 0, 0}}); // now 甲 wins by it
+    EXPECT_EQ(score.Standing(game), (ScoreTally{1, 1}));
+    score.Settle(game);
+
+    game.twoPlayers = false;
+    game.rule = pellix::Rule::LastCardLoses;
+    Play(game, 1, {{3, 5, 7}});
+    EXPECT_EQ(score.Standing(game), (ScoreTally{1, 0}));
+    EXPECT_EQ(score.Settled(game), (ScoreTally{1, 0}));
+}

@@ -1,8 +1,12 @@
 // The winning rule, the winning moves, the hint, the step review and who stands
 // to win must agree with a full search of the game tree played by the game's own
-// rules; the story of each step must retell it.
+// rules, whether the last card loses or wins; the story of each step must
+// retell it.
 
+#include "ComputerMove.h"
+#include "Reference.h"
 #include "Theory.h"
+#include "WinTable.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,7 @@
 
 using pellix::Move;
 using pellix::Position;
+using pellix::Rule;
 using pellix::StepKind;
 using pellix::StepReview;
 using pellix::StepStory;
@@ -43,21 +48,25 @@ int Cards(const Position& pos)
 }
 
 // Plays the rules out: a move lowers one row by one or more; the side that
-// empties the board loses; a single card left is taken at once by the opponent,
-// who thereby loses. Memoised over every position of up to kMaxRows rows with
-// at most kMaxCount cards each.
+// empties the board loses (or, under the other rule, wins); a single card left
+// is taken at once by the opponent, who thereby loses (or wins). Memoised over
+// every position of up to kMaxRows rows with at most kMaxCount cards each.
 class GameTreeSearch
 {
 public:
-    GameTreeSearch() { known.fill(kUnknown); }
+    explicit GameTreeSearch(Rule rule)
+        : lastCardLoses(rule == Rule::LastCardLoses)
+    {
+        known.fill(kUnknown);
+    }
 
     bool WonForLeaver(const Position& pos)
     {
         const int cards = Cards(pos);
         if (cards == 0)
-            return false;
+            return !lastCardLoses;
         if (cards == 1)
-            return true;
+            return lastCardLoses;
         std::int8_t& memo = known[Key(pos)];
         if (memo == kUnknown)
             memo = NoReplyWins(pos) ? 1 : 0;
@@ -96,6 +105,7 @@ private:
         return true;
     }
 
+    bool lastCardLoses;
     std::array<std::int8_t, (kMaxRows + 1) * kPerLength> known{};
 };
 
@@ -118,20 +128,28 @@ std::vector<Position> AllPositions()
     return all;
 }
 
-GameTreeSearch& Search()
+const Rule kRules[] = {Rule::LastCardLoses, Rule::LastCardWins};
+
+GameTreeSearch& Search(Rule rule = Rule::LastCardLoses)
 {
-    static GameTreeSearch search;
-    return search;
+    static GameTreeSearch loses(Rule::LastCardLoses);
+    static GameTreeSearch wins(Rule::LastCardWins);
+    return rule == Rule::LastCardLoses ? loses : wins;
+}
+
+const char* Text(Rule rule)
+{
+    return rule == Rule::LastCardLoses ? "(last card loses) " : "(last card wins) ";
 }
 
 // The moves the search calls winning, by row, then keep descending.
-std::vector<Move> SearchedWinningMoves(const Position& pos)
+std::vector<Move> SearchedWinningMoves(const Position& pos, Rule rule = Rule::LastCardLoses)
 {
     std::vector<Move> moves;
     for (std::size_t row = 0; row < pos.size(); ++row) {
         for (std::int32_t keep = pos[row] - 1; keep >= 0; --keep) {
             const Move move{static_cast<int>(row), keep};
-            if (Search().WonForLeaver(pellix::Apply(pos, move)))
+            if (Search(rule).WonForLeaver(pellix::Apply(pos, move)))
                 moves.push_back(move);
         }
     }
@@ -150,22 +168,33 @@ std::string Text(const Position& pos)
 
 TEST(Theory, WinningRuleAgreesWithTheSearchEverywhere)
 {
-    for (const Position& pos : AllPositions())
-        ASSERT_EQ(pellix::IsWonForLeaver(pos), Search().WonForLeaver(pos)) << Text(pos);
+    for (Rule rule : kRules) {
+        for (const Position& pos : AllPositions()) {
+            ASSERT_EQ(pellix::IsWonForLeaver(pos, rule), Search(rule).WonForLeaver(pos))
+                << Text(rule) << Text(pos);
+        }
+    }
 }
 
 TEST(Theory, WinningMovesAreExactlyTheMovesTheSearchCallsWon)
 {
-    for (const Position& pos : AllPositions())
-        ASSERT_EQ(pellix::WinningMoves(pos), SearchedWinningMoves(pos)) << Text(pos);
+    for (Rule rule : kRules) {
+        for (const Position& pos : AllPositions()) {
+            ASSERT_EQ(pellix::WinningMoves(pos, rule), SearchedWinningMoves(pos, rule))
+                << Text(rule) << Text(pos);
+        }
+    }
 }
 
 TEST(Theory, HintIsTheFirstWinningMoveWheneverThereIsOne)
 {
-    for (const Position& pos : AllPositions()) {
-        const std::vector<Move> winning = SearchedWinningMoves(pos);
-        if (!winning.empty()) {
-            ASSERT_EQ(pellix::SuggestedMove(pos), winning.front()) << Text(pos);
+    for (Rule rule : kRules) {
+        for (const Position& pos : AllPositions()) {
+            const std::vector<Move> winning = SearchedWinningMoves(pos, rule);
+            if (!winning.empty()) {
+                ASSERT_EQ(pellix::SuggestedMove(pos, rule), winning.front())
+                    << Text(rule) << Text(pos);
+            }
         }
     }
 }
@@ -197,13 +226,15 @@ TEST(Theory, HintCases)
 
 TEST(Theory, HintInALostPositionTakesOneCardFromTheFullestRow)
 {
-    for (const Position& pos : AllPositions()) {
-        // Lost: the search finds no move that leaves a position won for the mover.
-        if (Cards(pos) == 0 || !SearchedWinningMoves(pos).empty())
-            continue;
-        const auto fullest = std::max_element(pos.begin(), pos.end()); // the first of equals
-        const Move oneFromFullest{static_cast<int>(fullest - pos.begin()), *fullest - 1};
-        ASSERT_EQ(pellix::SuggestedMove(pos), oneFromFullest) << Text(pos);
+    for (Rule rule : kRules) {
+        for (const Position& pos : AllPositions()) {
+            // Lost: the search finds no move that leaves a position won for the mover.
+            if (Cards(pos) == 0 || !SearchedWinningMoves(pos, rule).empty())
+                continue;
+            const auto fullest = std::max_element(pos.begin(), pos.end()); // the first of equals
+            const Move oneFromFullest{static_cast<int>(fullest - pos.begin()), *fullest - 1};
+            ASSERT_EQ(pellix::SuggestedMove(pos, rule), oneFromFullest) << Text(rule) << Text(pos);
+        }
     }
 }
 
@@ -246,23 +277,25 @@ struct Judgement
 
 // winning: the search's winning moves from before, found once for all its steps.
 Judgement SearchedJudgement(const Position& before, const std::vector<Move>& winning,
-                            const Position& after)
+                            const Position& after, Rule rule = Rule::LastCardLoses)
 {
     if (Cards(before) == 1 && Cards(after) == 0)
         return {StepVerdict::LastCard, {}};
-    if (Search().WonForLeaver(after))
+    if (Search(rule).WonForLeaver(after))
         return {StepVerdict::Good, {}};
     if (!winning.empty())
         return {StepVerdict::Mistake, winning.front()};
     return {StepVerdict::Lost, {}};
 }
 
-std::vector<Judgement> SearchedJudgements(const pellix::PositionList& history)
+std::vector<Judgement> SearchedJudgements(const pellix::PositionList& history,
+                                          Rule rule = Rule::LastCardLoses)
 {
     std::vector<Judgement> judged;
     for (std::size_t step = 1; step < history.size(); ++step) {
         const Position& before = *history[step - 1];
-        judged.push_back(SearchedJudgement(before, SearchedWinningMoves(before), *history[step]));
+        judged.push_back(
+            SearchedJudgement(before, SearchedWinningMoves(before, rule), *history[step], rule));
     }
     return judged;
 }
@@ -292,10 +325,11 @@ std::string Text(const std::optional<Move>& move)
 // ReviewGame's verdict on every step of history against the search's, with the
 // side that made each step, for either opener; stops at the first disagreement.
 ::testing::AssertionResult ReviewAgreesWithTheSearch(const pellix::PositionList& history,
-                                                     const std::vector<Judgement>& judged)
+                                                     const std::vector<Judgement>& judged,
+                                                     Rule rule = Rule::LastCardLoses)
 {
     for (int firstMover : {0, 1}) {
-        const std::vector<StepReview> reviews = pellix::ReviewGame(history, firstMover);
+        const std::vector<StepReview> reviews = pellix::ReviewGame(history, firstMover, rule);
         if (reviews.size() != judged.size())
             return ::testing::AssertionFailure()
                 << reviews.size() << " reviews for " << judged.size() << " steps";
@@ -309,7 +343,7 @@ std::string Text(const std::optional<Move>& move)
                 = [](bool byPlayer) { return byPlayer ? "by the player, " : "by the computer, "; };
             return ::testing::AssertionFailure()
                 << "step " << step << " from " << Text(*history[i]) << "to "
-                << Text(*history[i + 1]) << "with firstMover " << firstMover
+                << Text(*history[i + 1]) << "with firstMover " << firstMover << ' ' << Text(rule)
                 << ": reviewed as step " << review.step << ' ' << side(review.byPlayer)
                 << Text(review.verdict) << ", better " << Text(review.better)
                 << "; the search says " << side(PlayerMadeStep(step, firstMover))
@@ -444,11 +478,14 @@ TEST(ReviewGame, NoStepsNoReviews)
 // the review can face; whole games below cover the sides and the step numbers.
 TEST(ReviewGame, EveryStepFromEverySearchedPositionAgreesWithTheSearch)
 {
-    for (const Position& before : AllPositions()) {
-        const std::vector<Move> winning = SearchedWinningMoves(before);
-        for (const Position& after : LegalSteps(before)) {
-            ASSERT_TRUE(ReviewAgreesWithTheSearch(History({before, after}),
-                                                  {SearchedJudgement(before, winning, after)}));
+    for (Rule rule : kRules) {
+        for (const Position& before : AllPositions()) {
+            const std::vector<Move> winning = SearchedWinningMoves(before, rule);
+            for (const Position& after : LegalSteps(before)) {
+                ASSERT_TRUE(ReviewAgreesWithTheSearch(
+                    History({before, after}), {SearchedJudgement(before, winning, after, rule)},
+                    rule));
+            }
         }
     }
 }
@@ -473,7 +510,14 @@ TEST(ReviewGame, SampledLongGamesAgreeWithTheSearch)
 {
     PlaySampledGames([](const std::vector<Position>& steps) {
         const pellix::PositionList history = History(steps);
-        return ExpectReviewAgrees(history, SearchedJudgements(history));
+        for (Rule rule : kRules) {
+            const ::testing::AssertionResult agrees
+                = ReviewAgreesWithTheSearch(history, SearchedJudgements(history, rule), rule);
+            EXPECT_TRUE(agrees);
+            if (!agrees)
+                return false;
+        }
+        return true;
     });
 }
 
@@ -591,18 +635,23 @@ TEST(PlayerStandsToWin, SampledGamesAgreeWithTheSearch)
 {
     PlaySampledGames([](const std::vector<Position>& steps) {
         const pellix::PositionList history = History(steps);
-        for (int firstMover : {0, 1}) {
-            std::vector<bool> expected;
-            // The opener stands to win at the start exactly when it has a winning move.
-            expected.push_back((firstMover == 1) == !SearchedWinningMoves(steps[0]).empty());
-            for (std::size_t k = 1; k < steps.size(); ++k) {
-                const bool playerMadeIt = PlayerMadeStep(static_cast<int>(k), firstMover);
-                expected.push_back(Search().WonForLeaver(steps[k]) == playerMadeIt);
+        for (Rule rule : kRules) {
+            for (int firstMover : {0, 1}) {
+                std::vector<bool> expected;
+                // The opener stands to win at the start exactly when it has a winning move.
+                expected.push_back((firstMover == 1)
+                                   == !SearchedWinningMoves(steps[0], rule).empty());
+                for (std::size_t k = 1; k < steps.size(); ++k) {
+                    const bool playerMadeIt = PlayerMadeStep(static_cast<int>(k), firstMover);
+                    expected.push_back(Search(rule).WonForLeaver(steps[k]) == playerMadeIt);
+                }
+                const std::vector<bool> stands
+                    = pellix::PlayerStandsToWin(history, firstMover, rule);
+                EXPECT_EQ(stands, expected)
+                    << Text(steps[0]) << "with firstMover " << firstMover << ' ' << Text(rule);
+                if (stands != expected)
+                    return false;
             }
-            const std::vector<bool> stands = pellix::PlayerStandsToWin(history, firstMover);
-            EXPECT_EQ(stands, expected) << Text(steps[0]) << "with firstMover " << firstMover;
-            if (stands != expected)
-                return false;
         }
         return true;
     });
@@ -618,5 +667,52 @@ TEST(Theory, EveryStandardStartIsWonForTheSideThatMovesFirst)
             start.push_back(2 * i + 3);
         EXPECT_FALSE(pellix::IsWonForLeaver(start)) << rows;
         EXPECT_FALSE(pellix::WinningMoves(start).empty()) << rows;
+    }
+}
+
+// The computer's table for either rule holds exactly the sorted positions the
+// search calls won for the side that leaves them, and from every position the
+// computer, whatever it draws, makes a legal move that wins whenever one does.
+TEST(ComputerUnderEitherRule, TableAndMovesAgreeWithTheSearch)
+{
+    constexpr int kDepth = kMaxCount;
+    for (Rule rule : kRules) {
+        for (int rows = 1; rows <= kMaxRows; ++rows) {
+            pellix::PositionList table;
+            pellix::BuildWinTable(table, rows, kDepth, rule);
+            std::vector<Position> entries;
+            for (const auto& entry : table)
+                entries.push_back(*entry);
+            std::vector<Position> won;
+            for (const Position& pos : AllPositions()) {
+                if (static_cast<int>(pos.size()) == rows && std::is_sorted(pos.begin(), pos.end())
+                    && Search(rule).WonForLeaver(pos))
+                    won.push_back(pos);
+            }
+            std::sort(won.begin(), won.end());
+            ASSERT_EQ(entries, won) << Text(rule) << rows << " rows";
+        }
+    }
+    for (Rule rule : kRules) {
+        std::vector<pellix::PositionList> tables(kMaxRows + 1);
+        for (int rows = 1; rows <= kMaxRows; ++rows)
+            pellix::BuildWinTable(tables[static_cast<std::size_t>(rows)], rows, kDepth, rule);
+        for (const Position& pos : AllPositions()) {
+            if (Cards(pos) == 0)
+                continue;
+            const bool winnable = !SearchedWinningMoves(pos, rule).empty();
+            for (std::int32_t draw = 0; draw < 4; ++draw) {
+                pellix::testing::ScriptedRandom random({draw});
+                const Position next
+                    = pellix::ChooseComputerMove(pos, tables[pos.size()], random);
+                const std::vector<Position> legal = LegalSteps(pos);
+                ASSERT_NE(std::find(legal.begin(), legal.end(), next), legal.end())
+                    << Text(rule) << Text(pos) << "to " << Text(next);
+                if (winnable) {
+                    ASSERT_TRUE(Search(rule).WonForLeaver(next))
+                        << Text(rule) << Text(pos) << "to " << Text(next);
+                }
+            }
+        }
     }
 }
