@@ -181,7 +181,7 @@ void BM_FadeFrameOnLargeBoard(benchmark::State& state)
     picture.shown = history[1].get();
     picture.cardColor = QColor(100, 100, 255);
     picture.caption = w.form1.StepText(1);
-    picture.story = pellix::StoryText(history, 1, w.form1.Game().firstMover, false);
+    picture.story = pellix::StoryText(history, 1, w.form1.Game().CurrentMatch(), false);
     picture.fade = 0.5;
     for (auto _ : state) {
         pellix::PaintBoard(w.board->Bitmap(), picture);

@@ -24,6 +24,14 @@ struct GameSettings
     Rule rule = Rule::LastCardLoses;
 };
 
+// Who plays a game, who opens it and by which rule: what is said about its steps.
+struct Match
+{
+    int firstMover = 1; // 1: the player (甲 with a friend) opens; 0: the other side
+    bool twoPlayers = false;
+    Rule rule = Rule::LastCardLoses;
+};
+
 // The outcome of checking the counts the player entered.
 enum class PlayerMoveResult {
     NoGame, // no game has been started
@@ -86,6 +94,7 @@ public:
     // Plays again the steps of the latest cut; false when there are none.
     bool Redo();
 
+    Match CurrentMatch() const { return {firstMover, twoPlayers, rule}; }
     bool HasGame() const { return !history.empty(); }
     bool IsGameOver() const { return HasGame() && IsBoardEmpty(*history.back()); }
     // True when the game is finished and the player (甲 with a friend) lost it:

@@ -214,8 +214,8 @@ void BoardView::ShowSession()
         // In play at the last step, also while the computer's answer is being shown.
         SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()));
         const int step = session->ShownStep();
-        caption = StepText(session->Seen(), step, game.firstMover);
-        story = StoryText(session->Seen(), step, game.firstMover, session->LookingBack());
+        caption = CaptionText(session->Seen(), step, game.CurrentMatch());
+        story = StoryText(session->Seen(), step, game.CurrentMatch(), session->LookingBack());
     }
     Redraw();
 }

@@ -1,6 +1,7 @@
 #include "GameFlowStrip.h"
 
 #include "BoardColors.h"
+#include "GameTexts.h"
 #include "ReviewModel.h"
 
 #include <QHelpEvent>
@@ -39,10 +40,11 @@ QColor GameFlowStrip::ComputerColor(const QColor& cardColor)
     return ColorDifference(grey, cardColor) >= 20.0 ? grey : QColor(90, 90, 90);
 }
 
-void GameFlowStrip::SetGame(const PositionList& history, int firstMover,
+void GameFlowStrip::SetGame(const PositionList& history, const Match& match,
                             const std::vector<StepReview>& reviews)
 {
-    const std::vector<bool> standing = PlayerStandsToWin(history, firstMover);
+    const int firstMover = match.firstMover;
+    const std::vector<bool> standing = PlayerStandsToWin(history, firstMover, match.rule);
     // The cells follow the review's lines: step 1 on.
     playerAhead.assign(standing.size() > 1 ? standing.begin() + 1 : standing.end(), standing.end());
     mistakes.assign(playerAhead.size(), false);
@@ -58,11 +60,10 @@ void GameFlowStrip::SetGame(const PositionList& history, int firstMover,
         const StepStory story = DescribeStep(history, step, firstMover);
         QString tip = QStringLiteral("第 %1 步，%2")
                           .arg(step)
-                          .arg(story.byPlayer ? QStringLiteral("你") : QStringLiteral("电脑"));
+                          .arg(SideName(story.byPlayer, match));
         tip += story.kind == StepKind::ForcedLastCard ? QStringLiteral("拿走最后一张牌")
                                                       : TakenText(story.row, story.taken);
-        tip += playerAhead[cell] ? QStringLiteral("，之后你占上风")
-                                 : QStringLiteral("，之后电脑占上风");
+        tip += QStringLiteral("，之后%1占上风").arg(SideName(playerAhead[cell], match));
         if (mistakes[cell])
             tip += QStringLiteral("（失误）");
         tips.push_back(tip);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameState.h"
 #include "Theory.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@ class GameFlowStrip : public QWidget
 public:
     explicit GameFlowStrip(QWidget* parent = nullptr);
 
-    void SetGame(const PositionList& history, int firstMover,
+    void SetGame(const PositionList& history, const Match& match,
                  const std::vector<StepReview>& reviews);
     void SetCardColor(const QColor& color);
     // The step the board shows (0: none of the cells).

@@ -21,12 +21,13 @@ QString GameNarrator::Description() const
     if (!game.HasGame())
         return QStringLiteral("点「游戏初始化」开始新的一局");
     const int step = session->ShownStep();
-    QString said = StoryText(session->Seen(), step, game.firstMover, session->LookingBack())
-        + QStringLiteral("。") + StepText(session->Seen(), step, game.firstMover).trimmed();
+    const Match match = game.CurrentMatch();
+    QString said = StoryText(session->Seen(), step, match, session->LookingBack())
+        + QStringLiteral("。") + CaptionText(session->Seen(), step, match).trimmed();
     if (const auto& hint = session->CurrentHint())
         said += QStringLiteral("。") + hint->text;
     if (session->EndShown()) {
-        const QString title = ResultTitle(!game.PlayerLost());
+        const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
         said += QStringLiteral("。") + title
             + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
             + WinnerLine(game);

@@ -107,8 +107,8 @@ bool GameSession::GiveHint()
         game.viewStep = LastStep();
         emit stepShown();
     }
-    const Move move = SuggestedMove(game.Latest());
-    hint = Hint{move, HintText(game.Latest(), move)};
+    const Move move = SuggestedMove(game.Latest(), game.rule);
+    hint = Hint{move, HintText(game.Latest(), move, game.rule)};
     emit hintChanged();
     return true;
 }

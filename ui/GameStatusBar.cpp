@@ -1,6 +1,7 @@
 #include "GameStatusBar.h"
 
 #include "GameSession.h"
+#include "GameTexts.h"
 #include "Placement.h"
 #include "SiteSettings.h"
 
@@ -104,8 +105,7 @@ void GameStatusBar::ShowClock()
 
 void GameStatusBar::ShowScore()
 {
-    const ScoreTally tally = session->Score();
-    scorePane->setText(QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses));
+    scorePane->setText(ScoreText(session->Score(), session->Game().twoPlayers));
 }
 
 void GameStatusBar::SetNote(const QString& text)

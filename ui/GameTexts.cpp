@@ -1,15 +1,26 @@
 #include "GameTexts.h"
 
 #include "ReviewModel.h"
+#include "Score.h"
 
 namespace pellix {
 
-QString StepText(const PositionList& history, int step, int firstMover)
+QString SideName(bool byPlayer, const Match& match)
+{
+    if (match.twoPlayers)
+        return byPlayer ? QStringLiteral("甲") : QStringLiteral("乙");
+    return byPlayer ? QStringLiteral("你") : QStringLiteral("电脑");
+}
+
+QString StepText(const PositionList& history, int step, const Match& match)
 {
     QString side;
     if (step == 0)
         side = QStringLiteral(" 初始 : ");
-    else if (IsPlayerStep(step, firstMover))
+    else if (match.twoPlayers)
+        side = IsPlayerStep(step, match.firstMover) ? QStringLiteral(" 甲: ")
+                                                    : QStringLiteral(" 乙: ");
+    else if (IsPlayerStep(step, match.firstMover))
         side = QStringLiteral(" 玩家: ");
     else
         side = QStringLiteral(" 电脑: ");
@@ -20,26 +31,36 @@ QString StepText(const PositionList& history, int step, int firstMover)
     return text;
 }
 
-QString StoryText(const PositionList& history, int step, int firstMover, bool lookingBack)
+QString CaptionText(const PositionList& history, int step, const Match& match)
 {
-    const StepStory story = DescribeStep(history, step, firstMover);
+    QString text = StepText(history, step, match);
+    if (step == 0 && match.rule == Rule::LastCardWins)
+        text += QStringLiteral(" 规则：拿走最后一张牌的赢");
+    return text;
+}
+
+QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack)
+{
+    const StepStory story = DescribeStep(history, step, match.firstMover);
+    const QString next = QStringLiteral("轮到%1了").arg(SideName(story.playerToMove, match));
     QString text;
     switch (story.kind) {
     case StepKind::Start:
-        text = story.playerToMove ? QStringLiteral("轮到你了") : QStringLiteral("轮到电脑了");
+        text = next;
         break;
     case StepKind::ForcedLastCard:
         text = QStringLiteral("只剩一张牌，只能拿走它");
         break;
     case StepKind::Move:
-        text = (story.byPlayer ? QStringLiteral("你从第 %1 行拿走 %2 张")
-                               : QStringLiteral("电脑从第 %1 行拿走 %2 张"))
+        text = QStringLiteral("%1从第 %2 行拿走 %3 张")
+                   .arg(SideName(story.byPlayer, match))
                    .arg(story.row + 1)
                    .arg(story.taken);
+        // Against the computer its answer follows at once; only the player's turn is told.
         if (story.gameOver)
             text += QStringLiteral("，游戏结束");
-        else if (story.playerToMove)
-            text += QStringLiteral("，轮到你了");
+        else if (story.playerToMove || match.twoPlayers)
+            text += QStringLiteral("，") + next;
         break;
     }
     if (lookingBack)
@@ -49,13 +70,33 @@ QString StoryText(const PositionList& history, int step, int firstMover, bool lo
 
 QString WinnerLine(const GameState& game)
 {
-    return game.PlayerLost() ? QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~")
-                             : QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~");
+    const bool playerWon = !game.PlayerLost();
+    const bool lastCardWins = game.rule == Rule::LastCardWins;
+    if (game.twoPlayers) {
+        const QString winner = playerWon ? QStringLiteral("甲") : QStringLiteral("乙");
+        const QString loser = playerWon ? QStringLiteral("乙") : QStringLiteral("甲");
+        return lastCardWins ? QStringLiteral("%1拿走了最后一张牌，%1胜").arg(winner)
+                            : QStringLiteral("%1胜，%2拿走了最后一张牌").arg(winner, loser);
+    }
+    if (lastCardWins)
+        return playerWon ? QStringLiteral("你拿走了最后一张牌，你赢了！")
+                         : QStringLiteral("电脑拿走了最后一张牌，电脑胜");
+    return playerWon ? QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~")
+                     : QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~");
 }
 
-QString ResultTitle(bool playerWon)
+QString ResultTitle(bool playerWon, bool twoPlayers)
 {
+    if (twoPlayers)
+        return playerWon ? QStringLiteral("甲赢了！") : QStringLiteral("乙赢了！");
     return playerWon ? QStringLiteral("你赢了！") : QStringLiteral("你输了");
+}
+
+QString ScoreText(const ScoreTally& tally, bool twoPlayers)
+{
+    if (twoPlayers)
+        return QStringLiteral("甲 %1 : 乙 %2").arg(tally.wins).arg(tally.losses);
+    return QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses);
 }
 
 QString RefusalText(PlayerMoveResult result)
@@ -75,13 +116,18 @@ QString RefusalText(PlayerMoveResult result)
     return {};
 }
 
-QString HintText(const Position& pos, Move move)
+QString HintText(const Position& pos, Move move, Rule rule)
 {
-    if (IsWonForLeaver(Apply(pos, move)))
+    if (IsWonForLeaver(Apply(pos, move), rule))
         return QStringLiteral("提示：") + MoveText(move) + QStringLiteral("，对手就落入必败局面。");
     return QStringLiteral(
                "提示：这是必败局面，对手不失误你就会输。先从第 %1 行拿走一张牌，等对手失误。")
         .arg(move.row + 1);
+}
+
+QString MoveValueText(bool wins)
+{
+    return wins ? QStringLiteral("这步必胜") : QStringLiteral("这步之后对手能赢");
 }
 
 } // namespace pellix

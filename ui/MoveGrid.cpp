@@ -517,7 +517,7 @@ void MoveLogView::ShowGame()
     const PositionList& seen = session->Seen();
     QStringList lines;
     for (int step = 0; step < static_cast<int>(seen.size()); ++step)
-        lines << StepText(seen, step, game.firstMover);
+        lines << StepText(seen, step, game.CurrentMatch());
     if (game.IsGameOver() && !session->IsShowing()) {
         lines << QStringLiteral("游戏结束!!");
         lines << WinnerLine(game);

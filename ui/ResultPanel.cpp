@@ -71,7 +71,7 @@ void ResultPanel::ShowFor(const GameSession& session, const QColor& cardColor)
         hide();
         return;
     }
-    ShowResult(!game.PlayerLost(), WinnerLine(game), cardColor);
+    ShowResult(!game.PlayerLost(), WinnerLine(game), cardColor, game.twoPlayers);
     // A game the computer won without a move of the player's has nothing to take back.
     takeBackButton->setEnabled(game.TakeBackStep() >= 0);
     if (!focusTaken) {
@@ -80,10 +80,12 @@ void ResultPanel::ShowFor(const GameSession& session, const QColor& cardColor)
     }
 }
 
-void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& cardColor)
+void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& cardColor,
+                             bool twoPlayers)
 {
-    plate = playerWon ? cardColor : kQuietGrey; // white reads on it at 5.9:1
-    title->setText(ResultTitle(playerWon));
+    // Between two people either winner gets the card colour.
+    plate = playerWon || twoPlayers ? cardColor : kQuietGrey; // white reads on grey at 5.9:1
+    title->setText(ResultTitle(playerWon, twoPlayers));
     winnerLine->setText(line);
     QPalette palette = this->palette();
     const QColor text = TextColorOn(plate);

@@ -24,7 +24,8 @@ public:
     // Shows the session's result while its end is on show, else hides. It
     // takes the focus once per ending, so the result is read out.
     void ShowFor(const GameSession& session, const QColor& cardColor);
-    void ShowResult(bool playerWon, const QString& winnerLine, const QColor& cardColor);
+    void ShowResult(bool playerWon, const QString& winnerLine, const QColor& cardColor,
+                    bool twoPlayers = false);
     // Puts its buttons in the tab order after widget.
     void JoinTabOrderAfter(QWidget* widget);
     // The plate behind the texts.

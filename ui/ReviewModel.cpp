@@ -44,10 +44,12 @@ QString VerdictText(StepVerdict verdict)
     return {};
 }
 
-void ReviewModel::SetGame(const PositionList& history, int firstMover, int depth)
+void ReviewModel::SetGame(const PositionList& history, const Match& match, int depth)
 {
     beginResetModel();
-    reviews = ReviewGame(history, firstMover);
+    const int firstMover = match.firstMover;
+    twoPlayers = match.twoPlayers;
+    reviews = ReviewGame(history, firstMover, match.rule);
     positions.clear();
     positions.reserve(reviews.size());
     moves.clear();
@@ -60,7 +62,7 @@ void ReviewModel::SetGame(const PositionList& history, int firstMover, int depth
         // The computer misses a win only where its table ends.
         const Position& before = *history[static_cast<std::size_t>(review.step) - 1];
         beyondDepth.push_back(
-            !review.byPlayer && review.verdict == StepVerdict::Mistake
+            !twoPlayers && !review.byPlayer && review.verdict == StepVerdict::Mistake
             && std::any_of(before.begin(), before.end(),
                            [depth](std::int32_t count) { return count > depth; }));
     }
@@ -120,6 +122,8 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     case StepColumn:
         return QString::number(review.step);
     case SideColumn:
+        if (twoPlayers)
+            return review.byPlayer ? QStringLiteral("甲") : QStringLiteral("乙");
         return review.byPlayer ? QStringLiteral("玩家") : QStringLiteral("电脑");
     case MoveColumn:
         return moves[line];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameState.h"
 #include "Theory.h"
 
 #include <QAbstractTableModel>
@@ -39,7 +40,7 @@ public:
 
     // depth: the fullest row the computer's table knows; a computer mistake in a
     // position with a fuller row is marked as beyond its depth.
-    void SetGame(const PositionList& history, int firstMover, int depth = 1 << 30);
+    void SetGame(const PositionList& history, const Match& match, int depth = 1 << 30);
     const std::vector<StepReview>& Reviews() const { return reviews; }
     // Per line: a computer mistake made where its table ended.
     const std::vector<bool>& BeyondDepth() const { return beyondDepth; }
@@ -60,6 +61,7 @@ private:
     std::vector<QString> positions; // the counts after each reviewed step
     std::vector<QString> moves; // what each reviewed step took
     std::vector<bool> beyondDepth;
+    bool twoPlayers = false;
     int shownStep = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "GameFlowStrip.h"
 #include "GameSession.h"
+#include "GameTexts.h"
 #include "Headings.h"
 #include "Placement.h"
 
@@ -155,16 +156,21 @@ void ReviewWindow::ShowStep()
 void ReviewWindow::Refresh()
 {
     const PositionList& history = History();
-    model.SetGame(history, state.firstMover, state.depth);
+    const Match match = state.CurrentMatch();
+    model.SetGame(history, match, state.depth);
     const std::vector<StepReview>& reviews = model.Reviews();
-    flowStrip->SetGame(history, state.firstMover, reviews);
+    flowStrip->SetGame(history, match, reviews);
+    legend->setText(QStringLiteral("彩色格：%1占上风　灰色格：%2占上风　带点：失误　下划线：正在看的一步")
+                        .arg(SideName(true, match), SideName(false, match)));
     Tally player;
     Tally computer;
     for (const StepReview& review : reviews)
         (review.byPlayer ? player : computer).Count(review.verdict);
-    summary->setText(QStringLiteral("玩家：好棋 %1，失误 %2　电脑：好棋 %3，失误 %4")
+    summary->setText(QStringLiteral("%1：好棋 %2，失误 %3　%4：好棋 %5，失误 %6")
+                         .arg(match.twoPlayers ? QStringLiteral("甲") : QStringLiteral("玩家"))
                          .arg(player.good)
                          .arg(player.mistakes)
+                         .arg(SideName(false, match))
                          .arg(computer.good)
                          .arg(computer.mistakes));
 

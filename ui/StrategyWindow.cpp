@@ -1,6 +1,7 @@
 #include "StrategyWindow.h"
 
 #include "GameSession.h"
+#include "GameTexts.h"
 
 #include "Placement.h"
 #include "Theory.h"
@@ -19,22 +20,42 @@ namespace pellix {
 
 namespace {
 
-const char* const kRules
-    = "<p><b>规则</b>：每步从一行里拿走至少一张牌，可以把一行拿完。"
-      "只剩一张牌时，轮到的一方必须拿走它。<b>拿走最后一张牌的一方输。</b></p>"
-      "<p><b>必胜方法</b>：</p>"
-      "<ol>"
-      "<li>把每行的张数写成二进制。</li>"
-      "<li>各行按位异或：某一位上 1 的个数是奇数，这一位记 1，否则记 0。"
-      "得到的数叫“异或和”。</li>"
-      "<li>走完后还有一行不少于 2 张时，让异或和为 0。</li>"
-      "<li>走完后每行都不超过 1 张时，留下奇数个单张。</li>"
-      "</ol>"
-      "<p>每一步都做到，对手怎么走你都会赢。</p>"
-      "<p><b>谁先走</b>：每种行数的标准开局，先走的一方只要每步走对就必胜。"
-      "所以选“电脑先下”，又让电脑的深度不小于最多的一行，这一局你赢不了。</p>"
-      "<p><b>为什么能赢电脑</b>：电脑只认识每行不超过“深度”张的局面，那是它的表。"
-      "有一行的牌比深度多时，它可能找不到必胜走法，这就是你的机会。</p>";
+// The rules and how to win by them.
+QString RulesText(Rule rule)
+{
+    const char* const head
+        = "<p><b>规则</b>：每步从一行里拿走至少一张牌，可以把一行拿完。"
+          "只剩一张牌时，轮到的一方必须拿走它。";
+    const char* const lastCardLoses
+        = "<b>拿走最后一张牌的一方输。</b></p>"
+          "<p><b>必胜方法</b>：</p>"
+          "<ol>"
+          "<li>把每行的张数写成二进制。</li>"
+          "<li>各行按位异或：某一位上 1 的个数是奇数，这一位记 1，否则记 0。"
+          "得到的数叫“异或和”。</li>"
+          "<li>走完后还有一行不少于 2 张时，让异或和为 0。</li>"
+          "<li>走完后每行都不超过 1 张时，留下奇数个单张。</li>"
+          "</ol>";
+    const char* const lastCardWins
+        = "<b>拿走最后一张牌的一方赢。</b></p>"
+          "<p><b>必胜方法</b>：</p>"
+          "<ol>"
+          "<li>把每行的张数写成二进制。</li>"
+          "<li>各行按位异或：某一位上 1 的个数是奇数，这一位记 1，否则记 0。"
+          "得到的数叫“异或和”。</li>"
+          "<li>每走一步，都让异或和为 0。</li>"
+          "<li>牌拿完时异或和也是 0，所以最后一张牌总是你拿走。</li>"
+          "</ol>";
+    const char* const tail
+        = "<p>每一步都做到，对手怎么走你都会赢。</p>"
+          "<p><b>谁先走</b>：每种行数的标准开局，先走的一方只要每步走对就必胜。"
+          "所以选“电脑先下”，又让电脑的深度不小于最多的一行，这一局你赢不了。</p>"
+          "<p><b>为什么能赢电脑</b>：电脑只认识每行不超过“深度”张的局面，那是它的表。"
+          "有一行的牌比深度多时，它可能找不到必胜走法，这就是你的机会。</p>";
+    return QString::fromUtf8(head)
+        + QString::fromUtf8(rule == Rule::LastCardLoses ? lastCardLoses : lastCardWins)
+        + QString::fromUtf8(tail);
+}
 
 // A face with CJK glyphs exactly twice as wide as the digits, so the row names
 // and "异或和" line up over the counts.
@@ -80,7 +101,7 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     auto* content = new QWidget;
     content->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
 
-    rules = new QLabel(QString::fromUtf8(kRules), content);
+    rules = new QLabel(RulesText(Rule::LastCardLoses), content);
     rules->setObjectName(QStringLiteral("rules"));
     rules->setTextFormat(Qt::RichText);
     rules->setWordWrap(true);
@@ -174,6 +195,8 @@ void StrategyWindow::Refresh()
 
 void StrategyWindow::ShowStep()
 {
+    if (const QString text = RulesText(state.rule); rules->text() != text)
+        rules->setText(text);
     if (!state.HasGame()) {
         shownStep->hide();
         binaryRows->clear();
@@ -201,15 +224,17 @@ void StrategyWindow::ShowStep()
         verdict->setText(QStringLiteral("游戏结束"));
         return;
     }
+    const Match match = state.CurrentMatch();
     const bool playerToMove = IsPlayerStep(step + 1, state.firstMover);
-    const bool winnable = !WinningMoves(shown).empty();
-    if (playerToMove) {
-        verdict->setText(winnable ? QStringLiteral("轮到你：有必胜走法")
-                                  : QStringLiteral("轮到你：必败局面，对手不失误你就会输"));
-    } else {
-        verdict->setText(winnable ? QStringLiteral("轮到电脑：有必胜走法")
-                                  : QStringLiteral("轮到电脑：必败局面，你不失误电脑就会输"));
-    }
+    const bool winnable = !WinningMoves(shown, state.rule).empty();
+    const QString mover = SideName(playerToMove, match);
+    if (winnable)
+        verdict->setText(QStringLiteral("轮到%1：有必胜走法").arg(mover));
+    else if (playerToMove && !match.twoPlayers)
+        verdict->setText(QStringLiteral("轮到你：必败局面，对手不失误你就会输"));
+    else
+        verdict->setText(QStringLiteral("轮到%1：必败局面，%2不失误%1就会输")
+                             .arg(mover, SideName(!playerToMove, match)));
 }
 
 } // namespace pellix

@@ -492,5 +492,5 @@ QString TForm1::CellText(int row, int column) const
 
 QString TForm1::StepText(int step) const
 {
-    return pellix::StepText(Game().history, step, Game().firstMover);
+    return pellix::StepText(Game().history, step, Game().CurrentMatch());
 }

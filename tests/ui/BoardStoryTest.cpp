@@ -284,7 +284,7 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
 
     // The line is drawn under the caption, in the caption's font.
     const pellix::PositionList& history = w.form1->Game().history;
-    EXPECT_EQ(pellix::StoryText(history, 1, 1, false), QStringLiteral("你从第 3 行拿走 3 张"));
+    EXPECT_EQ(pellix::StoryText(history, 1, pellix::Match{1}, false), QStringLiteral("你从第 3 行拿走 3 张"));
 }
 
 // Before the first game the board invites one, in grey in its middle.

@@ -43,11 +43,11 @@ TEST(StepText, NamesStepSideAndCounts)
     pellix::PositionList history;
     for (const Position& p : {Position{3, 5, 7}, Position{3, 5, 4}, Position{1, 5, 4}})
         pellix::Append(history, p);
-    EXPECT_EQ(pellix::StepText(history, 0, 1), QStringLiteral("Step 0 初始 : 3 5 7 "));
-    EXPECT_EQ(pellix::StepText(history, 1, 1), QStringLiteral("Step 1 玩家: 3 5 4 "));
-    EXPECT_EQ(pellix::StepText(history, 2, 1), QStringLiteral("Step 2 电脑: 1 5 4 "));
-    EXPECT_EQ(pellix::StepText(history, 1, 0), QStringLiteral("Step 1 电脑: 3 5 4 "));
-    EXPECT_EQ(pellix::StepText(history, 2, 0), QStringLiteral("Step 2 玩家: 1 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 0, pellix::Match{1}), QStringLiteral("Step 0 初始 : 3 5 7 "));
+    EXPECT_EQ(pellix::StepText(history, 1, pellix::Match{1}), QStringLiteral("Step 1 玩家: 3 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 2, pellix::Match{1}), QStringLiteral("Step 2 电脑: 1 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 1, pellix::Match{0}), QStringLiteral("Step 1 电脑: 3 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 2, pellix::Match{0}), QStringLiteral("Step 2 玩家: 1 5 4 "));
 }
 
 namespace {
@@ -171,7 +171,7 @@ void PlayToTheEnd(Window& w)
 
 QString Story(const Window& w, int step, bool lookingBack)
 {
-    return pellix::StoryText(w.form1->Game().history, step, w.form1->Game().firstMover,
+    return pellix::StoryText(w.form1->Game().history, step, w.form1->Game().CurrentMatch(),
                              lookingBack);
 }
 
