@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "Board.h"
+#include "GameTexts.h"
 #include "ResultPanel.h"
 
 #include <QAbstractItemView>
@@ -15,13 +16,16 @@
 
 namespace pellix {
 
-QString RowAccessibleName(int row, int count, const std::optional<int>& keep)
+QString RowAccessibleName(int row, int count, const std::optional<int>& keep,
+                          const QString& value)
 {
     QString name = QStringLiteral("第 %1 行：%2 张").arg(row + 1).arg(count);
     if (count == 0)
         name += QStringLiteral("，空");
     if (keep)
         name += QStringLiteral("，留 %1 张").arg(*keep);
+    if (keep && !value.isEmpty())
+        name += QStringLiteral("，") + value;
     return name;
 }
 
@@ -57,9 +61,11 @@ public:
         if (t != QAccessible::Name || !isValid())
             return {};
         const std::optional<Move> choice = board->hasFocus() ? board->Choice() : std::nullopt;
+        if (!choice || choice->row != row)
+            return RowAccessibleName(row, board->ShownRows()[static_cast<std::size_t>(row)]);
+        const std::optional<bool> wins = board->MoveWins(choice);
         return RowAccessibleName(row, board->ShownRows()[static_cast<std::size_t>(row)],
-                                 choice && choice->row == row ? std::optional<int>(choice->keep)
-                                                              : std::nullopt);
+                                 choice->keep, wins ? MoveValueText(*wins) : QString());
     }
     void setText(QAccessible::Text, const QString&) override { }
 

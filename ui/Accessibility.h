@@ -17,8 +17,10 @@ class BoardView;
 void InstallAccessibility();
 
 // "第 N 行：K 张", "，空" for an empty row, and "，留 J 张" when it is the
-// keyboard's choice keeping J cards.
-QString RowAccessibleName(int row, int count, const std::optional<int>& keep);
+// keyboard's choice keeping J cards, followed by what that move is worth when
+// move values are shown.
+QString RowAccessibleName(int row, int count, const std::optional<int>& keep = std::nullopt,
+                          const QString& value = QString());
 
 // Tell assistive technology what changed on the board: a row's name (its count
 // or the choice in it), or the focus moving to a row (to the board, for -1).

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kOutline = 2;
 constexpr int kMarkWidth = 3;
+constexpr int kValueMarkWidth = 5;
 
 // Truncated toward zero, as every board measure is.
 int Trunc(double value)
@@ -126,7 +127,7 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     const BoardGeometry g = BoardGeometry::For(initial, size);
     const QColor mark = Blend(Qt::black, LastMoveMarkColor(cardColor), fade);
     const QColor leaving = Blend(cardColor, Qt::white, fade);
-    const QColor tint = PreviewTint(cardColor);
+    const QColor tint = board.previewLoses ? LosingMoveGrey(cardColor) : PreviewTint(cardColor);
 
     // A slot is two pixels larger than its card on every side; its outline is
     // those two pixels, so a card of zero size still leaves the outline.
@@ -153,6 +154,13 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
                 painter.fillRect(card, leaving);
             }
         }
+    }
+    // A bar before the first slot of each row that holds a winning move.
+    for (int r : board.winningRows) {
+        const QPoint first = g.CardTopLeft(r, 0);
+        painter.fillRect(QRect(first.x() - kOutline - 4 - kValueMarkWidth, first.y(), kValueMarkWidth,
+                               g.cardHeight),
+                         LastMoveMarkColor(cardColor));
     }
     const QString& caption = board.caption;
 
@@ -255,9 +263,41 @@ void BoardView::Redraw()
         board.previous = seen[static_cast<std::size_t>(step) - 1].get();
     board.fade = pace && pace->IsRunning() ? pace->Progress() : 1.0;
     board.caption = caption;
-    board.story = story;
+    board.story = LineUnderCaption();
     board.preview = Preview();
+    if (const std::optional<bool> wins = MoveWins(board.preview))
+        board.previewLoses = !*wins;
+    if (showMoveValues && playable) {
+        for (const Move& move : WinningMoves(current, session->Game().rule)) {
+            if (board.winningRows.empty() || board.winningRows.back() != move.row)
+                board.winningRows.push_back(move.row);
+        }
+    }
     PaintBoard(bitmap, board);
+}
+
+QString BoardView::LineUnderCaption() const
+{
+    if (const std::optional<bool> wins = MoveWins(Preview()))
+        return MoveValueText(*wins);
+    return story;
+}
+
+void BoardView::ShowMoveValues(bool show)
+{
+    if (show == showMoveValues)
+        return;
+    showMoveValues = show;
+    if (choice)
+        AnnounceRowNameChanged(this, choice->row);
+    Redraw();
+}
+
+std::optional<bool> BoardView::MoveWins(std::optional<Move> move) const
+{
+    if (!showMoveValues || !playable || !move || !session)
+        return std::nullopt;
+    return IsWonForLeaver(Apply(current, *move), session->Game().rule);
 }
 
 bool BoardView::PressUsedUp()

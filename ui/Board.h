@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace pellix {
 
@@ -41,6 +42,8 @@ struct BoardPicture
     QString story; // under the caption: what the step did and who moves next
     QString prompt; // in the middle of a board without a game
     std::optional<Move> preview; // the cards this move would take, tinted
+    bool previewLoses = false; // the preview in grey: the opponent can win after it
+    std::vector<int> winningRows; // marked at their left edge: a move there wins
     // How far the cards the step took have faded out, from 0 (still there)
     // to 1: the picture of the step itself.
     double fade = 1.0;
@@ -92,6 +95,16 @@ public:
     std::optional<Move> Preview() const { return hover ? hover : choice; }
     // The move chosen with the keys (or shown by the hint); Return plays it.
     std::optional<Move> Choice() const { return choice; }
+    // The line under the caption as painted: the story of the shown step, or
+    // what the previewed move is worth when move values are shown.
+    QString LineUnderCaption() const;
+    // Whether the preview and the keys' choice say if their move wins, and the
+    // rows that hold a winning move are marked.
+    void ShowMoveValues(bool show);
+    bool ShowsMoveValues() const { return showMoveValues; }
+    // True when move, played on the position the player may move on, leaves the
+    // opponent lost; nothing when move values are not shown or nothing may be played.
+    std::optional<bool> MoveWins(std::optional<Move> move) const;
     // The card under a point of the widget, as the move that takes it.
     std::optional<Move> MoveAt(QPoint point) const;
     // The row whose band of cards holds the point's height, or -1 (also when
@@ -158,6 +171,7 @@ private:
     Position current;
     std::optional<Move> hover;
     std::optional<Move> choice;
+    bool showMoveValues = false;
     bool choiceByKeys = false; // a choice made with the keys ends with the focus
     bool markFocus = false; // the focus came by the keys, not a click
 };

@@ -125,6 +125,12 @@ QColor PreviewTint(const QColor& cardColor)
     return known.For(cardColor, FindPreviewTint);
 }
 
+QColor LosingMoveGrey(const QColor& cardColor)
+{
+    const QColor grey(150, 150, 150);
+    return ColorDifference(grey, cardColor) >= 20.0 ? grey : QColor(90, 90, 90);
+}
+
 QColor TextColorOn(const QColor& background)
 {
     return ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)

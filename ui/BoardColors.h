@@ -22,6 +22,10 @@ QColor LastMoveMarkColor(const QColor& cardColor);
 // colour too close to white for that to show, the card colour shaded darker.
 QColor PreviewTint(const QColor& cardColor);
 
+// The preview of a move after which the opponent can win: a grey apart from the
+// card colour (a darker one beside grey cards) and from white.
+QColor LosingMoveGrey(const QColor& cardColor);
+
 // The grey of what stands beside the game: the prompt on the blank board and the
 // computer's plate, at 5.9:1 against white.
 inline const QColor kQuietGrey(100, 100, 100);

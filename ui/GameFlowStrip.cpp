@@ -35,9 +35,7 @@ GameFlowStrip::GameFlowStrip(QWidget* parent)
 
 QColor GameFlowStrip::ComputerColor(const QColor& cardColor)
 {
-    const QColor grey(150, 150, 150);
-    // With grey cards, a darker grey.
-    return ColorDifference(grey, cardColor) >= 20.0 ? grey : QColor(90, 90, 90);
+    return LosingMoveGrey(cardColor);
 }
 
 void GameFlowStrip::SetGame(const PositionList& history, const Match& match,

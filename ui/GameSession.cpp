@@ -72,6 +72,18 @@ bool GameSession::TakeBack()
     return true;
 }
 
+bool GameSession::Redo()
+{
+    if (IsShowing() || !game.CanRedo())
+        return false;
+    DropHint();
+    const int before = LastStep();
+    game.Redo();
+    game.viewStep = LastStep();
+    emit stepsAdded(before, LastStep(), false);
+    return true;
+}
+
 bool GameSession::ContinueFromShownStep()
 {
     if (IsShowing() || !game.CanContinueFrom(game.viewStep))

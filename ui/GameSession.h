@@ -60,6 +60,9 @@ public:
     PlayerMoveResult PlayMove(const Position& entered);
     // Back to before the player's last own move; false when there is none.
     bool TakeBack();
+    // Plays again what the latest take-back dropped; the steps are then shown.
+    // False when there is nothing to redo.
+    bool Redo();
     // Drops the steps after the one shown, so the player moves from there.
     bool ContinueFromShownStep();
     // Shows an earlier step (or the last again).

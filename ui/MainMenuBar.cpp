@@ -60,14 +60,42 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     }
     mniN4->setChecked(true);
 
+    // Two exclusive items under a submenu, the first checked.
+    const auto twoWayChoice = [this, &named, &item](QMenu* parentMenu, const QString& caption,
+                                              const char* name, QAction** first,
+                                              const QString& firstCaption, const char* firstName,
+                                              QAction** second, const QString& secondCaption,
+                                              const char* secondName) {
+        QMenu* menu = named(parentMenu->addMenu(caption), name);
+        auto* group = new QActionGroup(this);
+        *first = item(menu, firstCaption, firstName);
+        *second = item(menu, secondCaption, secondName);
+        for (QAction* action : {*first, *second}) {
+            action->setCheckable(true);
+            group->addAction(action);
+        }
+        (*first)->setChecked(true);
+    };
+    twoWayChoice(mniEdit1, QStringLiteral("对手"), "opponentMenu", &computerOpponentItem,
+           QStringLiteral("电脑"), "computerOpponentItem", &friendOpponentItem,
+           QStringLiteral("朋友（两人轮流）"), "friendOpponentItem");
+    twoWayChoice(mniEdit1, QStringLiteral("规则"), "ruleMenu", &lastCardLosesItem,
+           QStringLiteral("拿走最后一张牌的输"), "lastCardLosesItem", &lastCardWinsItem,
+           QStringLiteral("拿走最后一张牌的赢"), "lastCardWinsItem");
+
     mniEdit1->addSeparator();
     animationItem = item(mniEdit1, QStringLiteral("动画"), "animationItem");
     animationItem->setCheckable(true);
     animationItem->setChecked(true);
     mniEdit1->addSeparator();
     takeBackItem = item(mniEdit1, QStringLiteral("悔棋"), "takeBackItem", Qt::CTRL | Qt::Key_Z);
+    redoItem = item(mniEdit1, QStringLiteral("重做"), "redoItem", Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    redoItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     continueItem = item(mniEdit1, QStringLiteral("从此步继续"), "continueItem");
     hintItem = item(mniEdit1, QStringLiteral("提示"), "hintItem", Qt::CTRL | Qt::Key_H);
+    moveValuesItem = item(mniEdit1, QStringLiteral("显示胜负"), "moveValuesItem");
+    moveValuesItem->setCheckable(true);
     reviewItem = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R);
     reviewItem->setCheckable(true);
 
@@ -83,7 +111,7 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     strategyItem->setCheckable(true);
 
     // The play aids answer also from the panels; a modal box still blocks them.
-    for (QAction* aid : {takeBackItem, continueItem, hintItem, reviewItem, strategyItem})
+    for (QAction* aid : {takeBackItem, redoItem, continueItem, hintItem, reviewItem, strategyItem})
         aid->setShortcutContext(Qt::ApplicationShortcut);
 }
 
@@ -92,6 +120,7 @@ void MainMenuBar::Follow(const GameSession* session)
     const auto offer = [this, session] {
         const GameState& game = session->Game();
         takeBackItem->setEnabled(game.TakeBackStep() >= 0);
+        redoItem->setEnabled(game.CanRedo());
         continueItem->setEnabled(!session->IsShowing() && game.CanContinueFrom(game.viewStep));
         hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
     };

@@ -35,7 +35,14 @@ public:
     QAction* mniN7 = nullptr;
     QAction* mniN8 = nullptr;
     QAction* animationItem = nullptr;
+    // Who the player plays against and by which rule, for the next game.
+    QAction* computerOpponentItem = nullptr;
+    QAction* friendOpponentItem = nullptr;
+    QAction* lastCardLosesItem = nullptr;
+    QAction* lastCardWinsItem = nullptr;
     QAction* takeBackItem = nullptr;
+    QAction* redoItem = nullptr;
+    QAction* moveValuesItem = nullptr;
     QAction* continueItem = nullptr;
     QAction* hintItem = nullptr;
     QAction* reviewItem = nullptr;

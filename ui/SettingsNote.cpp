@@ -3,6 +3,7 @@
 #include "GameSession.h"
 #include "GameStatusBar.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -29,6 +30,8 @@ SettingsNote::SettingsNote(const Controls& shown, const GameSession* followed, G
     for (QRadioButton* button :
          {controls.standard, controls.general, controls.computerFirst, controls.playerFirst})
         connect(button, &QRadioButton::toggled, this, &SettingsNote::Update);
+    for (QAction* item : {controls.twoPlayers, controls.lastCardWins})
+        connect(item, &QAction::toggled, this, &SettingsNote::Update);
     connect(session, &GameSession::gameShown, this, &SettingsNote::Update);
 }
 
@@ -39,6 +42,8 @@ GameSettings SettingsNote::Shown() const
     settings.depth = controls.depth->currentText().toInt();
     settings.computerFirst = controls.computerFirst->isChecked();
     settings.standardMode = controls.standard->isChecked();
+    settings.twoPlayers = controls.twoPlayers->isChecked();
+    settings.rule = controls.lastCardWins->isChecked() ? Rule::LastCardWins : Rule::LastCardLoses;
     return settings;
 }
 
@@ -55,7 +60,8 @@ void SettingsNote::Update()
         playing && now.computerFirst != played.computerFirst,
         playing && now.computerFirst != played.computerFirst,
     };
-    bool any = false;
+    // The menus' choices have no tooltip of their own; the note tells of them.
+    bool any = playing && (now.twoPlayers != played.twoPlayers || now.rule != played.rule);
     for (std::size_t i = 0; i < tips.size(); ++i) {
         const auto& [control, tip] = tips[i];
         control->setToolTip(changed[i] ? tip + QStringLiteral("\n") + kNextGame : tip);

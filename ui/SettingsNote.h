@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QRadioButton;
 class QWidget;
@@ -32,6 +33,8 @@ public:
         QRadioButton* general;
         QRadioButton* computerFirst;
         QRadioButton* playerFirst;
+        QAction* twoPlayers;
+        QAction* lastCardWins;
     };
 
     SettingsNote(const Controls& controls, const GameSession* session, GameStatusBar* statusBar);

@@ -141,6 +141,12 @@ void TForm1::BuildMenus()
     connect(mniExit1, &QAction::triggered, this, &QWidget::close);
     connect(mm1, &pellix::MainMenuBar::colorChosen, this, &TForm1::ColorItemClick);
     connect(takeBackItem, &QAction::triggered, this, &TForm1::TakeBackClick);
+    connect(redoItem, &QAction::triggered, this, &TForm1::RedoClick);
+    connect(moveValuesItem, &QAction::toggled, img1, &pellix::BoardView::ShowMoveValues);
+    // Between two people no computer moves, so nobody chooses whether it opens.
+    connect(friendOpponentItem, &QAction::toggled, grp2, [this](bool friendly) {
+        grp2->setEnabled(!friendly);
+    });
     connect(continueItem, &QAction::triggered, this, &TForm1::ContinueFromStepClick);
     connect(hintItem, &QAction::triggered, this, &TForm1::HintClick);
     connect(reviewItem, &QAction::triggered, this, &TForm1::ReviewClick);
@@ -258,6 +264,9 @@ void TForm1::btn1Click()
     settings.depth = cbb2->currentText().toInt();
     settings.computerFirst = rb3->isChecked();
     settings.standardMode = rb1->isChecked();
+    settings.twoPlayers = friendOpponentItem->isChecked();
+    settings.rule = lastCardWinsItem->isChecked() ? pellix::Rule::LastCardWins
+                                                  : pellix::Rule::LastCardLoses;
     session.StartGame(settings);
     img1->TakeKeysOnPlayersTurn();
 }
@@ -392,7 +401,8 @@ void TForm1::Connect()
     mm1->Follow(&session);
     img1->Follow(&session, animation);
     new pellix::GameNarrator(&session, img1);
-    new pellix::SettingsNote({cbb1, cbb2, rb1, rb2, rb3, rb4}, &session, rzstsbr2);
+    new pellix::SettingsNote({cbb1, cbb2, rb1, rb2, rb3, rb4, friendOpponentItem, lastCardWinsItem},
+                             &session, rzstsbr2);
     connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
     connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
     connect(img1, &pellix::BoardView::lookBackClicked, this,
@@ -444,6 +454,13 @@ void TForm1::TakeBackClick()
     gridDelegate->CommitOpenEditor();
     if (session.TakeBack())
         img1->TakeKeysOnPlayersTurn();
+}
+
+void TForm1::RedoClick()
+{
+    animation->Finish();
+    gridDelegate->CommitOpenEditor();
+    session.Redo();
 }
 
 void TForm1::ContinueFromStepClick()

@@ -79,6 +79,7 @@ public:
     // Beyond the classic game: play on the board, take back, hints and lessons.
     void PlayBoardMove(pellix::Move move);
     void TakeBackClick();
+    void RedoClick();
     void ContinueFromStepClick();
     void HintClick();
     // Open or close the panels beside the board.
@@ -166,7 +167,13 @@ public:
     QAction* const& mniN7 = mm1->mniN7;
     QAction* const& mniN8 = mm1->mniN8;
     QAction* const& animationItem = mm1->animationItem;
+    QAction* const& computerOpponentItem = mm1->computerOpponentItem;
+    QAction* const& friendOpponentItem = mm1->friendOpponentItem;
+    QAction* const& lastCardLosesItem = mm1->lastCardLosesItem;
+    QAction* const& lastCardWinsItem = mm1->lastCardWinsItem;
     QAction* const& takeBackItem = mm1->takeBackItem;
+    QAction* const& redoItem = mm1->redoItem;
+    QAction* const& moveValuesItem = mm1->moveValuesItem;
     QAction* const& continueItem = mm1->continueItem;
     QAction* const& hintItem = mm1->hintItem;
     QAction* const& reviewItem = mm1->reviewItem;

@@ -1,0 +1,309 @@
+// Playing one's own way: two people at one screen, the rule where the last card
+// wins, redo, and the value of a move shown before it is played.
+
+#include "Accessibility.h"
+#include "BoardColors.h"
+#include "ResultPanel.h"
+#include "StrategyWindow.h"
+#include "UiTestSupport.h"
+#include "ReviewWindow.h"
+#include "GameFlowStrip.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+using pellix::BoardGeometry;
+using pellix::Move;
+using pellix::Position;
+using pellix::Rule;
+using pellix::testing::Window;
+
+namespace {
+
+QPoint CardMiddle(const Window& w, const Move& move)
+{
+    const BoardGeometry g
+        = BoardGeometry::For(*w.form1->Game().history.front(), w.form1->img1->size());
+    return g.CardTopLeft(move.row, move.keep) + QPoint(g.cardWidth / 2, g.cardHeight / 2);
+}
+
+void Click(Window& w, const Move& move)
+{
+    ASSERT_TRUE(w.Settle());
+    QTest::mouseClick(w.form1->img1, Qt::LeftButton, {}, CardMiddle(w, move));
+}
+
+void Hover(Window& w, const Move& move)
+{
+    const QPoint at = CardMiddle(w, move);
+    QMouseEvent event(QEvent::MouseMove, at, w.form1->img1->mapToGlobal(at), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.form1->img1, &event);
+}
+
+QString LastLogLine(const Window& w)
+{
+    return w.Log().split(QLatin1Char('\n')).last();
+}
+
+// Where PELLIX_SHOTS names a folder, the window's picture goes there to be looked at.
+void Keep(const Window& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PELLIX_SHOTS");
+    if (!folder.isEmpty())
+        w.form1->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    EXPECT_TRUE(f.computerOpponentItem->isChecked());
+    EXPECT_FALSE(f.friendOpponentItem->isChecked());
+    f.friendOpponentItem->trigger();
+    EXPECT_FALSE(f.grp2->isEnabled());
+    w.NewGame(3, false);
+    EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QStringLiteral("轮到甲了。")));
+
+    struct Turn
+    {
+        Move move;
+        const char* line; // under the caption, as told
+        const char* logLine;
+    };
+    const Turn turns[] = {
+        {{2, 0}, "甲从第 3 行拿走 7 张，轮到乙了", "Step 1 甲: 3 5 0 "},
+        {{1, 0}, "乙从第 2 行拿走 5 张，轮到甲了", "Step 2 乙: 3 0 0 "},
+        // 甲 leaves one card, which 乙 must take.
+        {{0, 1}, "只剩一张牌，只能拿走它", "Step 3 甲: 1 0 0 "},
+    };
+    for (const Turn& turn : turns) {
+        Click(w, turn.move);
+        ASSERT_TRUE(w.Settle());
+        if (!f.Game().IsGameOver()) {
+            EXPECT_EQ(f.img1->LineUnderCaption(), QString::fromUtf8(turn.line));
+            EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QString::fromUtf8(turn.line)));
+        }
+        EXPECT_TRUE(w.Log().contains(QString::fromUtf8(turn.logLine))) << w.Log().toStdString();
+    }
+    ASSERT_TRUE(f.Game().IsGameOver());
+    EXPECT_EQ(w.Log().split(QLatin1Char('\n')).mid(4),
+              (QStringList{QStringLiteral("Step 4 乙: 0 0 0 "), QStringLiteral("游戏结束!!"),
+                           QStringLiteral("甲胜，乙拿走了最后一张牌")}));
+    ASSERT_NE(f.resultPanel, nullptr);
+    EXPECT_TRUE(f.resultPanel->isVisible());
+    EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("甲赢了！"));
+    EXPECT_EQ(f.resultPanel->Plate(), pellix::ToQColor(f.CardColor()));
+    EXPECT_EQ(f.scorePane->text(), QStringLiteral("甲 1 : 乙 0"));
+    EXPECT_TRUE(f.img1->accessibleDescription().contains(QStringLiteral("甲赢了！甲胜")));
+    Keep(w, QStringLiteral("two-players-end"));
+
+    // "悔棋" takes back 甲's move (with the card it forced); 甲 plays again.
+    f.resultPanel->takeBackButton->click();
+    ASSERT_EQ(f.Game().history.size(), 3u);
+    EXPECT_EQ(f.scorePane->text(), QStringLiteral("甲 0 : 乙 0"));
+    Click(w, {0, 0}); // 甲 empties the board: 乙 wins
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("乙赢了！"));
+    EXPECT_EQ(f.resultPanel->Plate(), pellix::ToQColor(f.CardColor()));
+    EXPECT_EQ(LastLogLine(w), QStringLiteral("乙胜，甲拿走了最后一张牌"));
+    EXPECT_EQ(f.scorePane->text(), QStringLiteral("甲 0 : 乙 1"));
+
+    // The score against the computer waited, and the pair's waits in turn.
+    f.computerOpponentItem->trigger();
+    EXPECT_TRUE(f.grp2->isEnabled());
+    w.NewGame(3, false);
+    EXPECT_EQ(f.scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
+    EXPECT_TRUE(w.Log().startsWith(QStringLiteral("Step 0 初始 : 3 5 7 ")));
+    f.friendOpponentItem->trigger();
+    w.NewGame(3, false);
+    EXPECT_EQ(f.scorePane->text(), QStringLiteral("甲 0 : 乙 1"));
+}
+
+TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    f.friendOpponentItem->trigger();
+    w.NewGame(3, false);
+    Click(w, {1, 0}); // 甲 throws the win away: {3, 0, 7}
+    Click(w, {2, 3}); // 乙 wins it back: {3, 0, 3}
+    ASSERT_TRUE(w.Settle());
+    f.hintItem->trigger();
+    EXPECT_TRUE(f.hintPane->text().startsWith(QStringLiteral("提示：这是必败局面")));
+    f.reviewItem->trigger();
+    ASSERT_NE(f.Review(), nullptr);
+    EXPECT_TRUE(f.Review()->summary->text().startsWith(QStringLiteral("甲：好棋 0，失误 1　乙：好棋 1")))
+        << f.Review()->summary->text().toStdString();
+    EXPECT_EQ(f.Review()->flowStrip->CellTip(1),
+              QStringLiteral("第 1 步，甲第 2 行拿走 5 张，之后乙占上风（失误）"));
+    f.strategyItem->trigger();
+    ASSERT_NE(f.Strategy(), nullptr);
+    EXPECT_EQ(f.Strategy()->verdict->text(), QStringLiteral("轮到甲：必败局面，乙不失误甲就会输"));
+}
+
+TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    EXPECT_TRUE(f.lastCardLosesItem->isChecked());
+    f.lastCardWinsItem->trigger();
+    w.NewGame(3, false);
+    EXPECT_TRUE(f.img1->accessibleDescription().contains(QStringLiteral("规则：拿走最后一张牌的赢")));
+    // Its own table: the positions whose counts xor to 0.
+    ASSERT_EQ(f.Game().winTable.size(), 15u);
+    EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 0}));
+    EXPECT_EQ(pellix::testing::GridRows(w.form2->strngrd1), 16);
+    f.strategyItem->trigger();
+    EXPECT_TRUE(f.Strategy()->rules->text().contains(QStringLiteral("拿走最后一张牌的一方赢")));
+
+    // The hints win against the computer: the player takes the last card.
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(LastLogLine(w), QStringLiteral("你拿走了最后一张牌，你赢了！"));
+    EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("你赢了！"));
+    EXPECT_EQ(f.scorePane->text(), QStringLiteral("战绩 胜 1 负 0"));
+
+    // Opening within its depth, the computer wins whatever the player does.
+    w.NewGame(3, true);
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(LastLogLine(w), QStringLiteral("电脑拿走了最后一张牌，电脑胜"));
+    EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("你输了"));
+
+    // Back to the classic rule: its table and its words.
+    f.lastCardLosesItem->trigger();
+    w.NewGame(3, false);
+    EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 1}));
+    EXPECT_FALSE(f.img1->accessibleDescription().contains(QStringLiteral("规则")));
+    EXPECT_TRUE(f.Strategy()->rules->text().contains(QStringLiteral("拿走最后一张牌的一方输")));
+}
+
+TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
+{
+    Window w({0}, true);
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    EXPECT_FALSE(f.redoItem->isEnabled());
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(w.Settle());
+        w.TakeOneFromFirstRow();
+    }
+    ASSERT_TRUE(w.Settle());
+    const std::vector<Position> played = w.History();
+    ASSERT_EQ(played.size(), 5u);
+
+    f.takeBackItem->trigger();
+    EXPECT_TRUE(f.redoItem->isEnabled());
+    f.redoItem->trigger();
+    EXPECT_TRUE(f.Animation()->IsRunning()); // shown as a move is
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.History(), played);
+    EXPECT_EQ(f.cbb3->count(), 5);
+    EXPECT_FALSE(f.redoItem->isEnabled());
+
+    f.takeBackItem->trigger();
+    f.takeBackItem->trigger();
+    ASSERT_EQ(w.History().size(), 1u);
+    QTest::keyClick(&f, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.History(), std::vector<Position>(played.begin(), played.begin() + 3));
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.History(), played);
+
+    // Another move after a take-back leaves nothing to redo.
+    f.takeBackItem->trigger();
+    ASSERT_TRUE(w.Settle());
+    w.Enter({QStringLiteral("0")});
+    f.btn3->click();
+    ASSERT_TRUE(w.Settle());
+    EXPECT_FALSE(f.redoItem->isEnabled());
+
+    // The score follows a redone end as it follows a taken-back one.
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
+    ASSERT_TRUE(w.Settle());
+    const QString ended = f.scorePane->text();
+    f.takeBackItem->trigger();
+    EXPECT_EQ(f.scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
+    f.redoItem->trigger();
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(f.scorePane->text(), ended);
+    EXPECT_TRUE(f.resultPanel->isVisible());
+}
+
+// Every position of a game from 3 5 7, reached by two people lowering the rows,
+// under either rule: the preview of every move, the line under the caption, the
+// marks of the rows with a winning move, and what a screen reader is told.
+TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    pellix::BoardView* board = f.img1;
+    f.friendOpponentItem->trigger();
+    f.moveValuesItem->trigger();
+    const QColor card = pellix::ToQColor(f.CardColor());
+    for (Rule rule : {Rule::LastCardLoses, Rule::LastCardWins}) {
+        (rule == Rule::LastCardLoses ? f.lastCardLosesItem : f.lastCardWinsItem)->trigger();
+        for (int a = 0; a <= 3; ++a) {
+            for (int b = 0; b <= 5; ++b) {
+                for (int c = 0; c <= 7; ++c) {
+                    const Position target{a, b, c};
+                    if (pellix::CardCount(target) < 2)
+                        continue; // a single card is taken at once
+                    w.NewGame(3, false);
+                    for (int row = 0; row < 3; ++row) {
+                        const std::int32_t keep = target[static_cast<std::size_t>(row)];
+                        if (keep < f.Game().Latest()[static_cast<std::size_t>(row)])
+                            Click(w, {row, keep});
+                    }
+                    ASSERT_EQ(f.Game().Latest(), target);
+                    const BoardGeometry g = BoardGeometry::For(
+                        *f.Game().history.front(), board->size());
+                    const std::vector<Move> winning = pellix::WinningMoves(target, rule);
+                    for (int row = 0; row < 3; ++row) {
+                        const bool marked = std::any_of(winning.begin(), winning.end(),
+                                                        [row](Move m) { return m.row == row; });
+                        const QPoint mark = g.CardTopLeft(row, 0) + QPoint(-9, g.cardHeight / 2);
+                        ASSERT_EQ(board->Bitmap().pixelColor(mark),
+                                  marked ? pellix::LastMoveMarkColor(card) : QColor(Qt::white))
+                            << a << b << c << " row " << row;
+                        for (int keep = 0; keep < target[static_cast<std::size_t>(row)]; ++keep) {
+                            const Move move{row, keep};
+                            const bool wins = pellix::IsWonForLeaver(pellix::Apply(target, move), rule);
+                            Hover(w, move);
+                            ASSERT_EQ(board->MoveWins(move), wins);
+                            ASSERT_EQ(board->LineUnderCaption(), pellix::MoveValueText(wins));
+                            ASSERT_EQ(board->Bitmap().pixelColor(CardMiddle(w, move)),
+                                      wins ? pellix::PreviewTint(card) : pellix::LosingMoveGrey(card));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Said with the keys' choice; gone with the item.
+    w.NewGame(3, false);
+    Hover(w, {0, 2});
+    Keep(w, QStringLiteral("move-values-winning"));
+    Hover(w, {2, 3});
+    Keep(w, QStringLiteral("move-values-losing"));
+    ASSERT_TRUE(pellix::testing::Activate(&f));
+    board->setFocus();
+    QTest::keyClick(board, Qt::Key_Down);
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(board)->child(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 2 张，这步必胜"));
+    QTest::keyClick(board, Qt::Key_Left);
+    QTest::keyClick(board, Qt::Key_Left);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 0 张，这步之后对手能赢"));
+    f.moveValuesItem->trigger();
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 0 张"));
+    EXPECT_FALSE(board->MoveWins(board->Choice()).has_value());
+}
