@@ -132,7 +132,9 @@ bool SpinEditor::event(QEvent* event)
     // edit would take it for undoing a keystroke in a one-number field.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+        const QKeySequence redoToo(Qt::CTRL | Qt::Key_Y);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || QKeySequence(key->keyCombination()) == redoToo) {
             event->ignore();
             return false;
         }

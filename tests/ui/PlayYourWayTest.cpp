@@ -210,10 +210,18 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     f.takeBackItem->trigger();
     f.takeBackItem->trigger();
     ASSERT_EQ(w.History().size(), 1u);
-    QTest::keyClick(&f, Qt::Key_Y, Qt::ControlModifier);
+    // Also while a count is being typed in the grid.
+    ASSERT_TRUE(pellix::testing::Activate(&f));
+    QWidget* editor = w.OpenEditor(1);
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.History(), std::vector<Position>(played.begin(), played.begin() + 3));
-    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    editor = w.OpenEditor(1);
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.History(), played);
 
