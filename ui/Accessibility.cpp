@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "Announcer.h"
 #include "Board.h"
 #include "GameTexts.h"
 #include "ResultPanel.h"
@@ -194,13 +195,47 @@ private:
 // A drop-down list named by its label ("行数"), its value the item it shows.
 // Qt names a list by its value on Linux and leaves the label to a relation,
 // which not every screen reader follows.
-class LabelledComboBoxAccessible : public QAccessibleWidget
+// Its value is also its text: Orca reads a list's value from its text where the
+// list offers no selection to ask.
+class LabelledComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit LabelledComboBoxAccessible(QComboBox* box)
         : QAccessibleWidget(box, QAccessible::ComboBox)
     {
         addControllingSignal(QStringLiteral("activated(int)"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text: what the list shows, read only.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Box()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
     }
 
     QString text(QAccessible::Text t) const override
@@ -267,6 +302,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (auto* frame = qobject_cast<QFrame*>(object); frame && className == QLatin1String("QFrame")
         && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
         return new QAccessibleWidget(frame, QAccessible::Separator);
+    // Said as it shows, and without its role name inside the status bar.
+    if (auto* announcer = qobject_cast<Announcer*>(object);
+        announcer && className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     if (auto* board = qobject_cast<BoardView*>(object);
         board && className == QLatin1String(BoardView::staticMetaObject.className()))
         return new BoardAccessible(board);

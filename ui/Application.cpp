@@ -4,6 +4,9 @@
 #include "AppIcon.h"
 #include "PlainMessage.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <exception>
 
 PellixApplication::PellixApplication(int& argc, char** argv)
@@ -12,6 +15,12 @@ PellixApplication::PellixApplication(int& argc, char** argv)
     // Pellix's icon in the title bar and the task bar of every window.
     setWindowIcon(pellix::AppIcon());
     pellix::InstallAccessibility();
+    // The window speaks Chinese whatever the desktop's language, so Qt's own
+    // words in it (a panel's Float and Close, a text's context menu) do too.
+    auto* qtWords = new QTranslator(this);
+    if (qtWords->load(QStringLiteral("qtbase_zh_CN"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtWords);
 }
 
 bool PellixApplication::notify(QObject* receiver, QEvent* event)

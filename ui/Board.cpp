@@ -236,6 +236,12 @@ void BoardView::TakeKeysOnPlayersTurn()
         setFocus(Qt::OtherFocusReason);
 }
 
+void BoardView::TakeKeysInPlay()
+{
+    if (inPlay)
+        setFocus(Qt::OtherFocusReason);
+}
+
 void BoardView::ShowHint()
 {
     const std::optional<GameSession::Hint>& hint = session->CurrentHint();
@@ -409,21 +415,18 @@ void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
 }
 
 // A screen reader follows the choice: the row it is in has the focus and says
-// it (the name first, so the focus reads it new). Without a choice the board
-// itself has the focus again, so what it says next is spoken.
+// it (the name first, so the focus reads it new). A choice that goes leaves the
+// focus where it was: handing it back to the board would have the whole board
+// read out again, where what happens next is said anyway.
 void BoardView::AnnounceChoice(std::optional<Move> was)
 {
     if (was && (!choice || was->row != choice->row))
         AnnounceRowNameChanged(this, was->row);
-    if (!hasFocus())
+    if (!hasFocus() || !choice)
         return;
-    if (choice) {
-        AnnounceRowNameChanged(this, choice->row);
-        if (!was || was->row != choice->row)
-            AnnounceChoiceFocus(this, choice->row);
-    } else if (was) {
-        AnnounceChoiceFocus(this, -1);
-    }
+    AnnounceRowNameChanged(this, choice->row);
+    if (!was || was->row != choice->row)
+        AnnounceChoiceFocus(this, choice->row);
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event)
@@ -522,6 +525,8 @@ void BoardView::keyPressEvent(QKeyEvent* event)
             const int keep = choice->keep + (event->key() == Qt::Key_Right ? 1 : -1);
             const int count = current[static_cast<std::size_t>(choice->row)];
             ChangeChoice(Move{choice->row, std::clamp(keep, 0, count - 1)}, true);
+            // The row keeps the focus, so its new name is not read again: say the count.
+            emit keptCountChosen(*choice);
         }
         break;
     case Qt::Key_Return:
@@ -531,7 +536,9 @@ void BoardView::keyPressEvent(QKeyEvent* event)
             const Move move = *choice;
             hover.reset();
             choice.reset();
-            AnnounceChoice(move);
+            // The row keeps a screen reader's focus: the board is not read out
+            // again before every move, and what the move did is said instead.
+            AnnounceRowNameChanged(this, move.row);
             emit movePicked(move);
         }
         break;
@@ -551,6 +558,13 @@ void BoardView::focusInEvent(QFocusEvent* event)
     markFocus = event->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(event);
     update();
+    // Come by Tab, the keys stand on the first row with cards, which is said.
+    const bool tabbed
+        = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && playable && !choice && !PressUsedUp()) {
+        if (const int row = NextRowWithCards(-1, 1); row >= 0)
+            ChangeChoice(Move{row, current[static_cast<std::size_t>(row)] - 1}, true);
+    }
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event)

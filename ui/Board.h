@@ -80,6 +80,8 @@ public:
     // A game started or changed under the player's hand: the board takes the
     // keys when it is the player's turn.
     void TakeKeysOnPlayersTurn();
+    // Takes the keys while a game goes on, whoever moves next.
+    void TakeKeysInPlay();
     // Paints the picture of the shown step into the bitmap, and nothing else.
     void Redraw();
 
@@ -118,6 +120,8 @@ Q_SIGNALS:
     void movePicked(pellix::Move move);
     // A click while an earlier step is shown: the player wants the game back.
     void lookBackClicked();
+    // The keys chose to keep another count in the row they stand on.
+    void keptCountChosen(pellix::Move choice);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

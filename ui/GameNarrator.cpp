@@ -1,18 +1,32 @@
 #include "GameNarrator.h"
 
+#include "Announcer.h"
+#include "Board.h"
 #include "GameSession.h"
 #include "GameTexts.h"
 
 namespace pellix {
 
-GameNarrator::GameNarrator(const GameSession* followed, QWidget* told)
+GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announcer* voice)
     : QObject(told)
     , session(followed)
     , board(told)
+    , announcer(voice)
 {
     connect(session, &GameSession::stepShown, this, &GameNarrator::Tell);
     connect(session, &GameSession::hintChanged, this, &GameNarrator::Tell);
+    connect(session, &GameSession::stepShown, this, &GameNarrator::TellNews);
+    connect(session, &GameSession::hintChanged, this, &GameNarrator::TellHint);
+    connect(board, &BoardView::keptCountChosen, this, &GameNarrator::TellKeptCount);
     Tell();
+}
+
+QString GameNarrator::ResultSentence() const
+{
+    const GameState& game = session->Game();
+    const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
+    return title + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
+        + WinnerLine(game);
 }
 
 QString GameNarrator::Description() const
@@ -26,12 +40,8 @@ QString GameNarrator::Description() const
         + QStringLiteral("。") + CaptionText(session->Seen(), step, match).trimmed();
     if (const auto& hint = session->CurrentHint())
         said += QStringLiteral("。") + hint->text;
-    if (session->EndShown()) {
-        const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
-        said += QStringLiteral("。") + title
-            + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
-            + WinnerLine(game);
-    }
+    if (session->EndShown())
+        said += QStringLiteral("。") + ResultSentence();
     return said;
 }
 
@@ -40,6 +50,66 @@ void GameNarrator::Tell()
     const QString said = Description();
     if (board && board->accessibleDescription() != said)
         board->setAccessibleDescription(said);
+}
+
+void GameNarrator::TellNews()
+{
+    const GameState& game = session->Game();
+    // New steps are said together once the board has shown the last of them.
+    if (!announcer || !game.HasGame() || session->IsShowing())
+        return;
+    if (session->GamesStarted() != toldGame) {
+        toldGame = session->GamesStarted();
+        toldStep = -1;
+        saidStep = -1;
+    }
+    const PositionList& seen = session->Seen();
+    const Match match = game.CurrentMatch();
+    const int shown = session->ShownStep();
+    QStringList parts;
+    if (session->LookingBack()) {
+        parts << StoryText(seen, shown, match, true) << StepText(seen, shown, match).trimmed();
+    } else if (shown > toldStep) {
+        for (int step = toldStep + 1; step <= shown; ++step) {
+            if (step == 0)
+                parts << QStringLiteral("新的一局") << CaptionText(seen, 0, match).trimmed();
+            else
+                parts << StoryText(seen, step, match, false);
+        }
+        parts << (shown == 0 ? StoryText(seen, 0, match, false)
+                             : StepText(seen, shown, match).trimmed());
+    } else if (shown < toldStep) {
+        parts << QStringLiteral("回到第 %1 步").arg(shown) << StoryText(seen, shown, match, false)
+              << StepText(seen, shown, match).trimmed();
+    } else if (shown != saidStep) {
+        // Back at the newest step after looking at an earlier one.
+        parts << StoryText(seen, shown, match, false) << StepText(seen, shown, match).trimmed();
+    }
+    if (!session->LookingBack())
+        toldStep = shown;
+    if (parts.isEmpty())
+        return;
+    saidStep = shown;
+    if (session->EndShown())
+        parts << ResultSentence();
+    for (const QString& part : std::as_const(parts))
+        announcer->Say(part);
+}
+
+void GameNarrator::TellHint()
+{
+    if (const auto& hint = session->CurrentHint(); hint && announcer)
+        announcer->Say(hint->text);
+}
+
+void GameNarrator::TellKeptCount(Move choice)
+{
+    if (!announcer || !board)
+        return;
+    QString said = QStringLiteral("留 %1 张").arg(choice.keep);
+    if (const std::optional<bool> wins = board->MoveWins(choice))
+        said += QStringLiteral("，") + MoveValueText(*wins);
+    announcer->Say(said);
 }
 
 } // namespace pellix

@@ -40,6 +40,7 @@ void GameSession::StartGame(const GameSettings& chosen)
     if (rebuild)
         emit tableAboutToChange();
     game.StartGame(settings);
+    ++gamesStarted;
     game.viewStep = LastStep();
     if (rebuild)
         emit tableChanged();

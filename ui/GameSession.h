@@ -56,6 +56,8 @@ public:
     void BuildFirstTable();
     // A new game; the computer's opening move, if any, is then shown.
     void StartGame(const GameSettings& settings);
+    // How many games have been started in this run.
+    int GamesStarted() const { return gamesStarted; }
     // The player's move, and the computer's answer; both are then shown.
     PlayerMoveResult PlayMove(const Position& entered);
     // Back to before the player's last own move; false when there is none.
@@ -97,6 +99,7 @@ private:
     RunScore score;
     PositionList seen;
     std::optional<Hint> hint;
+    int gamesStarted = 0;
 };
 
 } // namespace pellix

@@ -27,11 +27,12 @@ MainMenuBar::MainMenuBar(QWidget* parent)
                   action->setShortcut(QKeySequence(keys));
               return action;
           };
-    QMenu* mniFile1 = named(addMenu(QStringLiteral("File")), "mniFile1");
+    // Alt and the first letter open each menu; the captions read as before.
+    QMenu* mniFile1 = named(addMenu(QStringLiteral("&File")), "mniFile1");
     newGameItem = item(mniFile1, QStringLiteral("新游戏"), "newGameItem", Qt::CTRL | Qt::Key_N);
     mniExit1 = item(mniFile1, QStringLiteral("退出"), "mniExit1", Qt::CTRL | Qt::Key_Q);
 
-    QMenu* mniEdit1 = named(addMenu(QStringLiteral("Edit")), "mniEdit1");
+    QMenu* mniEdit1 = named(addMenu(QStringLiteral("&Edit")), "mniEdit1");
     QMenu* mniN1 = named(mniEdit1->addMenu(QStringLiteral("牌色")), "mniN1");
     struct ColorItem
     {
@@ -99,7 +100,7 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     reviewItem = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R);
     reviewItem->setCheckable(true);
 
-    QMenu* mniAbout1 = named(addMenu(QStringLiteral("Help")), "mniAbout1");
+    QMenu* mniAbout1 = named(addMenu(QStringLiteral("&Help")), "mniAbout1");
     mniAbout2 = item(mniAbout1, QStringLiteral("About"), "mniAbout2");
     mniDonationvelmorcom1
         = item(mniAbout1, QStringLiteral("Donation(捐助 ") + site::kDomain + QLatin1Char(')'),

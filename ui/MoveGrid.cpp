@@ -268,6 +268,18 @@ MoveGridView::MoveGridView(int inputColumn, QWidget* parent)
     setAccessibleName(QStringLiteral("走棋表格"));
     delegate = new MoveGridDelegate(inputColumn, this);
     setItemDelegate(delegate);
+    // A screen reader reads a cell with its column's heading ("当前 5"), also
+    // after it was typed in.
+    connect(this, &QTableWidget::itemChanged, this, &MoveGridView::NameCell);
+}
+
+void MoveGridView::NameCell(QTableWidgetItem* cell)
+{
+    const QString text = cell->text();
+    const QString heading = model()->headerData(cell->column(), Qt::Horizontal).toString();
+    const QString name = heading + QLatin1Char(' ') + (text.isEmpty() ? QStringLiteral("空") : text);
+    if (cell->data(Qt::AccessibleTextRole).toString() != name)
+        cell->setData(Qt::AccessibleTextRole, name);
 }
 
 void MoveGridView::Follow(const GameSession* followed)
@@ -297,8 +309,7 @@ void MoveGridView::SetCellText(int row, int column, const QString& text)
         setItem(row - 1, column, cell);
     }
     cell->setText(text);
-    // A screen reader names an empty cell too.
-    cell->setData(Qt::AccessibleTextRole, text.isEmpty() ? QStringLiteral("空") : QVariant());
+    NameCell(cell);
 }
 
 MoveGridView::Entry MoveGridView::ReadInputColumn(int rows) const
@@ -532,6 +543,8 @@ MoveLogView::MoveLogView(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    // Read line by line with the arrow keys, as a screen reader follows the caret.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -119,6 +119,8 @@ public:
     // table row i - 1.
     QString CellText(int row, int column) const;
     void SetCellText(int row, int column, const QString& text);
+    // The name a screen reader reads for cell: its heading and its text.
+    void NameCell(QTableWidgetItem* cell);
     // What the input column holds for rows rows: the counts, or the first row
     // (from 1) whose cell is empty or holds no whole 32-bit number.
     struct Entry

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "About.h"
+#include "Announcer.h"
 #include "BoardAnimation.h"
 #include "DonationForm.h"
 #include "GameNarrator.h"
@@ -325,6 +326,7 @@ void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& e
 
 void TForm1::cbb1Change()
 {
+    announcer->Say(cbb1->currentText());
     SyncDepth();
 }
 
@@ -339,7 +341,12 @@ void TForm1::SyncDepth()
         return;
     const int rows = cbb1->currentText().toInt();
     const QSignalBlocker blocker(cbb2);
-    cbb2->setCurrentIndex(cbb2->findText(QString::number(2 * rows + 1)));
+    const int depth = cbb2->findText(QString::number(2 * rows + 1));
+    if (depth == cbb2->currentIndex())
+        return;
+    cbb2->setCurrentIndex(depth);
+    if (announcer)
+        announcer->Say(QStringLiteral("深度随之改为 %1").arg(cbb2->currentText()));
 }
 
 void TForm1::UncheckColorItems()
@@ -400,7 +407,12 @@ void TForm1::Connect()
     rzstsbr2->Follow(&session);
     mm1->Follow(&session);
     img1->Follow(&session, animation);
-    new pellix::GameNarrator(&session, img1);
+    announcer = new pellix::Announcer(rzstsbr2);
+    new pellix::GameNarrator(&session, img1, announcer);
+    // A list's new value is said: the list offers a screen reader no selection
+    // to read it from (行数 says it before 深度 follows it).
+    connect(cbb2, &QComboBox::activated, announcer,
+            [this] { announcer->Say(cbb2->currentText()); });
     new pellix::SettingsNote({cbb1, cbb2, rb1, rb2, rb3, rb4, friendOpponentItem, lastCardWinsItem},
                              &session, rzstsbr2);
     connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
@@ -428,12 +440,19 @@ void TForm1::StepShown()
 void TForm1::BuildResultPanel()
 {
     resultPanel = new pellix::ResultPanel(img1);
-    connect(resultPanel->playAgainButton, &QPushButton::clicked, btn1, &QPushButton::click);
+    // Its buttons hand the keys back to the board, where the game goes on.
+    connect(resultPanel->playAgainButton, &QPushButton::clicked, this, [this] {
+        btn1->click();
+        img1->TakeKeysInPlay();
+    });
     connect(resultPanel->reviewButton, &QPushButton::clicked, this, [this] {
         reviewItem->setChecked(true);
         ReviewClick(true);
     });
-    connect(resultPanel->takeBackButton, &QPushButton::clicked, this, &TForm1::TakeBackClick);
+    connect(resultPanel->takeBackButton, &QPushButton::clicked, this, [this] {
+        TakeBackClick();
+        img1->TakeKeysInPlay();
+    });
     // Where the board is in the tab order, which takes no focus while it shows.
     resultPanel->JoinTabOrderAfter(advstrngrd1);
 }

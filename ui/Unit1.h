@@ -28,6 +28,7 @@ class QTableWidgetItem;
 class TForm2;
 
 namespace pellix {
+class Announcer;
 class BoardAnimation;
 class ResultPanel;
 class ReviewWindow;
@@ -122,6 +123,7 @@ private:
     TForm2* form2 = nullptr;
     pellix::BoardAnimation* animation = nullptr;
     pellix::SidePanels* sidePanels = nullptr;
+    pellix::Announcer* announcer = nullptr; // says to a screen reader what it would not see
     bool shownOnce = false;
 
 public:

@@ -4,9 +4,9 @@ Starts the AT-SPI bus and Pellix, finds the game with pyatspi, reads the
 board's rows, starts a game by the "游戏初始化" button's action, hears the
 hint said, and plays the game to its end with the board's keys, choosing each
 move from the row names (one card from the fullest row), following the focused
-row the keys choose, and waiting for the focus to come back to the board and
-the computer's move to be announced by a description-changed event on it. At the end the result must be said and the result panel
-must have the focus. The main window's accessible tree is written to the dump
+row the keys choose, and waiting for the computer's move to be said by the
+status bar's notification, which shows anew for every sentence. At the end the
+result must be said and the result panel must have the focus. The main window's accessible tree is written to the dump
 file, and no node in it that takes the focus may be unnamed.
 """
 
@@ -117,16 +117,15 @@ def play(pellix, dump_path):
     described = []
     focused = []
 
-    def on_description(event):
-        if event.source == board:
-            described.append(board.description)
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            described.append(event.source.name)
 
     def on_focus(event):
         if event.detail1 == 1:
             focused.append((event.source.getRoleName(), event.source.name))
 
-    pyatspi.Registry.registerEventListener(on_description,
-                                           "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
     start = find(frame, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
@@ -150,7 +149,7 @@ def play(pellix, dump_path):
     board.queryComponent().grabFocus()
     wait_for(lambda: board.getState().contains(pyatspi.STATE_FOCUSED), 10, "the board's focus")
 
-    # The hint (Edit → 提示, through its accessible action) is said by the board.
+    # The hint (Edit → 提示, through its accessible action) is said.
     described.clear()
     hint_item = find(frame, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "提示")
     check(hint_item is not None, "no menu item 提示")
@@ -183,12 +182,9 @@ def play(pellix, dump_path):
         focused.clear()
         pyatspi.Registry.generateKeyboardEvent(KEY_RETURN, None, pyatspi.KEY_SYM)
         moves += 1
-        # The board itself has the focus again, so what it says next is spoken.
-        wait_for(lambda: ("list", "牌桌") in focused or ("push button", "再来一局") in focused,
-                 10, "the focus back on the board")
         said = wait_for(lambda: next((text for text in described
-                                      if text.startswith("电脑从第") or "你" in text.split("。")[-1]
-                                      and ("赢" in text or "输" in text)), None),
+                                      if "电脑从第" in text or "你赢了" in text
+                                      or "你输了" in text), None),
                         10, "the computer's move or the result to be announced")
         print("announced:", said)
         announced.append(said)
@@ -196,7 +192,7 @@ def play(pellix, dump_path):
 
     result = board.description
     check("你赢了" in result or "你输了" in result, f"no result said at the end: {result!r}")
-    check(any(text.startswith("电脑从第") for text in announced),
+    check(any("电脑从第" in text for text in announced),
           "the computer's moves were never announced")
     focus = wait_for(lambda: next((name for role, name in focused if role == "push button"), None),
                      10, "the result panel's focus")

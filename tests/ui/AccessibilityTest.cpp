@@ -2,6 +2,7 @@
 // every control named, the board as its rows, the keyboard choice followed as
 // the focused row, and the computer's moves and the end of a game announced.
 
+#include "Announcer.h"
 #include "UiTestSupport.h"
 
 #include "Accessibility.h"
@@ -281,14 +282,18 @@ TEST(Accessibility, TheKeyboardChoiceIsTheFocusedRow)
     };
     EXPECT_LT(at(QAccessible::NameChanged, 1), at(QAccessible::Focus, 1));
 
-    // Return plays the choice; the board itself has the focus again, so the
-    // change of its description that follows is the focused object's and spoken.
+    // Return plays the choice. The focus stays on the row rather than going
+    // back to the board, which would be read out whole before every move;
+    // what both sides did is said instead.
     events.entries.clear();
     QTest::keyClick(f.img1, Qt::Key_Return);
-    EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, -1));
-    EXPECT_LT(at(QAccessible::Focus, -1), at(QAccessible::DescriptionChanged, -1));
+    EXPECT_FALSE(events.Has(f.img1, QAccessible::Focus, -1));
     EXPECT_EQ(board->focusChild(), nullptr);
     EXPECT_TRUE(f.img1->hasFocus());
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announcer->LastSaid().contains(QStringLiteral("你从第 2 行拿走 1 张。电脑从")); }))
+        << announcer->LastSaid().toStdString();
 
     // The hint's choice is followed too.
     events.entries.clear();
@@ -377,6 +382,7 @@ TEST(Accessibility, EachChangeIsToldOnceAndPaintingTellsNothing)
 
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     ASSERT_TRUE(f.resultPanel->isVisible());
+    QApplication::processEvents(); // the end is said
     EventLog events;
     for (QAction* colour : {f.mniN2, f.mniN3, f.mniN5, f.mniN6, f.mniN7, f.mniN8, f.mniN4}) {
         colour->trigger();
