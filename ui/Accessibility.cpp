@@ -116,15 +116,15 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    // The rows come first; after them the widgets that lie on the board (the
-    // result panel).
-    int childCount() const override { return Rows() + QAccessibleWidget::childCount(); }
+    // The rows come first; after them the widgets shown on the board (the
+    // result panel), so a hidden one does not count among the list's items.
+    int childCount() const override { return Rows() + static_cast<int>(ShownWidgets().size()); }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
         if (index >= Rows())
-            return QAccessibleWidget::child(index - Rows());
+            return QAccessible::queryAccessibleInterface(ShownWidgets().at(index - Rows()));
         auto known = rows.find(index);
         if (known == rows.end()) {
             auto* row = new BoardRowAccessible(Board(), index);
@@ -135,7 +135,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (child && child->object()) {
-            const int widget = QAccessibleWidget::indexOfChild(child);
+            const int widget
+                = static_cast<int>(ShownWidgets().indexOf(qobject_cast<QWidget*>(child->object())));
             return widget < 0 ? -1 : Rows() + widget;
         }
         for (const auto& [row, id] : rows) {
@@ -188,6 +189,15 @@ public:
 private:
     BoardView* Board() const { return static_cast<BoardView*>(widget()); }
     int Rows() const { return static_cast<int>(Board()->ShownRows().size()); }
+    QList<QWidget*> ShownWidgets() const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* child : Board()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden() && !child->isWindow())
+                shown << child;
+        }
+        return shown;
+    }
 
     mutable std::unordered_map<int, QAccessible::Id> rows;
 };

@@ -5,6 +5,7 @@
 #include "ReviewModel.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -31,6 +32,7 @@ GameFlowStrip::GameFlowStrip(QWidget* parent)
 {
     setObjectName(QStringLiteral("flowStrip"));
     setAccessibleName(QStringLiteral("局势"));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QColor GameFlowStrip::ComputerColor(const QColor& cardColor)
@@ -163,7 +165,39 @@ void GameFlowStrip::paintEvent(QPaintEvent*)
         painter.fillRect(
             QRect(cell.left(), cell.bottom() + 1 + kMarkGap, cell.width(), kMarkHeight),
             QColor(30, 30, 30));
+        // With the keys here, the shown step's cell is framed.
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(cell.adjusted(1, 1, -1, -1));
+        }
     }
+}
+
+void GameFlowStrip::keyPressEvent(QKeyEvent* event)
+{
+    const int last = static_cast<int>(playerAhead.size());
+    int step = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = std::max(1, shownStep - 1);
+        break;
+    case Qt::Key_Right:
+        step = std::min(last, shownStep + 1);
+        break;
+    case Qt::Key_Home:
+        step = 1;
+        break;
+    case Qt::Key_End:
+        step = last;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (last > 0 && step != shownStep)
+        emit stepChosen(step);
+    event->accept();
 }
 
 void GameFlowStrip::mousePressEvent(QMouseEvent* event)

@@ -13,7 +13,8 @@ namespace pellix {
 // The flow of a game at a glance: one small cell per step, in the card colour
 // where the player stands to win after it and in grey where the computer does,
 // a mistake marked with a dark frame and a dot, the step shown underlined. Each
-// cell says in its tooltip what happened; clicking a cell chooses its step.
+// cell says in its tooltip what happened; clicking a cell chooses its step, as
+// do the arrow keys from the step shown.
 class GameFlowStrip : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Left and Right (Home and End) choose the step before or after the shown one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Room for each cell, narrower for a long game.

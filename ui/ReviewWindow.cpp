@@ -55,7 +55,6 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
 
     table = new CopyableTableView(content);
     table->setObjectName(QStringLiteral("table"));
-    table->setAccessibleName(QStringLiteral("复盘"));
     table->setModel(&model);
     table->setHorizontalHeader(new HeadingHeader(Qt::Horizontal, table));
     table->verticalHeader()->hide();
@@ -173,6 +172,9 @@ void ReviewWindow::Refresh()
                          .arg(SideName(false, match))
                          .arg(computer.good)
                          .arg(computer.mistakes));
+    // The table is named by the summary, said as the panel opens on it; the
+    // panel's title says "复盘" already.
+    table->setAccessibleName(summary->text());
 
     // Which steps the note is about is marked in their own lines.
     const int beyondDepth = model.BeyondDepthCount();

@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTextBrowser>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -101,10 +103,23 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     auto* content = new QWidget;
     content->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
 
-    rules = new QLabel(RulesText(Rule::LastCardLoses), content);
+    // A text with a caret, so a screen reader reads it line by line; it looks
+    // like the labels under it and grows to its whole height.
+    rules = new QTextBrowser(content);
     rules->setObjectName(QStringLiteral("rules"));
-    rules->setTextFormat(Qt::RichText);
-    rules->setWordWrap(true);
+    rules->setFrameShape(QFrame::NoFrame);
+    rules->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rules->viewport()->setAutoFillBackground(false);
+    rules->document()->setDocumentMargin(0);
+    rules->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    rules->setHtml(RulesText(Rule::LastCardLoses));
+    // The outer area scrolls to the caret, as the text itself never does.
+    connect(rules, &QTextBrowser::cursorPositionChanged, this, [this] {
+        const QRect caret = rules->cursorRect();
+        scroller->ensureVisible(rules->x() + caret.center().x(), rules->y() + caret.center().y(),
+                                10, caret.height());
+    });
 
     auto* rule = new QFrame(content);
     rule->setFrameShape(QFrame::HLine);
@@ -133,19 +148,18 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     layout->addWidget(verdict);
     layout->addStretch(1);
 
-    // A stop for the keys (and for Escape) that scrolls the text.
     scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("strategyText"));
-    scroller->setAccessibleName(QStringLiteral("玩法与策略"));
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     // Across too, where a small screen leaves the panel narrower than the rows in binary.
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroller->setFocusPolicy(Qt::StrongFocus);
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(content);
     scroller->viewport()->installEventFilter(this);
     setWidget(scroller);
-    setFocusProxy(scroller);
+    // The keys (and Escape) go to the text.
+    setFocusProxy(rules);
 
     Refresh();
 }
@@ -156,6 +170,9 @@ void StrategyWindow::FitTextHeight()
 {
     QWidget* content = scroller->widget();
     const int width = scroller->viewport()->width();
+    const QMargins margins = content->layout()->contentsMargins();
+    rules->document()->setTextWidth(std::max(0, width - margins.left() - margins.right()));
+    rules->setFixedHeight(qCeil(rules->document()->size().height()));
     content->setMinimumHeight(content->layout()->totalHeightForWidth(width));
 }
 
@@ -187,7 +204,7 @@ void StrategyWindow::Refresh()
     ShowStep();
     FitTextHeight();
     // What the step says is read out too, as the description of the text.
-    scroller->setAccessibleDescription(
+    rules->setAccessibleDescription(
         QStringList{shownStep->isHidden() ? QString() : shownStep->text(), verdict->text()}
             .join(QLatin1Char(' '))
             .trimmed());
@@ -195,8 +212,10 @@ void StrategyWindow::Refresh()
 
 void StrategyWindow::ShowStep()
 {
-    if (const QString text = RulesText(state.rule); rules->text() != text)
-        rules->setText(text);
+    if (state.rule != shownRule) {
+        shownRule = state.rule;
+        rules->setHtml(RulesText(shownRule));
+    }
     if (!state.HasGame()) {
         shownStep->hide();
         binaryRows->clear();

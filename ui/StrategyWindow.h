@@ -4,6 +4,7 @@
 #include "GameState.h"
 
 class QLabel;
+class QTextBrowser;
 class QScrollArea;
 
 namespace pellix {
@@ -27,7 +28,8 @@ public:
     int PreferredWidth() const override { return 460; }
     int ReadableWidth() const override;
 
-    QLabel* rules = nullptr;
+    // The rules and how to win, read line by line with the arrow keys.
+    QTextBrowser* rules = nullptr;
     // Which step the lines below work through.
     QLabel* shownStep = nullptr;
     // One line per row, "第 1 行   3   0011", then the xor of the rows.
@@ -43,6 +45,7 @@ private:
     void FitTextHeight();
 
     const GameState& state;
+    Rule shownRule = Rule::LastCardLoses;
     const GameSession* session = nullptr;
 };
 

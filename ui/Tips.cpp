@@ -50,12 +50,16 @@ int WinTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant WinTableModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || !table)
+    if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) || !index.isValid() || !table)
         return {};
     const Position& entry = *(*table)[static_cast<std::size_t>(index.row())];
-    if (index.column() < static_cast<int>(entry.size()))
-        return QString::number(entry[static_cast<std::size_t>(index.column())]);
-    return {};
+    if (index.column() >= static_cast<int>(entry.size()))
+        return {};
+    const QString count = QString::number(entry[static_cast<std::size_t>(index.column())]);
+    // A screen reader reads a line's first cell with the line's number.
+    if (role == Qt::AccessibleTextRole && index.column() == 0)
+        return QStringLiteral("第 %1 个：").arg(index.row() + 1) + count;
+    return count;
 }
 
 QVariant WinTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -160,6 +164,8 @@ void TForm2::FillTable(const pellix::PositionList& table, int rowCount)
                             .arg(rowCount)
                             .arg(depth)
                             .arg(table.size()));
+    // Said as the window opens on the table.
+    strngrd1->setAccessibleName(QStringLiteral("必胜局面：") + lblSummary->text());
 }
 
 void TForm2::btn1Click()

@@ -64,6 +64,10 @@ void ExpectNoUnnamedFocusableNode(QWidget* window)
     ASSERT_FALSE(focusable.empty());
     for (const auto& [path, node] : focusable) {
         const QObject* object = node->object();
+        // A read-only text without a name is read out as its text.
+        const QAccessibleTextInterface* text = node->textInterface();
+        if (text && node->state().readOnly && text->characterCount() > 0)
+            continue;
         EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty())
             << path.toStdString() << " " << (object ? object->objectName().toStdString() : "");
     }

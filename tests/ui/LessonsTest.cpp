@@ -2,6 +2,7 @@
 // kinds of position, the review and strategy windows kept current, and the score.
 
 #include "UiTestSupport.h"
+#include <QTextBrowser>
 
 #include "BoardColors.h"
 #include "ReviewModel.h"
@@ -168,7 +169,7 @@ TEST(Companions, ReviewAndStrategyFollowTheGame)
     // Seven rows of binary still leave the rules whole; the text scrolls instead.
     w.NewGame(7, false);
     QApplication::processEvents();
-    EXPECT_GE(strategy->rules->height(), strategy->rules->heightForWidth(strategy->rules->width()));
+    EXPECT_GE(strategy->rules->height(), strategy->rules->document()->size().height());
     EXPECT_LE(strategy->verdict->geometry().bottom(), strategy->scroller->widget()->height());
 
     // Closing the main window closes them too.

@@ -6,6 +6,7 @@
 #include "ResultPanel.h"
 #include "StrategyWindow.h"
 #include "UiTestSupport.h"
+#include <QTextBrowser>
 #include "ReviewWindow.h"
 #include "GameFlowStrip.h"
 
@@ -160,7 +161,7 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
     EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 0}));
     EXPECT_EQ(pellix::testing::GridRows(w.form2->strngrd1), 16);
     f.strategyItem->trigger();
-    EXPECT_TRUE(f.Strategy()->rules->text().contains(QStringLiteral("拿走最后一张牌的一方赢")));
+    EXPECT_TRUE(f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方赢")));
 
     // The hints win against the computer: the player takes the last card.
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
@@ -181,7 +182,7 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
     w.NewGame(3, false);
     EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 1}));
     EXPECT_FALSE(f.img1->accessibleDescription().contains(QStringLiteral("规则")));
-    EXPECT_TRUE(f.Strategy()->rules->text().contains(QStringLiteral("拿走最后一张牌的一方输")));
+    EXPECT_TRUE(f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方输")));
 }
 
 TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)

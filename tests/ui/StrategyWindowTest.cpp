@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include <gtest/gtest.h>
+#include <QTextBrowser>
 
 using pellix::GameState;
 using pellix::Position;
@@ -115,9 +116,9 @@ TEST(StrategyWindow, BeforeTheFirstGame)
     EXPECT_EQ(window.verdict->text(), QStringLiteral("还没有开始游戏"));
     EXPECT_TRUE(window.binaryRows->isHidden());
     EXPECT_TRUE(window.shownStep->isHidden());
-    EXPECT_TRUE(window.rules->text().contains(QStringLiteral("异或和")));
+    EXPECT_TRUE(window.rules->toPlainText().contains(QStringLiteral("异或和")));
     // Who opens matters: the standard starts are all won for the opener.
-    EXPECT_TRUE(window.rules->text().contains(
+    EXPECT_TRUE(window.rules->toPlainText().contains(
         QStringLiteral("所以选“电脑先下”，又让电脑的深度不小于最多的一行，这一局你赢不了。")));
 
     SetGame(state, kGame, 1);
