@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -558,12 +559,21 @@ void BoardView::focusInEvent(QFocusEvent* event)
     markFocus = event->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(event);
     update();
-    // Come by Tab, the keys stand on the first row with cards, which is said.
+    // Come by Tab, the keys stand on the first row with cards. That row is said
+    // after the board itself, whose focus is told once this event is done.
     const bool tabbed
         = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (tabbed && playable && !choice && !PressUsedUp()) {
-        if (const int row = NextRowWithCards(-1, 1); row >= 0)
-            ChangeChoice(Move{row, current[static_cast<std::size_t>(row)] - 1}, true);
+        if (const int row = NextRowWithCards(-1, 1); row >= 0) {
+            choice = Move{row, current[static_cast<std::size_t>(row)] - 1};
+            choiceByKeys = true;
+            Redraw();
+            AnnounceRowNameChanged(this, row);
+            QTimer::singleShot(0, this, [this] {
+                if (hasFocus() && choice)
+                    AnnounceChoiceFocus(this, choice->row);
+            });
+        }
     }
 }
 

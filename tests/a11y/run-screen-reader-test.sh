@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays Pellix the way a blind player would, through the desktop's
 # accessibility bus: a virtual X server, a session D-Bus, the AT-SPI bus, and
-# a client that reads and acts only through AT-SPI (pyatspi).
-#   run-screen-reader-test.sh PELLIX PYTHON TEST_SCRIPT DUMP_FILE
+# a client that reads and acts only through AT-SPI (pyatspi) or a real screen
+# reader (Orca) driven by keys.
+#   run-screen-reader-test.sh PELLIX PYTHON TEST_SCRIPT OUTPUT_FILE
 # Exits 77 (skipped) only when no X server can be started.
 set -uo pipefail
 pellix=$1 python=$2 script=$3 dump=$4

@@ -1,0 +1,304 @@
+"""A whole game of Pellix heard through Orca, the screen reader Debian ships.
+
+Runs on a virtual X server (DISPLAY) inside a private session bus: starts the
+accessibility bus, a window manager, Orca with a speech server that makes no
+sound, and Pellix. Then it plays by keys only, as a blind player would, and
+after each key checks what Orca decided to say, read from Orca's debug log.
+The whole exchange (key, then what was said) is written to a transcript.
+
+    orca_test.py PELLIX TRANSCRIPT
+
+Every process it starts is ended by its pid, with all that they started,
+also when a check fails.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SETTINGS = os.path.join(HERE, "orca")
+
+
+class Failure(Exception):
+    pass
+
+
+def descendants(pid):
+    """Every living process started by pid, and by those, from /proc."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append(int(entry))
+    found, todo = [], [pid]
+    while todo:
+        for child in children.get(todo.pop(), []):
+            found.append(child)
+            todo.append(child)
+    return found
+
+
+def end_all():
+    """Ends every process this test started, and theirs."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        pids = descendants(os.getpid())
+        for pid in pids:
+            try:
+                os.kill(pid, sig)
+            except ProcessLookupError:
+                pass
+        deadline = time.time() + 3
+        while time.time() < deadline and descendants(os.getpid()):
+            try:
+                os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                break
+            time.sleep(0.1)
+
+
+class OrcaLog:
+    """The sentences Orca decided to speak, as its debug log grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = None
+        self.spoken = []
+
+    def read(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                text = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return
+        for line in text.splitlines():
+            if self.partial is not None:
+                self._add(line.strip())
+                continue
+            marker = line.find("SPEECH OUTPUT: '")
+            if marker >= 0:
+                self.partial = ""
+                self._add(line[marker + len("SPEECH OUTPUT: '"):])
+
+    def _add(self, piece):
+        # A sentence ends with its closing quote before the voice settings.
+        for end in ("'{", "' {"):
+            if end in piece:
+                self.spoken.append((self.partial + piece.split(end)[0]).strip())
+                self.partial = None
+                return
+        self.partial += piece
+
+
+class Listener:
+    def __init__(self, log, transcript):
+        self.log = log
+        self.transcript = transcript
+
+    def heard_since(self, start):
+        self.log.read()
+        return self.log.spoken[start:]
+
+    def press(self, key, expect=(), wait=8.0, settle=1.2, any_of=()):
+        """Presses key, waits until every text in expect (and one of any_of)
+        has been said, and lets the speech that follows arrive. Returns what
+        was said."""
+        start = len(self.log.spoken)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        return self.listen(key, start, expect, wait, settle, any_of)
+
+    def listen(self, label, start, expect=(), wait=8.0, settle=1.2, any_of=()):
+        deadline = time.time() + wait
+        while time.time() < deadline:
+            said = " | ".join(self.heard_since(start))
+            if all(text in said for text in expect) \
+                    and (not any_of or any(text in said for text in any_of)):
+                break
+            time.sleep(0.1)
+        time.sleep(settle)
+        heard = self.heard_since(start)
+        self.transcript.append((label, heard))
+        print(f"{label:>12} → {' | '.join(heard)}", flush=True)
+        said = " | ".join(heard)
+        missing = [text for text in expect if text not in said]
+        if any_of and not any(text in said for text in any_of):
+            missing.append(" or ".join(any_of))
+        if missing:
+            raise Failure(f"after {label} Orca did not say {missing}; it said {heard}")
+        return heard
+
+
+def start_programs(pellix, workdir):
+    env = dict(os.environ)
+    env.update(GSETTINGS_BACKEND="memory", LC_ALL="C.UTF-8", LANG="C.UTF-8",
+               NO_AT_BRIDGE="0")
+    env.pop("QT_QPA_PLATFORM", None)
+    subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    prefs = os.path.join(workdir, "orca-prefs")
+    shutil.copytree(SETTINGS, prefs)
+    log_path = os.path.join(workdir, "orca-debug.log")
+    orca = subprocess.Popen(["orca", "-u", prefs, "--debug-file", log_path], env=env,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    log = OrcaLog(log_path)
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        log.read()
+        if any("Screen reader on" in sentence for sentence in log.spoken):
+            break
+        if orca.poll() is not None:
+            output = orca.stdout.read().decode(errors="replace")
+            raise Failure(f"Orca stopped at start ({orca.returncode}): {output.strip()}"
+                          " (is another Orca of this user running?)")
+        time.sleep(0.2)
+    else:
+        raise Failure("Orca did not start")
+
+    app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    subprocess.Popen([pellix], env=app_env, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL)
+    return log
+
+
+def play(listener, log):
+    # The window opens with the keys on "游戏初始化".
+    listener.listen("(start)", 0, ["Pellix", "游戏初始化"], wait=30)
+
+    # The settings: name and value on focus, the new value on a change, and
+    # the depth that follows the rows.
+    listener.press("Tab", ["必胜秘籍"])
+    listener.press("Tab", ["行数", "3"])
+    listener.press("Down", ["4", "深度随之改为 9"])
+    listener.press("Up", ["3", "深度随之改为 7"])
+    listener.press("Tab", ["深度", "7"])
+
+    # The rules, read on opening and line by line.
+    listener.press("F1", ["拿走最后一张牌的一方输"])
+    listener.press("Down", ["拿走最后一张牌的一方输"])
+    listener.press("Down", ["必胜方法"])
+    listener.press("Escape")
+
+    # A new game: the board takes the keys; a move chosen and played, and
+    # the computer's answer heard without asking.
+    listener.press("ctrl+n", ["新的一局", "Step 0 初始 : 3 5 7", "轮到你了"])
+    listener.press("Down", ["第 1 行：3 张，留 2 张"])
+    listener.press("Left", ["留 1 张"])
+    listener.press("Right", ["留 2 张"])
+    listener.press("Return", ["你从第 1 行拿走 1 张", "电脑从第", "轮到你了"])
+
+    # The hint, a take-back and its redo.
+    listener.press("ctrl+h", ["提示："])
+    listener.press("ctrl+z", ["回到第 0 步", "Step 0 初始 : 3 5 7"])
+    listener.press("ctrl+y", ["你从第 1 行拿走 1 张", "电脑从第"])
+
+    # A move typed in the grid: its cells read with their headings, and the
+    # move played with Ctrl+Return answered by the computer.
+    listener.press("shift+Tab", ["走棋表格"])
+    listener.press("Down", ["行号"])
+    for _ in range(3):
+        listener.press("Right")
+    said = listener.press("Down", ["输入"])
+    counts = [int(text.split("输入 ")[1].split(".")[0]) for text in said if "输入 " in text]
+    if not counts or counts[-1] < 1:
+        raise Failure(f"no count read in the input column: {said}")
+    listener.press(str(counts[-1] - 1))
+    listener.press("Return")
+    listener.press("ctrl+Return", [f"拿走 1 张", "电脑从第"])
+
+    # The review: its summary as it opens, then back to the game.
+    listener.press("ctrl+r", ["复盘", "好棋"])
+    listener.press("Up")
+    listener.press("Escape")
+
+    # Hints played with Return on the board until the game ends: each answer
+    # of the computer, and the end, said unasked.
+    listener.press("Tab", ["牌桌"])
+    for _ in range(20):
+        listener.press("ctrl+h", ["提示："])
+        said = " | ".join(listener.press("Return", any_of=["电脑从第", "你赢了", "你输了"]))
+        if "你赢了" in said or "你输了" in said:
+            break
+    else:
+        raise Failure("the game did not end")
+    if "再来一局" not in said:
+        said += " | " + " | ".join(listener.listen("(the end)", len(log.spoken), ["再来一局"]))
+
+    # Again: the keys go back to the board, on its first row.
+    listener.press("Return", ["新的一局", "第 1 行：3 张，留 2 张"])
+    listener.press("Return", ["你从第 1 行拿走 1 张", "电脑从第"])
+
+    # The log, line by line.
+    for _ in range(8):
+        if "对局记录" in " | ".join(listener.press("Tab")):
+            break
+    else:
+        raise Failure("Tab never reached the log")
+    listener.press("Up", ["Step 1 玩家: 2 5 7"])
+    listener.press("Up", ["Step 0 初始 : 3 5 7"])
+    listener.press("Down", ["Step 1 玩家: 2 5 7"])
+
+    # The menus by Alt and their first letters.
+    listener.press("alt+f", ["新游戏"])
+    listener.press("Escape")
+    listener.press("Escape")
+    listener.press("alt+e", ["牌色"])
+    listener.press("Escape")
+    listener.press("Escape")
+    listener.press("alt+h", ["About"])
+    listener.press("Escape")
+    listener.press("Escape")
+
+    # "必胜秘籍": its summary, and each line with its number.
+    for _ in range(16):
+        if "必胜秘籍 push button" in " | ".join(listener.press("Tab")):
+            break
+    else:
+        raise Failure("Tab never reached 必胜秘籍")
+    listener.press("space", ["15 个必胜局面"])
+    listener.press("Down", ["第 2 个"])
+    listener.press("Escape")
+
+
+def main(pellix, transcript_path):
+    transcript = []
+    workdir = tempfile.mkdtemp(prefix="pellix-orca-")
+    try:
+        log = start_programs(pellix, workdir)
+        play(Listener(log, transcript), log)
+        return 0
+    except Failure as failure:
+        print("FAILED:", failure, flush=True)
+        return 1
+    finally:
+        end_all()
+        with open(transcript_path, "w", encoding="utf-8") as out:
+            for key, said in transcript:
+                out.write(f"{key} → {' | '.join(said)}\n")
+        print(f"transcript: {transcript_path}", flush=True)
+        # Orca's own log is kept beside the transcript, to see why.
+        log_path = os.path.join(workdir, "orca-debug.log")
+        if os.path.exists(log_path):
+            shutil.copyfile(log_path, transcript_path + ".orca-debug.log")
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    status = main(sys.argv[1], sys.argv[2])
+    if status == 0:
+        print("PASSED: a whole game heard through Orca")
+    sys.exit(status)
