@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -397,5 +398,34 @@ TEST(Accessibility, EachChangeIsToldOnceAndPaintingTellsNothing)
         EXPECT_FALSE(e.type == QAccessible::NameChanged
                      || e.type == QAccessible::DescriptionChanged)
             << (e.object ? e.object->objectName().toStdString() : "a row") << " " << e.type;
+    }
+}
+
+// What a blind player needs beyond the board: the menus open by Alt and a
+// letter, Qt's own words are Chinese, and the result panel's buttons hand the
+// keys back to the board whoever moves next.
+TEST(Accessibility, MenusByAltQtsWordsInChineseAndTheKeysBackOnTheBoard)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    const auto menu = [&f](const char* name) { return f.findChild<QMenu*>(QLatin1String(name)); };
+    EXPECT_EQ(QKeySequence::mnemonic(menu("mniFile1")->title()), QKeySequence(Qt::ALT | Qt::Key_F));
+    EXPECT_EQ(QKeySequence::mnemonic(menu("mniEdit1")->title()), QKeySequence(Qt::ALT | Qt::Key_E));
+    EXPECT_EQ(QKeySequence::mnemonic(menu("mniAbout1")->title()), QKeySequence(Qt::ALT | Qt::Key_H));
+    EXPECT_EQ(QCoreApplication::translate("QDockWidget", "Close"), QStringLiteral("关闭"));
+
+    for (bool computerFirst : {false, true}) {
+        for (bool again : {true, false}) {
+            SCOPED_TRACE(std::string(computerFirst ? "computer first, " : "player first, ")
+                         + (again ? "再来一局" : "悔棋"));
+            w.NewGame(3, computerFirst);
+            ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
+            ASSERT_TRUE(w.Settle());
+            ASSERT_TRUE(f.resultPanel->isVisible());
+            ASSERT_TRUE(Activate(&f));
+            ASSERT_TRUE(f.resultPanel->playAgainButton->hasFocus());
+            (again ? f.resultPanel->playAgainButton : f.resultPanel->takeBackButton)->click();
+            EXPECT_TRUE(f.img1->hasFocus());
+        }
     }
 }
