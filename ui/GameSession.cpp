@@ -121,7 +121,11 @@ bool GameSession::GiveHint()
         emit stepShown();
     }
     const Move move = SuggestedMove(game.Latest(), game.rule);
-    hint = Hint{move, HintText(game.Latest(), move, game.rule)};
+    // Between two people the hint is for whoever moves: it names them.
+    const QString mover = game.twoPlayers
+        ? SideName(IsPlayerStep(LastStep() + 1, game.firstMover), game.CurrentMatch())
+        : QStringLiteral("你");
+    hint = Hint{move, HintText(game.Latest(), move, game.rule, mover)};
     emit hintChanged();
     return true;
 }

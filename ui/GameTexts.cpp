@@ -116,12 +116,13 @@ QString RefusalText(PlayerMoveResult result)
     return {};
 }
 
-QString HintText(const Position& pos, Move move, Rule rule)
+QString HintText(const Position& pos, Move move, Rule rule, const QString& mover)
 {
     if (IsWonForLeaver(Apply(pos, move), rule))
         return QStringLiteral("提示：") + MoveText(move) + QStringLiteral("，对手就落入必败局面。");
     return QStringLiteral(
-               "提示：这是必败局面，对手不失误你就会输。先从第 %1 行拿走一张牌，等对手失误。")
+               "提示：这是必败局面，对手不失误%1就会输。先从第 %2 行拿走一张牌，等对手失误。")
+        .arg(mover)
         .arg(move.row + 1);
 }
 

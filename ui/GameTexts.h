@@ -38,8 +38,10 @@ QString ScoreText(const ScoreTally& tally, bool twoPlayers);
 // move that was taken (or when there was nothing to take it on).
 QString RefusalText(PlayerMoveResult result);
 
-// The hint's line for the position pos and its suggested move.
-QString HintText(const Position& pos, Move move, Rule rule = Rule::LastCardLoses);
+// The hint's line for the position pos and its suggested move; mover names the
+// side it is for where a lost position is told ("你", or "甲" or "乙").
+QString HintText(const Position& pos, Move move, Rule rule = Rule::LastCardLoses,
+                 const QString& mover = QStringLiteral("你"));
 
 // What a move is worth before it is played: "这步必胜" or "这步之后对手能赢".
 QString MoveValueText(bool wins);

@@ -2,6 +2,7 @@
 // wins, redo, and the value of a move shown before it is played.
 
 #include "Accessibility.h"
+#include "Announcer.h"
 #include "BoardColors.h"
 #include "ResultPanel.h"
 #include "StrategyWindow.h"
@@ -89,6 +90,11 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
         if (!f.Game().IsGameOver()) {
             EXPECT_EQ(f.img1->LineUnderCaption(), QString::fromUtf8(turn.line));
             EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QString::fromUtf8(turn.line)));
+            // Said aloud with the player's name.
+            auto* announcer = f.findChild<pellix::Announcer*>();
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return announcer->LastSaid().contains(QString::fromUtf8(turn.line));
+            })) << announcer->LastSaid().toStdString();
         }
         EXPECT_TRUE(w.Log().contains(QString::fromUtf8(turn.logLine))) << w.Log().toStdString();
     }
@@ -136,7 +142,8 @@ TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
     Click(w, {2, 3}); // 乙 wins it back: {3, 0, 3}
     ASSERT_TRUE(w.Settle());
     f.hintItem->trigger();
-    EXPECT_TRUE(f.hintPane->text().startsWith(QStringLiteral("提示：这是必败局面")));
+    EXPECT_TRUE(f.hintPane->text().startsWith(QStringLiteral("提示：这是必败局面，对手不失误甲就会输。")))
+        << f.hintPane->text().toStdString();
     f.reviewItem->trigger();
     ASSERT_NE(f.Review(), nullptr);
     EXPECT_TRUE(f.Review()->summary->text().startsWith(QStringLiteral("甲：好棋 0，失误 1　乙：好棋 1")))
