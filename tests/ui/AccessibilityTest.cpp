@@ -426,6 +426,8 @@ TEST(Accessibility, MenusByAltQtsWordsInChineseAndTheKeysBackOnTheBoard)
             ASSERT_TRUE(f.resultPanel->playAgainButton->hasFocus());
             (again ? f.resultPanel->playAgainButton : f.resultPanel->takeBackButton)->click();
             EXPECT_TRUE(f.img1->hasFocus());
+            // The hidden panel is no item of the board's list ("2 of 3", not "of 4").
+            EXPECT_EQ(Of(f.img1)->childCount(), 3);
         }
     }
 }
