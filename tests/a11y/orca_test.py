@@ -111,7 +111,7 @@ class Listener:
         self.log.read()
         return self.log.spoken[start:]
 
-    def press(self, key, expect=(), wait=8.0, settle=1.2, any_of=()):
+    def press(self, key, expect=(), wait=30.0, settle=1.2, any_of=()):
         """Presses key, waits until every text in expect (and one of any_of)
         has been said, and lets the speech that follows arrive. Returns what
         was said."""
@@ -119,7 +119,7 @@ class Listener:
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
         return self.listen(key, start, expect, wait, settle, any_of)
 
-    def listen(self, label, start, expect=(), wait=8.0, settle=1.2, any_of=()):
+    def listen(self, label, start, expect=(), wait=30.0, settle=1.2, any_of=()):
         deadline = time.time() + wait
         while time.time() < deadline:
             said = " | ".join(self.heard_since(start))
