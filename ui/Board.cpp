@@ -275,10 +275,9 @@ void BoardView::Redraw()
     if (const std::optional<bool> wins = MoveWins(board.preview))
         board.previewLoses = !*wins;
     if (showMoveValues && playable) {
-        for (const Move& move : WinningMoves(current, session->Game().rule)) {
-            if (board.winningRows.empty() || board.winningRows.back() != move.row)
-                board.winningRows.push_back(move.row);
-        }
+        // A row holds at most one winning move.
+        for (const Move& move : WinningMoves(current, session->Game().rule))
+            board.winningRows.push_back(move.row);
     }
     PaintBoard(bitmap, board);
 }
@@ -427,7 +426,19 @@ void BoardView::AnnounceChoice(std::optional<Move> was)
         return;
     AnnounceRowNameChanged(this, choice->row);
     if (!was || was->row != choice->row)
-        AnnounceChoiceFocus(this, choice->row);
+        FocusChoiceRow();
+}
+
+// A screen reader does not speak the focus coming again to the row it is on
+// (after a move, the row keeps it): then the row is said instead.
+void BoardView::FocusChoiceRow()
+{
+    if (choice->row == focusedRow) {
+        emit choiceRowSaidAgain(*choice);
+        return;
+    }
+    focusedRow = choice->row;
+    AnnounceChoiceFocus(this, choice->row);
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event)
@@ -569,9 +580,11 @@ void BoardView::focusInEvent(QFocusEvent* event)
             choiceByKeys = true;
             Redraw();
             AnnounceRowNameChanged(this, row);
+            // The board's own focus comes between: the row is new to a screen reader.
+            focusedRow = -1;
             QTimer::singleShot(0, this, [this] {
                 if (hasFocus() && choice)
-                    AnnounceChoiceFocus(this, choice->row);
+                    FocusChoiceRow();
             });
         }
     }
@@ -580,6 +593,7 @@ void BoardView::focusInEvent(QFocusEvent* event)
 void BoardView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    focusedRow = -1;
     // A choice made with the keys goes with the focus; the hint's stays.
     if (choiceByKeys)
         ChangeChoice(std::nullopt, true);

@@ -122,6 +122,9 @@ Q_SIGNALS:
     void lookBackClicked();
     // The keys chose to keep another count in the row they stand on.
     void keptCountChosen(pellix::Move choice);
+    // The choice went to the row a screen reader's focus is on already, where
+    // focus told again is not spoken: the row should be said.
+    void choiceRowSaidAgain(pellix::Move choice);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -156,6 +159,8 @@ private:
     void ChangeChoice(std::optional<Move> move, bool byKeys);
     // Tells assistive technology where the choice went from was.
     void AnnounceChoice(std::optional<Move> was);
+    // Gives the chosen row a screen reader's focus.
+    void FocusChoiceRow();
     // The next row with cards after row in direction (+1 down, -1 up), or -1.
     int NextRowWithCards(int row, int direction) const;
 
@@ -176,6 +181,7 @@ private:
     std::optional<Move> hover;
     std::optional<Move> choice;
     bool showMoveValues = false;
+    int focusedRow = -1; // the row last given a screen reader's focus, while the board has it
     bool choiceByKeys = false; // a choice made with the keys ends with the focus
     bool markFocus = false; // the focus came by the keys, not a click
 };

@@ -14,6 +14,14 @@ CopyableTableView::CopyableTableView(QWidget* parent)
     setTabKeyNavigation(false);
 }
 
+void CopyableTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 QString CopyableTableView::SelectionText() const
 {
     const QModelIndexList selected

@@ -1,5 +1,6 @@
 #include "GameNarrator.h"
 
+#include "Accessibility.h"
 #include "Announcer.h"
 #include "Board.h"
 #include "GameSession.h"
@@ -18,6 +19,7 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
     connect(session, &GameSession::stepShown, this, &GameNarrator::TellNews);
     connect(session, &GameSession::hintChanged, this, &GameNarrator::TellHint);
     connect(board, &BoardView::keptCountChosen, this, &GameNarrator::TellKeptCount);
+    connect(board, &BoardView::choiceRowSaidAgain, this, &GameNarrator::TellChosenRow);
     Tell();
 }
 
@@ -66,9 +68,10 @@ void GameNarrator::TellNews()
     const PositionList& seen = session->Seen();
     const Match match = game.CurrentMatch();
     const int shown = session->ShownStep();
+    const auto stepLine = [&](int step) { return StepText(seen, step, match).trimmed(); };
     QStringList parts;
     if (session->LookingBack()) {
-        parts << StoryText(seen, shown, match, true) << StepText(seen, shown, match).trimmed();
+        parts << StoryText(seen, shown, match, true) << stepLine(shown);
     } else if (shown > toldStep) {
         for (int step = toldStep + 1; step <= shown; ++step) {
             if (step == 0)
@@ -76,14 +79,12 @@ void GameNarrator::TellNews()
             else
                 parts << StoryText(seen, step, match, false);
         }
-        parts << (shown == 0 ? StoryText(seen, 0, match, false)
-                             : StepText(seen, shown, match).trimmed());
-    } else if (shown < toldStep) {
-        parts << QStringLiteral("回到第 %1 步").arg(shown) << StoryText(seen, shown, match, false)
-              << StepText(seen, shown, match).trimmed();
-    } else if (shown != saidStep) {
-        // Back at the newest step after looking at an earlier one.
-        parts << StoryText(seen, shown, match, false) << StepText(seen, shown, match).trimmed();
+        parts << (shown == 0 ? StoryText(seen, 0, match, false) : stepLine(shown));
+    } else if (shown < toldStep || shown != saidStep) {
+        // Taken back to an earlier step, or back at the newest after looking at one.
+        if (shown < toldStep)
+            parts << QStringLiteral("回到第 %1 步").arg(shown);
+        parts << StoryText(seen, shown, match, false) << stepLine(shown);
     }
     if (!session->LookingBack())
         toldStep = shown;
@@ -100,6 +101,16 @@ void GameNarrator::TellHint()
 {
     if (const auto& hint = session->CurrentHint(); hint && announcer)
         announcer->Say(hint->text);
+}
+
+void GameNarrator::TellChosenRow(Move choice)
+{
+    if (!announcer || !board)
+        return;
+    const std::optional<bool> wins = board->MoveWins(choice);
+    announcer->Say(RowAccessibleName(choice.row,
+                                     board->ShownRows()[static_cast<std::size_t>(choice.row)],
+                                     choice.keep, wins ? MoveValueText(*wins) : QString()));
 }
 
 void GameNarrator::TellKeptCount(Move choice)

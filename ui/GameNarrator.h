@@ -34,6 +34,8 @@ private:
     void TellNews();
     void TellHint();
     void TellKeptCount(Move choice);
+    // The chosen row, where a screen reader's focus was on it already.
+    void TellChosenRow(Move choice);
     // The result, when the end of the game is shown.
     QString ResultSentence() const;
 

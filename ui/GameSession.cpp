@@ -121,10 +121,9 @@ bool GameSession::GiveHint()
         emit stepShown();
     }
     const Move move = SuggestedMove(game.Latest(), game.rule);
-    // Between two people the hint is for whoever moves: it names them.
-    const QString mover = game.twoPlayers
-        ? SideName(IsPlayerStep(LastStep() + 1, game.firstMover), game.CurrentMatch())
-        : QStringLiteral("你");
+    // Named for the side to move: "你", or between two people "甲" or "乙".
+    const QString mover
+        = SideName(IsPlayerStep(LastStep() + 1, game.firstMover), game.CurrentMatch());
     hint = Hint{move, HintText(game.Latest(), move, game.rule, mover)};
     emit hintChanged();
     return true;

@@ -144,20 +144,12 @@ void ReviewWindow::ShowStep()
     const int step = StepOnShow();
     flowStrip->SetShownStep(step);
     model.SetShownStep(step);
-    // A closed panel moves no current line: a screen reader would take that for
-    // the focus going there.
-    if (step < 1 || step > model.rowCount() || !isVisible())
+    if (step < 1 || step > model.rowCount())
         return;
     // The keys go on from there; what the player selected stays selected.
     const QModelIndex line = model.index(step - 1, 0);
     table->selectionModel()->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
     table->scrollTo(line);
-}
-
-void ReviewWindow::showEvent(QShowEvent* event)
-{
-    CompanionDock::showEvent(event);
-    ShowStep();
 }
 
 void ReviewWindow::Refresh()

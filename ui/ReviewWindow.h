@@ -43,10 +43,6 @@ public:
 Q_SIGNALS:
     void stepChosen(int step);
 
-protected:
-    // The current line is put on the shown step as the panel opens.
-    void showEvent(QShowEvent* event) override;
-
 private:
     const PositionList& History() const;
     int StepOnShow() const;

@@ -25,29 +25,22 @@ namespace {
 // The rules and how to win by them.
 QString RulesText(Rule rule)
 {
+    const bool loses = rule == Rule::LastCardLoses;
     const char* const head
         = "<p><b>规则</b>：每步从一行里拿走至少一张牌，可以把一行拿完。"
           "只剩一张牌时，轮到的一方必须拿走它。";
+    const char* const method
+        = "<p><b>必胜方法</b>：</p>"
+          "<ol>"
+          "<li>把每行的张数写成二进制。</li>"
+          "<li>各行按位异或：某一位上 1 的个数是奇数，这一位记 1，否则记 0。"
+          "得到的数叫“异或和”。</li>";
     const char* const lastCardLoses
-        = "<b>拿走最后一张牌的一方输。</b></p>"
-          "<p><b>必胜方法</b>：</p>"
-          "<ol>"
-          "<li>把每行的张数写成二进制。</li>"
-          "<li>各行按位异或：某一位上 1 的个数是奇数，这一位记 1，否则记 0。"
-          "得到的数叫“异或和”。</li>"
-          "<li>走完后还有一行不少于 2 张时，让异或和为 0。</li>"
-          "<li>走完后每行都不超过 1 张时，留下奇数个单张。</li>"
-          "</ol>";
+        = "<li>走完后还有一行不少于 2 张时，让异或和为 0。</li>"
+          "<li>走完后每行都不超过 1 张时，留下奇数个单张。</li>";
     const char* const lastCardWins
-        = "<b>拿走最后一张牌的一方赢。</b></p>"
-          "<p><b>必胜方法</b>：</p>"
-          "<ol>"
-          "<li>把每行的张数写成二进制。</li>"
-          "<li>各行按位异或：某一位上 1 的个数是奇数，这一位记 1，否则记 0。"
-          "得到的数叫“异或和”。</li>"
-          "<li>每走一步，都让异或和为 0。</li>"
-          "<li>牌拿完时异或和也是 0，所以最后一张牌总是你拿走。</li>"
-          "</ol>";
+        = "<li>每走一步，都让异或和为 0。</li>"
+          "<li>牌拿完时异或和也是 0，所以最后一张牌总是你拿走。</li>";
     const char* const tail
         = "<p>每一步都做到，对手怎么走你都会赢。</p>"
           "<p><b>谁先走</b>：每种行数的标准开局，先走的一方只要每步走对就必胜。"
@@ -55,8 +48,10 @@ QString RulesText(Rule rule)
           "<p><b>为什么能赢电脑</b>：电脑只认识每行不超过“深度”张的局面，那是它的表。"
           "有一行的牌比深度多时，它可能找不到必胜走法，这就是你的机会。</p>";
     return QString::fromUtf8(head)
-        + QString::fromUtf8(rule == Rule::LastCardLoses ? lastCardLoses : lastCardWins)
-        + QString::fromUtf8(tail);
+        + (loses ? QStringLiteral("<b>拿走最后一张牌的一方输。</b></p>")
+                 : QStringLiteral("<b>拿走最后一张牌的一方赢。</b></p>"))
+        + QString::fromUtf8(method) + QString::fromUtf8(loses ? lastCardLoses : lastCardWins)
+        + QStringLiteral("</ol>") + QString::fromUtf8(tail);
 }
 
 // A face with CJK glyphs exactly twice as wide as the digits, so the row names

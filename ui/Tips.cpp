@@ -153,10 +153,7 @@ void TForm2::TableAboutToChange()
 void TForm2::FillTable(const pellix::PositionList& table, int rowCount)
 {
     model.SetTable(&table, rowCount);
-    // A table view tells a screen reader its current cell has the focus, also
-    // while hidden; a closed window gets its current cell as it opens.
-    if (isVisible())
-        strngrd1->selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::NoUpdate);
+    strngrd1->selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::NoUpdate);
     // The deepest count of any entry is the depth the table was built for.
     int depth = 0;
     for (const auto& entry : table) {
@@ -194,8 +191,6 @@ void TForm2::resizeEvent(QResizeEvent* event)
 
 void TForm2::showEvent(QShowEvent* event)
 {
-    if (!strngrd1->currentIndex().isValid())
-        strngrd1->selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::NoUpdate);
     // Centred over the main window the first time, where the user left it afterwards.
     if (!placed && parentWidget()) {
         placed = true;

@@ -260,15 +260,7 @@ void TForm1::btn1Click()
     // What was being typed belongs to the game that ends here.
     gridDelegate->DiscardOpenEditor();
     mmo1->clear();
-    pellix::GameSettings settings;
-    settings.rowCount = cbb1->currentText().toInt();
-    settings.depth = cbb2->currentText().toInt();
-    settings.computerFirst = rb3->isChecked();
-    settings.standardMode = rb1->isChecked();
-    settings.twoPlayers = friendOpponentItem->isChecked();
-    settings.rule = lastCardWinsItem->isChecked() ? pellix::Rule::LastCardWins
-                                                  : pellix::Rule::LastCardLoses;
-    session.StartGame(settings);
+    session.StartGame(settingsNote->Shown());
     img1->TakeKeysOnPlayersTurn();
 }
 
@@ -413,8 +405,8 @@ void TForm1::Connect()
     // to read it from (行数 says it before 深度 follows it).
     connect(cbb2, &QComboBox::activated, announcer,
             [this] { announcer->Say(cbb2->currentText()); });
-    new pellix::SettingsNote({cbb1, cbb2, rb1, rb2, rb3, rb4, friendOpponentItem, lastCardWinsItem},
-                             &session, rzstsbr2);
+    settingsNote = new pellix::SettingsNote(
+        {cbb1, cbb2, rb1, rb2, rb3, rb4, friendOpponentItem, lastCardWinsItem}, &session, rzstsbr2);
     connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
     connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
     connect(img1, &pellix::BoardView::lookBackClicked, this,

@@ -29,6 +29,7 @@ class TForm2;
 
 namespace pellix {
 class Announcer;
+class SettingsNote;
 class BoardAnimation;
 class ResultPanel;
 class ReviewWindow;
@@ -124,6 +125,7 @@ private:
     pellix::BoardAnimation* animation = nullptr;
     pellix::SidePanels* sidePanels = nullptr;
     pellix::Announcer* announcer = nullptr; // says to a screen reader what it would not see
+    pellix::SettingsNote* settingsNote = nullptr; // reads the settings a new game starts with
     bool shownOnce = false;
 
 public:

@@ -300,11 +300,39 @@ TEST(Accessibility, TheKeyboardChoiceIsTheFocusedRow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return announcer->LastSaid().contains(QStringLiteral("你从第 2 行拿走 1 张。电脑从")); }))
         << announcer->LastSaid().toStdString();
 
+
     // The hint's choice is followed too.
     events.entries.clear();
     f.hintItem->trigger();
     ASSERT_NE(board->focusChild(), nullptr);
     EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, board->indexOfChild(board->focusChild())));
+}
+
+// After a move the row keeps a screen reader's focus, and focus told there
+// again is not spoken: coming back to that row, the row is said instead.
+TEST(Accessibility, TheRowThatKeptTheFocusIsSaidWhenChosenAgain)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    f.img1->setFocus();
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    QTest::keyClick(f.img1, Qt::Key_Down);
+    QTest::keyClick(f.img1, Qt::Key_Return);
+    ASSERT_TRUE(w.Settle());
+    ASSERT_GT(f.img1->ShownRows()[0], 0);
+    EventLog events;
+    QTest::keyClick(f.img1, Qt::Key_Down);
+    ASSERT_EQ(f.img1->Choice()->row, 0);
+    EXPECT_FALSE(events.Has(f.img1, QAccessible::Focus, 0));
+    const int count = f.img1->ShownRows()[0];
+    const QString row = pellix::RowAccessibleName(0, count, count - 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announcer->LastSaid().endsWith(row); }))
+        << announcer->LastSaid().toStdString();
+    // Another row takes the focus as before.
+    QTest::keyClick(f.img1, Qt::Key_Down);
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, 1));
 }
 
 // The computer's move and a forced card are announced by a change of the
