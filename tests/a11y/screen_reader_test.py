@@ -3,8 +3,8 @@
 Starts the AT-SPI bus and Pellix, finds the game with pyatspi, reads the
 board's rows, starts a game by the "游戏初始化" button's action, hears the
 hint said, and plays the game to its end with the board's keys, choosing each
-move from the row names (one card from the fullest row), following the focused
-row the keys choose, and waiting for the computer's move to be said by the
+move from the row names (one card from the fullest row), following the row the
+keys choose (focused, or said where it kept the focus), and waiting for the computer's move to be said by the
 status bar's notification, which shows anew for every sentence. At the end the
 result must be said and the result panel must have the focus. The main window's accessible tree is written to the dump
 file, and no node in it that takes the focus may be unnamed.
@@ -171,10 +171,14 @@ def play(pellix, dump_path):
         chosen = None
         for _ in range(len(counts)):  # Down walks the rows that have cards
             focused.clear()
+            described.clear()
             pyatspi.Registry.generateKeyboardEvent(KEY_DOWN, None, pyatspi.KEY_SYM)
+            # The row takes the focus; the row that kept it after a move is said.
             chosen = wait_for(lambda: next((name for role, name in focused
-                                            if role == "list item"), None),
-                              10, "a row to take the focus")
+                                            if role == "list item"), None)
+                              or next((text.split("。")[-1] for text in described
+                                       if text.split("。")[-1].startswith("第")), None),
+                              10, "a row to take the focus or be said")
             if chosen == wanted:
                 break
         check(chosen == wanted, f"the keys chose {chosen!r}, not {wanted!r}")
