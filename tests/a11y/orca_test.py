@@ -102,6 +102,23 @@ class OrcaLog:
         self.partial += piece
 
 
+def type_like_a_person(key):
+    """Presses a key or a chord ("alt+e") with a hand's timing: the modifiers
+    go down first and are held a moment before the key. While a screen reader
+    listens, Qt holds every key event until the reader answers and then plays
+    it again; a chord sent at machine speed (a few ms apart) loses that race
+    now and then, and Alt+E opened the Edit menu only to close it at once
+    (up to one chord in six here; none in sixty at a hand's pace)."""
+    *modifiers, last = key.split("+")
+    for modifier in modifiers:
+        subprocess.run(["xdotool", "keydown", modifier], check=True)
+        time.sleep(0.1)
+    subprocess.run(["xdotool", "key", last], check=True)
+    for modifier in reversed(modifiers):
+        time.sleep(0.05)
+        subprocess.run(["xdotool", "keyup", modifier], check=True)
+
+
 class Listener:
     def __init__(self, log, transcript):
         self.log = log
@@ -116,7 +133,7 @@ class Listener:
         has been said, and lets the speech that follows arrive. Returns what
         was said."""
         start = len(self.log.spoken)
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        type_like_a_person(key)
         return self.listen(key, start, expect, wait, settle, any_of)
 
     def listen(self, label, start, expect=(), wait=30.0, settle=1.2, any_of=()):
