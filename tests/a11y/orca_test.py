@@ -187,8 +187,8 @@ def start_programs(pellix, workdir):
         raise Failure("Orca did not start")
 
     app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    subprocess.Popen([pellix], env=app_env, stdout=subprocess.DEVNULL,
-                     stderr=subprocess.DEVNULL)
+    with open(os.path.join(workdir, "pellix.log"), "w", encoding="utf-8") as output:
+        subprocess.Popen([pellix], env=app_env, stdout=output, stderr=subprocess.STDOUT)
     return log
 
 
@@ -300,6 +300,14 @@ def main(pellix, transcript_path):
         return 0
     except Failure as failure:
         print("FAILED:", failure, flush=True)
+        try:
+            with open(os.path.join(workdir, "pellix.log"), encoding="utf-8",
+                      errors="replace") as output:
+                said = output.read().strip()
+        except FileNotFoundError:
+            said = ""
+        if said:
+            print("the program wrote:", *said.splitlines()[-30:], sep="\n  ", flush=True)
         return 1
     finally:
         end_all()
@@ -307,10 +315,12 @@ def main(pellix, transcript_path):
             for key, said in transcript:
                 out.write(f"{key} → {' | '.join(said)}\n")
         print(f"transcript: {transcript_path}", flush=True)
-        # Orca's own log is kept beside the transcript, to see why.
-        log_path = os.path.join(workdir, "orca-debug.log")
-        if os.path.exists(log_path):
-            shutil.copyfile(log_path, transcript_path + ".orca-debug.log")
+        # Orca's log and the program's output (a sanitizer's report, say) are
+        # kept beside the transcript, to see why.
+        for name in ("orca-debug.log", "pellix.log"):
+            kept = os.path.join(workdir, name)
+            if os.path.exists(kept):
+                shutil.copyfile(kept, f"{transcript_path}.{name}")
         shutil.rmtree(workdir, ignore_errors=True)
 
 
