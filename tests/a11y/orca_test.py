@@ -137,10 +137,16 @@ class Listener:
         return self.listen(key, start, expect, wait, settle, any_of)
 
     def listen(self, label, start, expect=(), wait=30.0, settle=1.2, any_of=()):
+        # With nothing expected, the first sentence is still awaited a while,
+        # so that a slow machine's late speech is not taken for the next key's
+        # (Tab is pressed until a control is heard). Some keys are silent.
+        if not expect and not any_of:
+            wait = min(wait, 4.0)
         deadline = time.time() + wait
         while time.time() < deadline:
-            said = " | ".join(self.heard_since(start))
-            if all(text in said for text in expect) \
+            heard = self.heard_since(start)
+            said = " | ".join(heard)
+            if heard and all(text in said for text in expect) \
                     and (not any_of or any(text in said for text in any_of)):
                 break
             time.sleep(0.1)
