@@ -2,7 +2,6 @@
 
 #include "Announcer.h"
 #include "Board.h"
-#include "GameTexts.h"
 #include "ResultPanel.h"
 
 #include <QAbstractItemView>
@@ -28,6 +27,12 @@ QString RowAccessibleName(int row, int count, const std::optional<int>& keep,
     if (keep && !value.isEmpty())
         name += QStringLiteral("，") + value;
     return name;
+}
+
+QString ChosenRowName(const BoardView& board, Move choice)
+{
+    return RowAccessibleName(choice.row, board.ShownRows()[static_cast<std::size_t>(choice.row)],
+                             choice.keep, board.MoveValueLine(choice));
 }
 
 namespace {
@@ -62,11 +67,9 @@ public:
         if (t != QAccessible::Name || !isValid())
             return {};
         const std::optional<Move> choice = board->hasFocus() ? board->Choice() : std::nullopt;
-        if (!choice || choice->row != row)
-            return RowAccessibleName(row, board->ShownRows()[static_cast<std::size_t>(row)]);
-        const std::optional<bool> wins = board->MoveWins(choice);
-        return RowAccessibleName(row, board->ShownRows()[static_cast<std::size_t>(row)],
-                                 choice->keep, wins ? MoveValueText(*wins) : QString());
+        if (choice && choice->row == row)
+            return ChosenRowName(*board, *choice);
+        return RowAccessibleName(row, board->ShownRows()[static_cast<std::size_t>(row)]);
     }
     void setText(QAccessible::Text, const QString&) override { }
 

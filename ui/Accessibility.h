@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Position.h"
+#include "Theory.h"
 
 #include <QString>
 
@@ -21,6 +22,8 @@ void InstallAccessibility();
 // move values are shown.
 QString RowAccessibleName(int row, int count, const std::optional<int>& keep = std::nullopt,
                           const QString& value = QString());
+// The name of the row the board's keys stand on, with the count they keep.
+QString ChosenRowName(const BoardView& board, Move choice);
 
 // Tell assistive technology what changed on the board: a row's name (its count
 // or the choice in it), or the focus moving to a row (to the board, for -1).

@@ -284,9 +284,8 @@ void BoardView::Redraw()
 
 QString BoardView::LineUnderCaption() const
 {
-    if (const std::optional<bool> wins = MoveWins(Preview()))
-        return MoveValueText(*wins);
-    return story;
+    const QString value = MoveValueLine(Preview());
+    return value.isEmpty() ? story : value;
 }
 
 void BoardView::ShowMoveValues(bool show)
@@ -304,6 +303,12 @@ std::optional<bool> BoardView::MoveWins(std::optional<Move> move) const
     if (!showMoveValues || !playable || !move || !session)
         return std::nullopt;
     return IsWonForLeaver(Apply(current, *move), session->Game().rule);
+}
+
+QString BoardView::MoveValueLine(std::optional<Move> move) const
+{
+    const std::optional<bool> wins = MoveWins(move);
+    return wins ? MoveValueText(*wins) : QString();
 }
 
 bool BoardView::PressUsedUp()

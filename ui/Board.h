@@ -107,6 +107,8 @@ public:
     // True when move, played on the position the player may move on, leaves the
     // opponent lost; nothing when move values are not shown or nothing may be played.
     std::optional<bool> MoveWins(std::optional<Move> move) const;
+    // The same in words ("这步必胜" or "这步之后对手能赢"), or empty.
+    QString MoveValueLine(std::optional<Move> move) const;
     // The card under a point of the widget, as the move that takes it.
     std::optional<Move> MoveAt(QPoint point) const;
     // The row whose band of cards holds the point's height, or -1 (also when

@@ -107,10 +107,7 @@ void GameNarrator::TellChosenRow(Move choice)
 {
     if (!announcer || !board)
         return;
-    const std::optional<bool> wins = board->MoveWins(choice);
-    announcer->Say(RowAccessibleName(choice.row,
-                                     board->ShownRows()[static_cast<std::size_t>(choice.row)],
-                                     choice.keep, wins ? MoveValueText(*wins) : QString()));
+    announcer->Say(ChosenRowName(*board, choice));
 }
 
 void GameNarrator::TellKeptCount(Move choice)
@@ -118,8 +115,8 @@ void GameNarrator::TellKeptCount(Move choice)
     if (!announcer || !board)
         return;
     QString said = QStringLiteral("留 %1 张").arg(choice.keep);
-    if (const std::optional<bool> wins = board->MoveWins(choice))
-        said += QStringLiteral("，") + MoveValueText(*wins);
+    if (const QString value = board->MoveValueLine(choice); !value.isEmpty())
+        said += QStringLiteral("，") + value;
     announcer->Say(said);
 }
 

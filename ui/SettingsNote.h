@@ -18,9 +18,9 @@ class GameSession;
 class GameStatusBar;
 
 // The settings the controls and the menus show, read when a game starts. A
-// setting changed while a game is on
-// says so: its tooltip and the status bar's note tell that it takes effect at
-// "游戏初始化" (下一局生效), until the next game starts with it or it is set back.
+// setting changed while a game is on says so: its tooltip and the status bar's
+// note tell that it takes effect at "游戏初始化" (下一局生效), until the next
+// game starts with it or it is set back.
 class SettingsNote : public QObject
 {
     Q_OBJECT

@@ -29,10 +29,10 @@ class TForm2;
 
 namespace pellix {
 class Announcer;
-class SettingsNote;
 class BoardAnimation;
 class ResultPanel;
 class ReviewWindow;
+class SettingsNote;
 class StrategyWindow;
 } // namespace pellix
 

@@ -241,7 +241,7 @@ def play(listener, log):
         raise Failure(f"no count read in the input column: {said}")
     listener.press(str(counts[-1] - 1))
     listener.press("Return")
-    listener.press("ctrl+Return", [f"拿走 1 张", "电脑从第"])
+    listener.press("ctrl+Return", ["拿走 1 张", "电脑从第"])
 
     # The review: its summary as it opens, then back to the game.
     listener.press("ctrl+r", ["复盘", "好棋"])

@@ -4,9 +4,10 @@ Starts the AT-SPI bus and Pellix, finds the game with pyatspi, reads the
 board's rows, starts a game by the "游戏初始化" button's action, hears the
 hint said, and plays the game to its end with the board's keys, choosing each
 move from the row names (one card from the fullest row), following the row the
-keys choose (focused, or said where it kept the focus), and waiting for the computer's move to be said by the
-status bar's notification, which shows anew for every sentence. At the end the
-result must be said and the result panel must have the focus. The main window's accessible tree is written to the dump
+keys choose (focused, or said where it kept the focus), and waiting for the
+computer's move to be said by the status bar's notification, which shows anew
+for every sentence. At the end the result must be said and the result panel
+must have the focus. The main window's accessible tree is written to the dump
 file, and no node in it that takes the focus may be unnamed.
 """
 
