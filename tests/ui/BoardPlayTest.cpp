@@ -1,5 +1,5 @@
 // Playing on the board: hover previews, moves by click and by keys going the way
-// of "输入", the slots the last step emptied, and taking moves back.
+// of "输入", and the slots the last step emptied.
 
 #include "UiTestSupport.h"
 
@@ -16,21 +16,15 @@
 using pellix::BoardGeometry;
 using pellix::Move;
 using pellix::Position;
+using pellix::testing::TakeOneFromTheFullest;
 using pellix::testing::Window;
+using pellix::testing::board::CardMiddle;
+using pellix::testing::board::Click;
+using pellix::testing::board::Geometry;
 
 namespace {
 
 const QColor kBlue(100, 100, 255);
-
-BoardGeometry Geometry(const Window& w)
-{
-    return BoardGeometry::For(*w.form1->Game().history.front(), w.form1->img1->size());
-}
-
-QPoint CardMiddle(const BoardGeometry& g, int r, int c)
-{
-    return g.CardTopLeft(r, c) + QPoint(g.cardWidth / 2, g.cardHeight / 2);
-}
 
 QColor At(const Window& w, QPoint p)
 {
@@ -50,12 +44,6 @@ void Leave(Window& w)
     QApplication::sendEvent(w.form1->img1, &leave);
 }
 
-void Click(Window& w, const Move& move)
-{
-    QTest::mouseClick(w.form1->img1, Qt::LeftButton, {},
-                      CardMiddle(Geometry(w), move.row, move.keep));
-}
-
 // Every step after the first lowers exactly one row; a step that empties the
 // board ends the game, which the log then announces.
 void ExpectAGameByTheRules(const Window& w)
@@ -69,40 +57,6 @@ void ExpectAGameByTheRules(const Window& w)
     const QStringList log = w.Log().split(QLatin1Char('\n'));
     EXPECT_EQ(log.size(), static_cast<int>(steps.size()) + 2);
     EXPECT_EQ(log.at(log.size() - 2), QStringLiteral("游戏结束!!"));
-}
-
-// A first move that is not always the same: take one card from the fullest row.
-Move TakeOneFromTheFullest(const Position& pos)
-{
-    Move move{0, pos[0] - 1};
-    for (int r = 1; r < static_cast<int>(pos.size()); ++r) {
-        if (pos[std::size_t(r)] > move.keep + 1)
-            move = Move{r, pos[std::size_t(r)] - 1};
-    }
-    return move;
-}
-
-// What the windows show of a game, to compare two ways of reaching one step.
-struct Views
-{
-    QString log;
-    QStringList steps;
-    int currentStep;
-    QStringList grid;
-    QImage board;
-    bool operator==(const Views&) const = default;
-};
-
-Views Snapshot(const Window& w)
-{
-    Views views{w.Log(), {}, w.form1->cbb3->currentIndex(), {}, w.form1->img1->Bitmap()};
-    for (int i = 0; i < w.form1->cbb3->count(); ++i)
-        views.steps << w.form1->cbb3->itemText(i);
-    for (int row = 1; row <= w.form1->Game().rowCount; ++row) {
-        for (int column = 0; column < 4; ++column)
-            views.grid << w.form1->CellText(row, column);
-    }
-    return views;
 }
 
 } // namespace
@@ -383,67 +337,4 @@ TEST(BoardPlay, TheLastMoveStandsOutInEveryCardColour)
         // A slot emptied a step earlier keeps the plain outline.
         EXPECT_EQ(At(w, g.CardTopLeft(2, 5) + QPoint(-1, 20)), QColor(Qt::black));
     }
-}
-
-TEST(TakeBack, ToTheStartAndReplay)
-{
-    // Draws that never run out the same way, so both windows answer alike.
-    Window w;
-    w.NewGame(3, false);
-    EXPECT_FALSE(w.form1->takeBackItem->isEnabled());
-    Click(w, Move{2, 4});
-    Click(w, TakeOneFromTheFullest(w.form1->Game().Latest()));
-    ASSERT_EQ(w.form1->Game().history.size(), 5u);
-    EXPECT_TRUE(w.form1->takeBackItem->isEnabled());
-
-    w.form1->takeBackItem->trigger();
-    EXPECT_EQ(w.form1->Game().history.size(), 3u);
-    w.form1->takeBackItem->trigger();
-    EXPECT_EQ(w.form1->Game().history.size(), 1u);
-    EXPECT_FALSE(w.form1->takeBackItem->isEnabled());
-
-    Window fresh;
-    fresh.NewGame(3, false);
-    EXPECT_EQ(Snapshot(w), Snapshot(fresh));
-
-    // Play goes on as in a new game.
-    Click(w, Move{0, 2});
-    Click(fresh, Move{0, 2});
-    EXPECT_EQ(Snapshot(w), Snapshot(fresh));
-}
-
-TEST(TakeBack, AfterTheEndAndFromAnEarlierStep)
-{
-    const std::deque<std::int32_t> draws{0};
-    Window w(draws);
-    w.NewGame(3, false);
-    std::vector<Move> moves;
-    for (int turn = 0; turn < 30 && !w.form1->Game().IsGameOver(); ++turn) {
-        moves.push_back(TakeOneFromTheFullest(w.form1->Game().Latest()));
-        Click(w, moves.back());
-    }
-    ASSERT_TRUE(w.form1->Game().IsGameOver());
-    ASSERT_GE(moves.size(), 3u);
-
-    // After the end: back to where the player made the last move of their own.
-    w.form1->takeBackItem->trigger();
-    EXPECT_FALSE(w.form1->Game().IsGameOver());
-    EXPECT_EQ(w.form1->Game().TakeBackStep(), static_cast<int>(w.History().size()) - 3);
-    Window replay(draws);
-    replay.NewGame(3, false);
-    for (std::size_t i = 0; i + 1 < moves.size(); ++i)
-        Click(replay, moves[i]);
-    EXPECT_EQ(Snapshot(w), Snapshot(replay));
-
-    // From an earlier step at which the player was to move: only those are offered.
-    w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
-    EXPECT_FALSE(w.form1->continueItem->isEnabled());
-    w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
-    ASSERT_TRUE(w.form1->continueItem->isEnabled());
-    w.form1->continueItem->trigger();
-    Window twoSteps(draws);
-    twoSteps.NewGame(3, false);
-    Click(twoSteps, moves[0]);
-    EXPECT_EQ(Snapshot(w), Snapshot(twoSteps));
-    EXPECT_FALSE(w.form1->continueItem->isEnabled());
 }

@@ -355,21 +355,6 @@ TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
     }
 }
 
-// Settings say what they mean when the pointer rests on them.
-TEST(Settings, EachSaysWhatItDoes)
-{
-    Window w;
-    TForm1& f = *w.form1;
-    for (QWidget* control : std::initializer_list<QWidget*>{f.lbl1, f.cbb1, f.lbl2, f.cbb2, f.rb1,
-                                                            f.rb2, f.rb3, f.rb4})
-        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
-    EXPECT_EQ(f.cbb2->toolTip(),
-              QStringLiteral("电脑只认识每行不超过这么多张牌的局面；"
-                             "深度不小于最多的一行时，电脑从不失误"));
-    EXPECT_NE(f.rb1->toolTip(), f.rb2->toolTip());
-    EXPECT_NE(f.rb3->toolTip(), f.rb4->toolTip());
-}
-
 // Played to its end by the keys with the animation on, the board keeps the
 // focus while the last steps are shown, then hands it to the result panel,
 // never to a control between them.

@@ -22,17 +22,10 @@
 
 using pellix::Move;
 using pellix::Position;
+using pellix::testing::InputColumn;
 using pellix::testing::Window;
 
 namespace {
-
-QStringList InputColumn(const Window& w)
-{
-    QStringList cells;
-    for (int row = 1; row <= w.form1->Game().rowCount; ++row)
-        cells << w.form1->CellText(row, TForm1::kInputColumn);
-    return cells;
-}
 
 // Follows every hint with "输入" until the game ends.
 void PlayByHints(Window& w)
@@ -292,24 +285,5 @@ TEST(Hint, GoesWhenTheNextGameHasFewerRows)
     ASSERT_FALSE(HintLine(w).isEmpty());
     w.NewGame(3, false);
     EXPECT_TRUE(HintLine(w).isEmpty());
-    EXPECT_EQ(InputColumn(w), (QStringList{"3", "5", "7"}));
-}
-
-// Ctrl+Z is 悔棋 also while a number is being typed into the grid: the field
-// would take it for undoing a keystroke, and the take-back did nothing.
-TEST(TakeBack, CtrlZWorksWhileTheGridIsBeingTypedIn)
-{
-    Window w;
-    w.NewGame(3, false);
-    w.Enter({"3", "5", "4"});
-    w.form1->btn3->click(); // the computer answers 1 5 4
-    ASSERT_EQ(w.History().size(), 3u);
-    ASSERT_TRUE(pellix::testing::Activate(w.form1.get()));
-    QWidget* editor = w.OpenEditor(2);
-    ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    QTest::keyClicks(editor, QStringLiteral("3"));
-    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w.History().size(), 1u);
     EXPECT_EQ(InputColumn(w), (QStringList{"3", "5", "7"}));
 }

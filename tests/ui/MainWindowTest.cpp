@@ -1,5 +1,5 @@
 // The main window as a player uses it: start-up, settings, whole games through
-// the grid, the messages of a refused entry, the cell editor and the menus.
+// the grid, the messages of a refused entry and the menus.
 
 #include "Application.h"
 #include "UiTestSupport.h"
@@ -9,9 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -350,137 +348,6 @@ TEST(MainWindow, EntryButtonDoesNothingBeforeTheFirstGame)
     w.form1->btn3->click();
     EXPECT_TRUE(boxes.texts.isEmpty());
     EXPECT_FALSE(w.form1->Game().HasGame());
-}
-
-TEST(MoveEditor, ClampsNumbersAndKeepsOtherTexts)
-{
-    struct Case
-    {
-        int row; // latest counts are 3, 5, 7
-        QString keys;
-        QString stored;
-    };
-    const Case cases[] = {
-        {2, "9", "5"}, {2, "-3", "0"}, {3, "12", "7"}, {1, "2", "2"}, {2, "", ""},
-        {2, "-", "-"}, {2, "1x", "1"}, {2, "1-", "1"}, {3, "0", "0"},
-    };
-    Window w;
-    w.NewGame(3, false);
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.keys + " -> " + c.stored).toStdString());
-        w.Type(c.row, c.keys);
-        EXPECT_EQ(w.form1->CellText(c.row, 3), c.stored);
-    }
-
-    // Pasted text is taken as it is, and stored unchanged when it is no number.
-    QApplication::clipboard()->setText(QStringLiteral("abc"));
-    QWidget* editor = w.OpenEditor(1);
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(w.form1->CellText(1, 3), QStringLiteral("abc"));
-}
-
-// Typed text that is no digit (nor a leading minus) is refused at the key, the
-// invisible and private characters too, which would otherwise sit unseen in
-// the cell until "输入" refused the entry.
-TEST(MoveEditor, TypedTextOtherThanDigitsIsRefusedAtTheKey)
-{
-    const QString refused[] = {
-        QStringLiteral("\u200B"),     QStringLiteral("\u200C"),     QStringLiteral("\u200F"),
-        QStringLiteral("\u202E"),     QStringLiteral("\U0001F600"), QStringLiteral("\uE000"),
-        QStringLiteral("\U000F0000"), QStringLiteral("\u00A0"),     QStringLiteral("\uFF15"),
-    };
-    Window w;
-    w.NewGame(3, false);
-    for (const QString& text : refused) {
-        SCOPED_TRACE(QString::number(text.toUcs4().front(), 16).toStdString());
-        auto* spin = qobject_cast<pellix::SpinEditor*>(w.OpenEditor(3));
-        ASSERT_NE(spin, nullptr);
-        spin->SetText(QStringLiteral("4"));
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(spin, &key);
-        EXPECT_EQ(spin->text(), QStringLiteral("4"));
-        // The editing keys still edit.
-        QTest::keyClick(spin, Qt::Key_Backspace);
-        QTest::keyClicks(spin, QStringLiteral("-2"));
-        EXPECT_EQ(spin->text(), QStringLiteral("-2"));
-        w.form1->gridDelegate->CommitOpenEditor();
-    }
-}
-
-// An input method (Chinese, full-width forms) commits whole strings at once;
-// they go in only when typing them key by key would.
-TEST(MoveEditor, TextAnInputMethodCommitsIsHeldToTheTypingRule)
-{
-    struct Case
-    {
-        QString before;
-        int cursor;
-        QString committed;
-        QString after;
-    };
-    const Case cases[] = {
-        {"3", 1, QStringLiteral("三２"), "3"},
-        {"3", 1, "12", "312"},
-        {"3", 0, "-", "-3"},
-        {"3", 1, "-", "3"},
-        {"3", 1, QStringLiteral("１"), "3"},
-        {"", 0, "-12", "-12"},
-        {"3", 1, "1a", "3"},
-        {"3", 1, QStringLiteral("Ⅷ"), "3"},
-    };
-    Window w;
-    w.NewGame(3, false);
-    ASSERT_TRUE(pellix::testing::Activate(w.form1.get()));
-    for (const Case& c : cases) {
-        SCOPED_TRACE((c.before + " + " + c.committed).toStdString());
-        auto* spin = qobject_cast<pellix::SpinEditor*>(w.OpenEditor(3));
-        ASSERT_NE(spin, nullptr);
-        auto* line = spin->findChild<QLineEdit*>();
-        ASSERT_NE(line, nullptr);
-        spin->SetText(c.before);
-        line->setCursorPosition(c.cursor);
-        // Where the platform delivers an input method's text.
-        QObject* receiver = QGuiApplication::focusObject();
-        ASSERT_TRUE(receiver == spin || receiver == line);
-        QInputMethodEvent event;
-        event.setCommitString(c.committed);
-        QApplication::sendEvent(receiver, &event);
-        EXPECT_EQ(spin->text(), c.after);
-        w.form1->gridDelegate->CommitOpenEditor();
-    }
-}
-
-TEST(MoveEditor, BoundsComeFromTheLatestPositionEvenWhileAnEarlierStepIsShown)
-{
-    Window w;
-    EXPECT_EQ(w.OpenEditor(1), nullptr); // before any game no cell opens an editor
-    w.NewGame(3, false);
-    w.Enter({"3", "5", "2"});
-    w.form1->btn3->click();
-    ASSERT_EQ(w.form1->Game().Latest(), (Position{3, 1, 2}));
-
-    w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
-    EXPECT_EQ(w.form1->Game().viewStep, 0);
-    auto* spin = qobject_cast<pellix::SpinEditor*>(w.OpenEditor(2));
-    ASSERT_NE(spin, nullptr);
-    EXPECT_EQ(spin->Bounds().minValue, 0);
-    EXPECT_EQ(spin->Bounds().maxValue, 1);
-    // The arrow keys step within the bounds.
-    QTest::keyClick(spin, Qt::Key_Up);
-    QTest::keyClick(spin, Qt::Key_Up);
-    EXPECT_EQ(spin->text(), QStringLiteral("1"));
-    QTest::keyClick(spin, Qt::Key_Down);
-    QTest::keyClick(spin, Qt::Key_Down);
-    EXPECT_EQ(spin->text(), QStringLiteral("0"));
-
-    // "输入" takes the cell still being edited, and shows the latest step again.
-    w.form1->btn3->click();
-    EXPECT_EQ(w.History()[3], (Position{3, 0, 2}));
-    EXPECT_EQ(w.form1->Game().viewStep, static_cast<int>(w.History().size()) - 1);
 }
 
 TEST(MainWindow, DepthFollowsRowsInStandardModeOnly)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Board.h"
 #include "BoardAnimation.h"
 #include "Reference.h"
+#include "Theory.h"
 #include "Tips.h"
 #include "Unit1.h"
 
@@ -177,6 +179,67 @@ struct Window
     std::unique_ptr<TForm1> form1;
     TForm2* form2 = nullptr;
 };
+
+// The input cell of a game row (1-based), as a model index of the grid.
+inline QModelIndex InputCell(const Window& w, int gameRow)
+{
+    return w.form1->advstrngrd1->model()->index(gameRow - 1, TForm1::kInputColumn);
+}
+
+// True while any cell of the grid has its editor open.
+inline bool Editing(const QTableWidget* grid)
+{
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->indexWidget(grid->model()->index(r, c)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The input column as it reads, one cell per game row.
+inline QStringList InputColumn(const Window& w)
+{
+    QStringList cells;
+    for (int row = 1; row <= w.form1->Game().rowCount; ++row)
+        cells << w.form1->CellText(row, TForm1::kInputColumn);
+    return cells;
+}
+
+// A first move that is not always the same: take one card from the fullest row.
+inline Move TakeOneFromTheFullest(const Position& pos)
+{
+    Move move{0, pos[0] - 1};
+    for (int r = 1; r < static_cast<int>(pos.size()); ++r) {
+        if (pos[std::size_t(r)] > move.keep + 1)
+            move = Move{r, pos[std::size_t(r)] - 1};
+    }
+    return move;
+}
+
+// The board's cards as the pointer finds them. A namespace of their own: in
+// pellix::testing, argument-dependent lookup would set this Click against a
+// test file's own Click of the same arguments.
+namespace board {
+
+inline BoardGeometry Geometry(const Window& w)
+{
+    return BoardGeometry::For(*w.form1->Game().history.front(), w.form1->img1->size());
+}
+
+inline QPoint CardMiddle(const BoardGeometry& g, int r, int c)
+{
+    return g.CardTopLeft(r, c) + QPoint(g.cardWidth / 2, g.cardHeight / 2);
+}
+
+inline void Click(Window& w, const Move& move)
+{
+    QTest::mouseClick(w.form1->img1, Qt::LeftButton, {},
+                      CardMiddle(Geometry(w), move.row, move.keep));
+}
+
+} // namespace board
 
 // How the player's moves are chosen to play a game to its end.
 enum class Strategy {

@@ -1,0 +1,63 @@
+// The settings of a game (rows, depth, mode, who opens): each says what it
+// does, and one changed during a game says it takes effect with the next.
+
+#include "UiTestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+using pellix::testing::Window;
+
+// Settings say what they mean when the pointer rests on them.
+TEST(Settings, EachSaysWhatItDoes)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    for (QWidget* control : std::initializer_list<QWidget*>{f.lbl1, f.cbb1, f.lbl2, f.cbb2, f.rb1,
+                                                            f.rb2, f.rb3, f.rb4})
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    EXPECT_EQ(f.cbb2->toolTip(),
+              QStringLiteral("电脑只认识每行不超过这么多张牌的局面；"
+                             "深度不小于最多的一行时，电脑从不失误"));
+    EXPECT_NE(f.rb1->toolTip(), f.rb2->toolTip());
+    EXPECT_NE(f.rb3->toolTip(), f.rb4->toolTip());
+}
+
+// A setting changed while a game is on says, in its tooltip and in the status
+// bar, that it takes effect with "游戏初始化"; set back, or once a game starts
+// with it, it says nothing more.
+TEST(Settings, AChangeDuringAGameSaysItTakesEffectNextGame)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    const QString rowsTip = f.cbb1->toolTip();
+    w.Choose(f.cbb1, QStringLiteral("5")); // no game yet: nothing to say
+    EXPECT_FALSE(f.hintPane->isVisible());
+    w.NewGame(3, false);
+    w.Choose(f.cbb1, QStringLiteral("7"));
+    EXPECT_TRUE(f.cbb1->toolTip().startsWith(rowsTip));
+    EXPECT_TRUE(f.cbb1->toolTip().contains(QStringLiteral("下一局生效")));
+    EXPECT_TRUE(f.cbb1->toolTip().contains(QStringLiteral("游戏初始化")));
+    EXPECT_TRUE(f.hintPane->isVisible());
+    EXPECT_TRUE(f.hintPane->accessibleName().contains(QStringLiteral("下一局生效")));
+    EXPECT_FALSE(f.rzfldsts1->isVisible());
+    f.rb3->click(); // the computer to open, too
+    EXPECT_TRUE(f.rb3->toolTip().contains(QStringLiteral("下一局生效")));
+    // A hint takes the pane while it holds; the note comes back after it.
+    f.hintItem->trigger();
+    EXPECT_TRUE(f.hintPane->accessibleName().startsWith(QStringLiteral("提示")));
+    w.Choose(f.cbb1, QStringLiteral("3"));
+    f.rb4->click(); // both set back
+    EXPECT_EQ(f.cbb1->toolTip(), rowsTip);
+    f.btn1->click();
+    EXPECT_FALSE(f.hintPane->isVisible());
+    w.Choose(f.cbb1, QStringLiteral("4"));
+    f.btn1->click(); // the next game starts with it
+    EXPECT_EQ(f.cbb1->toolTip(), rowsTip);
+    EXPECT_FALSE(f.hintPane->isVisible());
+    EXPECT_TRUE(f.rzfldsts1->isVisible());
+}
