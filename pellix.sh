@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(g++ make cmake pkg-config libgtest-dev libbenchmark-dev
+PACKAGES=(g++ make cmake pkg-config clang-format libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-base-private-dev libgl-dev libqrencode-dev libzbar-dev fonts-wqy-zenhei fonts-liberation
           librsvg2-bin desktop-file-utils appstream dpkg-dev lintian man-db devscripts
           qt6-translations-l10n

@@ -2,10 +2,14 @@
 // move with the computer's answer, refilling the table window and the review.
 
 #include "Application.h"
-#include "BoardAnimation.h"
-#include "ReviewWindow.h"
 #include "Tips.h"
 #include "Unit1.h"
+#include "panels/ReviewWindow.h"
+#include "panels/WinTableView.h"
+#include "session/BoardAnimation.h"
+#include "session/GameTexts.h"
+#include "views/BoardGeometry.h"
+#include "views/BoardPainter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +30,7 @@ struct Windows
     Windows()
     {
         // The board jumps to each step; the fade has a benchmark of its own.
-        form1.animationItem->setChecked(false);
+        form1.mm1->animationItem->setChecked(false);
         form2 = new TForm2(&form1);
         form1.SetTableWindow(form2);
         form1.show();
@@ -160,7 +164,7 @@ void BM_HintOnLargeBoard(benchmark::State& state)
         w.form1.btn1->click();
         QApplication::processEvents();
         state.ResumeTiming();
-        w.form1.hintItem->trigger();
+        w.form1.mm1->hintItem->trigger();
         QApplication::processEvents();
     }
 }
@@ -171,7 +175,7 @@ BENCHMARK(BM_HintOnLargeBoard)->Unit(benchmark::kMicrosecond);
 void BM_FadeFrameOnLargeBoard(benchmark::State& state)
 {
     LargeBoard w;
-    w.form1.animationItem->setChecked(true);
+    w.form1.mm1->animationItem->setChecked(true);
     w.form1.advstrngrd1->item(6, TForm1::kInputColumn)->setText(QStringLiteral("2"));
     w.form1.btn3->click(); // row 7 down to 2: thirteen cards fade
     pellix::BoardPicture picture;
@@ -240,8 +244,8 @@ void BM_RefreshReview(benchmark::State& state)
         --*fullest;
         pellix::Append(game.history, pos);
     }
-    game.viewStep = 100;
     pellix::ReviewWindow window(game);
+    window.SetShownStep(100);
     window.show();
     QApplication::processEvents();
     const bool repaint = state.range(0) == 1;

@@ -1,8 +1,8 @@
 # Who and where Pellix comes from, for the files installed beside the program.
-# ui/SiteSettings.h is the one place that names the web site and the author:
+# ui/widgets/SiteSettings.h is the one place that names the web site and the author:
 # read them from there instead of repeating them here.
 
-set(PELLIX_SITE_SETTINGS "${PROJECT_SOURCE_DIR}/ui/SiteSettings.h")
+set(PELLIX_SITE_SETTINGS "${PROJECT_SOURCE_DIR}/ui/widgets/SiteSettings.h")
 set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                              "${PELLIX_SITE_SETTINGS}")
 

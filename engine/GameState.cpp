@@ -26,7 +26,6 @@ bool GameState::StartGame(const GameSettings& settings)
     ClearHistory();
     replyDue = false;
     redoable.clear();
-    viewStep = 0;
     NewGame(settings.standardMode);
     TakeLastCard();
     return rebuild;
@@ -163,7 +162,6 @@ void GameState::CutBackTo(int step)
         redoable.push_back(std::move(dropped));
     history.erase(history.begin() + step + 1, history.end());
     replyDue = false;
-    viewStep = step;
 }
 
 bool GameState::Redo()

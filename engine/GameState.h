@@ -110,8 +110,6 @@ public:
     PositionList history;
     // 0: the computer opens the game; 1: the player does.
     int firstMover = 0;
-    // Index into history of the step the board shows.
-    int viewStep = 0;
 
 private:
     std::unique_ptr<RandomSource> random;

@@ -13,8 +13,7 @@ void AddIfWinning(const Position& candidate, PositionList& table);
 // counts in 0..depth that the side to move loses under rule. When the last card
 // loses: (0,...,0,1) first, the all-empty position never. When it wins: the
 // positions whose counts xor to 0, the all-empty one first.
-void BuildWinTable(PositionList& table, int rowCount, int depth,
-                   Rule rule = Rule::LastCardLoses);
+void BuildWinTable(PositionList& table, int rowCount, int depth, Rule rule = Rule::LastCardLoses);
 
 // True when the sorted position belongs to the table for its length, depth and rule.
 bool IsWinTableEntry(const Position& sorted, int depth, Rule rule = Rule::LastCardLoses);

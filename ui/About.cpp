@@ -1,10 +1,10 @@
 #include "About.h"
 
-#include "LinkLabel.h"
-#include "Pictures.h"
-#include "Placement.h"
-#include "SiteSettings.h"
-#include "WebLinks.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Pictures.h"
+#include "widgets/Placement.h"
+#include "widgets/SiteSettings.h"
+#include "widgets/WebLinks.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "Application.h"
 
-#include "Accessibility.h"
 #include "AppIcon.h"
-#include "PlainMessage.h"
+#include "a11y/AccessibilityFactory.h"
+#include "widgets/PlainMessage.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>

@@ -1,18 +1,20 @@
 #include "Unit1.h"
 
 #include "About.h"
-#include "Announcer.h"
-#include "BoardAnimation.h"
 #include "DonationForm.h"
-#include "GameNarrator.h"
-#include "Placement.h"
-#include "PlainMessage.h"
-#include "ResultPanel.h"
-#include "ScreenFit.h"
-#include "SettingsNote.h"
-#include "SiteSettings.h"
 #include "Tips.h"
-#include "WebLinks.h"
+#include "a11y/ScreenReader.h"
+#include "a11y/SettingsSpeech.h"
+#include "panels/ResultPanel.h"
+#include "screen/ScreenFit.h"
+#include "session/BoardAnimation.h"
+#include "session/GameTexts.h"
+#include "settings/SettingsNote.h"
+#include "settings/SettingsTable.h"
+#include "widgets/Placement.h"
+#include "widgets/PlainMessage.h"
+#include "widgets/SiteSettings.h"
+#include "widgets/WebLinks.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -20,33 +22,20 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-namespace {
-
-constexpr int kClientHeight = 578;
-constexpr int kMinimumClientWidth = 650; // the score pane clear of the clock
-constexpr int kMinimumClientHeight = 440;
-// The settings column beside the board, and the narrowest board worth playing on.
-constexpr int kControlsWidth = 248;
-constexpr int kBoardFloor = 200;
-// The grid as laid out, and as far as it gives way on a short screen (its
-// headings and one row); below it "输入", the step list and the log's margins.
-constexpr int kGridHeight = 150;
-constexpr int kGridFloor = 46;
-constexpr int kBelowGrid = 160 + 62 + 5;
-
 using pellix::Place;
-
-} // namespace
 
 TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     : QMainWindow(parent)
     , session(std::move(random))
 {
     BuildLayout();
+    screenFit = new pellix::ScreenFit(this, QSize(kMinimumClientWidth, kMinimumClientHeight),
+                                      kControlsWidth + kBoardFloor);
     BuildMenus();
     setStatusBar(rzstsbr2);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     BuildShortcuts();
+    settings = new pellix::SettingsTable(this);
     img1->ResizeBitmap();
     img1->SetCardColor(pellix::ToQColor(cardColor));
     Connect();
@@ -78,16 +67,13 @@ void TForm1::BuildLayout()
     cbb2 = Place(new QComboBox(client), "cbb2", 144, 9, 88, 21);
     for (int depth = 3; depth <= 15; ++depth)
         cbb2->addItem(QString::number(depth));
-    cbb2->setCurrentIndex(4);
 
     grp1 = Place(new QGroupBox(QStringLiteral("模式"), client), "grp1", 8, 32, 223, 45);
     rb1 = Place(new QRadioButton(QStringLiteral("标准模式"), grp1), "rb1", 16, 16, 70, 17);
     rb2 = Place(new QRadioButton(QStringLiteral("一般模式"), grp1), "rb2", 101, 16, 72, 17);
-    rb1->setChecked(true);
     grp2 = Place(new QGroupBox(QStringLiteral("次序"), client), "grp2", 8, 78, 223, 44);
     rb3 = Place(new QRadioButton(QStringLiteral("电脑先下"), grp2), "rb3", 16, 16, 70, 17);
     rb4 = Place(new QRadioButton(QStringLiteral("玩家先下"), grp2), "rb4", 101, 16, 72, 17);
-    rb4->setChecked(true);
 
     btn1 = Place(new QPushButton(QStringLiteral("游戏初始化"), client), "btn1", 8, 128, 95, 25);
     btn2 = Place(new QPushButton(QStringLiteral("必胜秘籍"), client), "btn2", 109, 128, 123, 25);
@@ -138,20 +124,19 @@ void TForm1::BuildLayout()
 void TForm1::BuildMenus()
 {
     setMenuBar(mm1);
-    connect(newGameItem, &QAction::triggered, btn1, &QPushButton::click);
-    connect(mniExit1, &QAction::triggered, this, &QWidget::close);
+    connect(mm1->newGameItem, &QAction::triggered, btn1, &QPushButton::click);
+    connect(mm1->mniExit1, &QAction::triggered, this, &QWidget::close);
     connect(mm1, &pellix::MainMenuBar::colorChosen, this, &TForm1::ColorItemClick);
-    connect(takeBackItem, &QAction::triggered, this, &TForm1::TakeBackClick);
-    connect(redoItem, &QAction::triggered, this, &TForm1::RedoClick);
-    connect(moveValuesItem, &QAction::toggled, img1, &pellix::BoardView::ShowMoveValues);
+    connect(mm1->takeBackItem, &QAction::triggered, this, &TForm1::TakeBackClick);
+    connect(mm1->redoItem, &QAction::triggered, this, &TForm1::RedoClick);
+    connect(mm1->moveValuesItem, &QAction::toggled, img1, &pellix::BoardView::ShowMoveValues);
     // Between two people no computer moves, so nobody chooses whether it opens.
-    connect(friendOpponentItem, &QAction::toggled, grp2, [this](bool friendly) {
-        grp2->setEnabled(!friendly);
-    });
-    connect(continueItem, &QAction::triggered, this, &TForm1::ContinueFromStepClick);
-    connect(hintItem, &QAction::triggered, this, &TForm1::HintClick);
-    connect(reviewItem, &QAction::triggered, this, &TForm1::ReviewClick);
-    connect(strategyItem, &QAction::triggered, this, &TForm1::StrategyClick);
+    connect(mm1->friendOpponentItem, &QAction::toggled, grp2,
+            [this](bool friendly) { grp2->setEnabled(!friendly); });
+    connect(mm1->continueItem, &QAction::triggered, this, &TForm1::ContinueFromStepClick);
+    connect(mm1->hintItem, &QAction::triggered, this, &TForm1::HintClick);
+    connect(mm1->reviewItem, &QAction::triggered, this, &TForm1::ReviewClick);
+    connect(mm1->strategyItem, &QAction::triggered, this, &TForm1::StrategyClick);
     connect(mniAbout2, &QAction::triggered, this, &TForm1::mniAbout2Click);
     connect(mniDonationvelmorcom1, &QAction::triggered, this, &TForm1::mniDonationvelmorcom1Click);
     connect(mniHowtouse1, &QAction::triggered, this, &TForm1::mniHowtouse1Click);
@@ -175,18 +160,6 @@ void TForm1::BuildShortcuts()
         return QKeySequence(keys).toString(QKeySequence::NativeText);
     };
     btn1->setToolTip(QStringLiteral("开始新游戏（%1）").arg(keyName(Qt::CTRL | Qt::Key_N)));
-    // What each setting means, in a sentence.
-    const QString rows = QStringLiteral("牌桌上摆几行牌，3 到 7 行");
-    const QString depth = QStringLiteral(
-        "电脑只认识每行不超过这么多张牌的局面；深度不小于最多的一行时，电脑从不失误");
-    lbl1->setToolTip(rows);
-    cbb1->setToolTip(rows);
-    lbl2->setToolTip(depth);
-    cbb2->setToolTip(depth);
-    rb1->setToolTip(QStringLiteral("第 1 行 3 张，往下每行多 2 张：3、5、7……"));
-    rb2->setToolTip(QStringLiteral("每行随机发 1 到“深度”张牌"));
-    rb3->setToolTip(QStringLiteral("电脑先走第一步"));
-    rb4->setToolTip(QStringLiteral("你先走第一步"));
     btn3->setToolTip(QStringLiteral("确认这一步（%1，或在输入格上按 %2）")
                          .arg(keyName(Qt::CTRL | Qt::Key_Return), keyName(Qt::Key_Return)));
 }
@@ -194,18 +167,12 @@ void TForm1::BuildShortcuts()
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!shownOnce)
-        pellix::CentreAndFit(this, [this] { FitToScreen(); });
+        screenFit->CentreOnFirstShow();
     QMainWindow::showEvent(event);
     if (!shownOnce) {
         shownOnce = true;
         FormShow();
     }
-}
-
-void TForm1::FitToScreen(int panelWidth)
-{
-    pellix::FitMainWindow(this, QSize(kMinimumClientWidth, kMinimumClientHeight),
-                          kControlsWidth + kBoardFloor, panelWidth);
 }
 
 // Closing the main window ends the program, also while the table window is open.
@@ -260,7 +227,7 @@ void TForm1::btn1Click()
     // What was being typed belongs to the game that ends here.
     gridDelegate->DiscardOpenEditor();
     mmo1->clear();
-    session.StartGame(settingsNote->Shown());
+    session.StartGame(settings->Shown());
     img1->TakeKeysOnPlayersTurn();
 }
 
@@ -278,8 +245,7 @@ void TForm1::btn3Click()
     // A move is played only on a position that has been seen: during the
     // showing, or right after it was cut short, the press only finishes it.
     const bool settled = animation->IsSettled();
-    animation->Finish();
-    gridDelegate->CommitOpenEditor();
+    Settle();
     if (!settled || !Game().HasGame() || Game().IsGameOver())
         return;
 
@@ -293,14 +259,14 @@ void TForm1::btn3Click()
         pellix::ShowInvalidNumber(entry.faultText, this);
         return;
     }
-    const int changedRow = pellix::FirstChangedRow(Game().Latest(), entry.counts);
-    const pellix::PlayerMoveResult result = session.PlayMove(entry.counts);
+    PlayMove(entry.counts);
+}
+
+void TForm1::PlayMove(const pellix::Position& counts)
+{
+    const pellix::PlayerMoveResult result = session.PlayMove(counts);
     if (const QString refusal = pellix::RefusalText(result); !refusal.isEmpty())
         pellix::InformOfRefusal(refusal, this);
-    if (result != pellix::PlayerMoveResult::Accepted)
-        return;
-    if (QTableWidgetItem* item = advstrngrd1->item(changedRow, kInputColumn))
-        advstrngrd1->scrollToItem(item);
 }
 
 void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& editor)
@@ -318,7 +284,6 @@ void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& e
 
 void TForm1::cbb1Change()
 {
-    announcer->Say(cbb1->currentText());
     SyncDepth();
 }
 
@@ -337,8 +302,7 @@ void TForm1::SyncDepth()
     if (depth == cbb2->currentIndex())
         return;
     cbb2->setCurrentIndex(depth);
-    if (announcer)
-        announcer->Say(QStringLiteral("深度随之改为 %1").arg(cbb2->currentText()));
+    emit depthFollowed();
 }
 
 void TForm1::UncheckColorItems()
@@ -383,7 +347,7 @@ void TForm1::mniwwwvelmorcom1Click()
 void TForm1::Connect()
 {
     animation = new pellix::BoardAnimation(this);
-    connect(animationItem, &QAction::toggled, animation, &pellix::BoardAnimation::SetEnabled);
+    connect(mm1->animationItem, &QAction::toggled, animation, &pellix::BoardAnimation::SetEnabled);
     // The pace shows each new step; only then is it seen.
     connect(&session, &pellix::GameSession::stepsAdded, animation, &pellix::BoardAnimation::Play);
     connect(animation, &pellix::BoardAnimation::stepBegins, &session, &pellix::GameSession::Reveal);
@@ -399,20 +363,15 @@ void TForm1::Connect()
     rzstsbr2->Follow(&session);
     mm1->Follow(&session);
     img1->Follow(&session, animation);
-    announcer = new pellix::Announcer(rzstsbr2);
-    new pellix::GameNarrator(&session, img1, announcer);
-    // A list's new value is said: the list offers a screen reader no selection
-    // to read it from (行数 says it before 深度 follows it).
-    connect(cbb2, &QComboBox::activated, announcer,
-            [this] { announcer->Say(cbb2->currentText()); });
-    settingsNote = new pellix::SettingsNote(
-        {cbb1, cbb2, rb1, rb2, rb3, rb4, friendOpponentItem, lastCardWinsItem}, &session, rzstsbr2);
+    auto* reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
+    connect(this, &TForm1::depthFollowed, reader->Settings(),
+            &pellix::SettingsSpeech::DepthFollowed);
+    new pellix::SettingsNote(settings, &session, rzstsbr2);
     connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
     connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
     connect(img1, &pellix::BoardView::lookBackClicked, this,
             [this] { ShowStep(session.LastStep()); });
-    sidePanels = new pellix::SidePanels(this, &session, kControlsWidth + kBoardFloor,
-                                        [this](int panelWidth) { FitToScreen(panelWidth); });
+    sidePanels = new pellix::SidePanels(this, &session, screenFit);
     sidePanels->SetCardColor(pellix::ToQColor(cardColor));
     connect(sidePanels, &pellix::SidePanels::stepChosen, this, &TForm1::ShowStep);
     StepShown();
@@ -438,7 +397,7 @@ void TForm1::BuildResultPanel()
         img1->TakeKeysInPlay();
     });
     connect(resultPanel->reviewButton, &QPushButton::clicked, this, [this] {
-        reviewItem->setChecked(true);
+        mm1->reviewItem->setChecked(true);
         ReviewClick(true);
     });
     connect(resultPanel->takeBackButton, &QPushButton::clicked, this, [this] {
@@ -449,54 +408,56 @@ void TForm1::BuildResultPanel()
     resultPanel->JoinTabOrderAfter(advstrngrd1);
 }
 
-// The board's move goes the way of a typed one: into the input column, then "输入".
 void TForm1::PlayBoardMove(pellix::Move move)
 {
-    if (!img1->IsPlayable())
+    // The board takes a move only on a position seen and settled.
+    if (!img1->IsPlayable() || !animation->IsSettled())
         return;
     gridDelegate->CommitOpenEditor();
-    advstrngrd1->FillInputColumn(pellix::Apply(Game().Latest(), move));
-    btn3Click();
+    PlayMove(pellix::Apply(Game().Latest(), move));
+}
+
+// What is on the way ends first: the showing of steps, and an open editor.
+void TForm1::Settle()
+{
+    animation->Finish();
+    gridDelegate->CommitOpenEditor();
 }
 
 void TForm1::TakeBackClick()
 {
-    animation->Finish();
-    gridDelegate->CommitOpenEditor();
+    Settle();
     if (session.TakeBack())
         img1->TakeKeysOnPlayersTurn();
 }
 
 void TForm1::RedoClick()
 {
-    animation->Finish();
-    gridDelegate->CommitOpenEditor();
+    Settle();
     session.Redo();
 }
 
 void TForm1::ContinueFromStepClick()
 {
-    animation->Finish();
-    gridDelegate->CommitOpenEditor();
+    Settle();
     if (session.ContinueFromShownStep())
         img1->TakeKeysOnPlayersTurn();
 }
 
 void TForm1::HintClick()
 {
-    animation->Finish();
-    gridDelegate->CommitOpenEditor();
+    Settle();
     session.GiveHint();
 }
 
 void TForm1::ReviewClick(bool open)
 {
-    sidePanels->OpenReview(open, reviewItem);
+    sidePanels->OpenReview(open, mm1->reviewItem);
 }
 
 void TForm1::StrategyClick(bool open)
 {
-    sidePanels->OpenStrategy(open, strategyItem);
+    sidePanels->OpenStrategy(open, mm1->strategyItem);
 }
 
 void TForm1::ShowStep(int step)

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Board.h"
-#include "Colors.h"
-#include "GameSession.h"
-#include "GameStatusBar.h"
-#include "GameTexts.h"
-#include "MainMenuBar.h"
-#include "MoveGrid.h"
-#include "SidePanels.h"
-#include "StepList.h"
+#include "panels/SidePanels.h"
+#include "session/GameSession.h"
+#include "views/BoardView.h"
+#include "views/Colors.h"
+#include "views/GameStatusBar.h"
+#include "views/MainMenuBar.h"
+#include "views/MoveGridDelegate.h"
+#include "views/MoveGridView.h"
+#include "views/MoveLogView.h"
+#include "views/StepList.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -28,11 +29,11 @@ class QTableWidgetItem;
 class TForm2;
 
 namespace pellix {
-class Announcer;
 class BoardAnimation;
 class ResultPanel;
 class ReviewWindow;
-class SettingsNote;
+class ScreenFit;
+class SettingsTable;
 class StrategyWindow;
 } // namespace pellix
 
@@ -46,7 +47,19 @@ class TForm1 : public QMainWindow
 
 public:
     static constexpr int kInputColumn = 3;
+    // The layout's measures.
     static constexpr int kClientWidth = 888;
+    static constexpr int kClientHeight = 578;
+    static constexpr int kMinimumClientWidth = 650; // the score pane clear of the clock
+    static constexpr int kMinimumClientHeight = 440;
+    // The settings column beside the board, and the narrowest board worth playing on.
+    static constexpr int kControlsWidth = 248;
+    static constexpr int kBoardFloor = 200;
+    // The grid as laid out, and as far as it gives way on a short screen (its
+    // headings and one row); below it "输入", the step list and the log's margins.
+    static constexpr int kGridHeight = 150;
+    static constexpr int kGridFloor = 46;
+    static constexpr int kBelowGrid = 160 + 62 + 5;
     static constexpr pellix::TColor kStartColor = 16737380;
 
     explicit TForm1(std::unique_ptr<pellix::RandomSource> random
@@ -79,6 +92,7 @@ public:
     void mniwwwvelmorcom1Click();
 
     // Beyond the classic game: play on the board, take back, hints and lessons.
+    // A move from the board; it goes to the session as a typed one does.
     void PlayBoardMove(pellix::Move move);
     void TakeBackClick();
     void RedoClick();
@@ -96,6 +110,10 @@ public:
     // Shows a step as choosing it in the step list does.
     void ShowStep(int step);
 
+Q_SIGNALS:
+    // The depth list followed the row count or the mode.
+    void depthFollowed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -105,10 +123,11 @@ private:
     void BuildLayout();
     void BuildMenus();
     void BuildShortcuts();
-    // The session to its pace and its views.
+    // The session to its pace and its views, and the views to the screen reader.
     void Connect();
-    // panelWidth: the room a panel just docked beside the board takes.
-    void FitToScreen(int panelWidth = -1);
+    void Settle();
+    // Every move, from the board, "输入" or the keys, goes to the session here.
+    void PlayMove(const pellix::Position& counts);
     void DrawBoard();
     void ShowWinTable();
     void SyncDepth();
@@ -124,8 +143,8 @@ private:
     TForm2* form2 = nullptr;
     pellix::BoardAnimation* animation = nullptr;
     pellix::SidePanels* sidePanels = nullptr;
-    pellix::Announcer* announcer = nullptr; // says to a screen reader what it would not see
-    pellix::SettingsNote* settingsNote = nullptr; // reads the settings a new game starts with
+    pellix::ScreenFit* screenFit = nullptr;
+    pellix::SettingsTable* settings = nullptr; // the settings a new game starts with
     bool shownOnce = false;
 
 public:
@@ -149,20 +168,16 @@ public:
     pellix::StepList* cbb3 = nullptr;
     pellix::MoveLogView* mmo1 = nullptr;
     pellix::BoardView* img1 = nullptr;
-    // The status bar and its panes, and the menus and their items, each under
-    // its layout name; the bar and the menus make them.
+    // The status bar and the panes the layout names; the bar makes them.
     pellix::GameStatusBar* const rzstsbr2 = new pellix::GameStatusBar(kClientWidth, this);
     QLabel* const& rzfldsts3 = rzstsbr2->rzfldsts3;
     QLabel* const& rzfldsts1 = rzstsbr2->rzfldsts1;
     QLabel* const& rzfldsts4 = rzstsbr2->rzfldsts4;
     QLabel* const& jvclck1 = rzstsbr2->jvclck1;
-    QLabel* const& scorePane = rzstsbr2->scorePane;
-    QLabel* const& hintPane = rzstsbr2->hintPane;
     pellix::ResultPanel* resultPanel = nullptr; // made at the end of the first game
+    // The menus; their items are the menu bar's members (mm1->takeBackItem),
+    // and those the layout names are here under their names too.
     pellix::MainMenuBar* const mm1 = new pellix::MainMenuBar(this);
-    QAction* const& newGameItem = mm1->newGameItem;
-    QAction* const& mniExit1 = mm1->mniExit1;
-    QActionGroup* const& colorGroup = mm1->colorGroup;
     QAction* const& mniN2 = mm1->mniN2;
     QAction* const& mniN3 = mm1->mniN3;
     QAction* const& mniN4 = mm1->mniN4;
@@ -170,18 +185,6 @@ public:
     QAction* const& mniN6 = mm1->mniN6;
     QAction* const& mniN7 = mm1->mniN7;
     QAction* const& mniN8 = mm1->mniN8;
-    QAction* const& animationItem = mm1->animationItem;
-    QAction* const& computerOpponentItem = mm1->computerOpponentItem;
-    QAction* const& friendOpponentItem = mm1->friendOpponentItem;
-    QAction* const& lastCardLosesItem = mm1->lastCardLosesItem;
-    QAction* const& lastCardWinsItem = mm1->lastCardWinsItem;
-    QAction* const& takeBackItem = mm1->takeBackItem;
-    QAction* const& redoItem = mm1->redoItem;
-    QAction* const& moveValuesItem = mm1->moveValuesItem;
-    QAction* const& continueItem = mm1->continueItem;
-    QAction* const& hintItem = mm1->hintItem;
-    QAction* const& reviewItem = mm1->reviewItem;
-    QAction* const& strategyItem = mm1->strategyItem;
     QAction* const& mniAbout2 = mm1->mniAbout2;
     QAction* const& mniDonationvelmorcom1 = mm1->mniDonationvelmorcom1;
     QAction* const& mniHowtouse1 = mm1->mniHowtouse1;

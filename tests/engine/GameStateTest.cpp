@@ -328,7 +328,6 @@ TEST(TakeBack, CuttingBackLetsThePlayerMoveAgainFromThere)
     f.game->CutBackTo(f.game->TakeBackStep());
     ASSERT_EQ(f.game->history.size(), 1u);
     EXPECT_EQ(f.game->Latest(), (Position{3, 5, 7}));
-    EXPECT_EQ(f.game->viewStep, 0);
     EXPECT_EQ(f.game->TakeBackStep(), -1);
     // Nothing is left owed: no answer comes before the player moves again.
     EXPECT_FALSE(f.game->ComputerReply());

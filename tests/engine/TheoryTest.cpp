@@ -3,9 +3,9 @@
 // rules, whether the last card loses or wins; the story of each step must
 // retell it.
 
+#include "Theory.h"
 #include "ComputerMove.h"
 #include "Reference.h"
-#include "Theory.h"
 #include "WinTable.h"
 
 #include <gtest/gtest.h>
@@ -703,8 +703,7 @@ TEST(ComputerUnderEitherRule, TableAndMovesAgreeWithTheSearch)
             const bool winnable = !SearchedWinningMoves(pos, rule).empty();
             for (std::int32_t draw = 0; draw < 4; ++draw) {
                 pellix::testing::ScriptedRandom random({draw});
-                const Position next
-                    = pellix::ChooseComputerMove(pos, tables[pos.size()], random);
+                const Position next = pellix::ChooseComputerMove(pos, tables[pos.size()], random);
                 const std::vector<Position> legal = LegalSteps(pos);
                 ASSERT_NE(std::find(legal.begin(), legal.end(), next), legal.end())
                     << Text(rule) << Text(pos) << "to " << Text(next);

@@ -1,7 +1,7 @@
 // The game session alone, without a window: what it changes, what it says and
 // in which order, and how the game as seen waits for the pace to reveal it.
 
-#include "GameSession.h"
+#include "session/GameSession.h"
 
 #include "Reference.h"
 

@@ -4,11 +4,11 @@
 
 #include "About.h"
 #include "DonationForm.h"
-#include "LinkLabel.h"
-#include "Pictures.h"
-#include "SiteSettings.h"
 #include "UiTestSupport.h"
 #include "WebOpeners.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/Pictures.h"
+#include "widgets/SiteSettings.h"
 
 #include <QMouseEvent>
 

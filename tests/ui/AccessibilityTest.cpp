@@ -2,14 +2,15 @@
 // every control named, the board as its rows, the keyboard choice followed as
 // the focused row, and the computer's moves and the end of a game announced.
 
-#include "Announcer.h"
 #include "UiTestSupport.h"
+#include "a11y/Announcer.h"
+#include "a11y/RowNames.h"
 
-#include "Accessibility.h"
-#include "BoardAnimation.h"
-#include "ResultPanel.h"
-#include "ReviewWindow.h"
-#include "StrategyWindow.h"
+#include "a11y/AccessibilityFactory.h"
+#include "panels/ResultPanel.h"
+#include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
+#include "session/BoardAnimation.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -146,7 +147,7 @@ TEST(Accessibility, ControlsAreNamedByTheirLabelsAndPurpose)
         {f.btn1, QStringLiteral("游戏初始化")},
         {f.rb3, QStringLiteral("电脑先下")},
         {f.rzfldsts4, QStringLiteral("www.velmor.com")},
-        {f.scorePane, QStringLiteral("战绩 胜 0 负 0")},
+        {f.rzstsbr2->scorePane, QStringLiteral("战绩 胜 0 负 0")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Name(c.control), c.name) << c.control->objectName().toStdString();
@@ -169,8 +170,8 @@ TEST(Accessibility, NoFocusableNodeIsUnnamed)
         ExpectNoUnnamedFocusableNode(&f);
     }
     w.NewGame(3, false);
-    f.reviewItem->trigger();
-    f.strategyItem->trigger();
+    f.mm1->reviewItem->trigger();
+    f.mm1->strategyItem->trigger();
     f.btn2->click();
     {
         SCOPED_TRACE("a game with the panels and the table window open");
@@ -297,13 +298,13 @@ TEST(Accessibility, TheKeyboardChoiceIsTheFocusedRow)
     EXPECT_TRUE(f.img1->hasFocus());
     auto* announcer = f.findChild<pellix::Announcer*>();
     ASSERT_NE(announcer, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announcer->LastSaid().contains(QStringLiteral("你从第 2 行拿走 1 张。电脑从")); }))
-        << announcer->LastSaid().toStdString();
-
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return announcer->LastSaid().contains(QStringLiteral("你从第 2 行拿走 1 张。电脑从"));
+    })) << announcer->LastSaid().toStdString();
 
     // The hint's choice is followed too.
     events.entries.clear();
-    f.hintItem->trigger();
+    f.mm1->hintItem->trigger();
     ASSERT_NE(board->focusChild(), nullptr);
     EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, board->indexOfChild(board->focusChild())));
 }
@@ -387,7 +388,7 @@ TEST(Accessibility, TheHintIsSaidAndTheTypingFieldNamed)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     EventLog events;
-    f.hintItem->trigger();
+    f.mm1->hintItem->trigger();
     EXPECT_TRUE(f.img1->accessibleDescription().endsWith(
         QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。")));
     EXPECT_TRUE(events.Has(f.img1, QAccessible::DescriptionChanged));
@@ -407,11 +408,11 @@ TEST(Accessibility, EachChangeIsToldOnceAndPaintingTellsNothing)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    f.hintItem->trigger();
-    ASSERT_FALSE(f.hintPane->accessibleName().isEmpty());
+    f.mm1->hintItem->trigger();
+    ASSERT_FALSE(f.rzstsbr2->hintPane->accessibleName().isEmpty());
     f.btn1->click();
-    EXPECT_TRUE(f.hintPane->accessibleName().isEmpty());
-    EXPECT_TRUE(Name(f.hintPane).isEmpty());
+    EXPECT_TRUE(f.rzstsbr2->hintPane->accessibleName().isEmpty());
+    EXPECT_TRUE(Name(f.rzstsbr2->hintPane).isEmpty());
 
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     ASSERT_TRUE(f.resultPanel->isVisible());
@@ -439,7 +440,8 @@ TEST(Accessibility, MenusByAltQtsWordsInChineseAndTheKeysBackOnTheBoard)
     const auto menu = [&f](const char* name) { return f.findChild<QMenu*>(QLatin1String(name)); };
     EXPECT_EQ(QKeySequence::mnemonic(menu("mniFile1")->title()), QKeySequence(Qt::ALT | Qt::Key_F));
     EXPECT_EQ(QKeySequence::mnemonic(menu("mniEdit1")->title()), QKeySequence(Qt::ALT | Qt::Key_E));
-    EXPECT_EQ(QKeySequence::mnemonic(menu("mniAbout1")->title()), QKeySequence(Qt::ALT | Qt::Key_H));
+    EXPECT_EQ(QKeySequence::mnemonic(menu("mniAbout1")->title()),
+              QKeySequence(Qt::ALT | Qt::Key_H));
     EXPECT_EQ(QCoreApplication::translate("QDockWidget", "Close"), QStringLiteral("关闭"));
 
     for (bool computerFirst : {false, true}) {

@@ -3,9 +3,9 @@
 // card and the white slot, the computer's cells of the review's strip against
 // the player's.
 
-#include "BoardColors.h"
-#include "Colors.h"
-#include "GameFlowStrip.h"
+#include "views/BoardColors.h"
+#include "panels/GameFlowStrip.h"
+#include "views/Colors.h"
 
 #include <gtest/gtest.h>
 

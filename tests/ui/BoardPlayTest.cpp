@@ -3,8 +3,8 @@
 
 #include "UiTestSupport.h"
 
-#include "BoardColors.h"
-#include "ResultPanel.h"
+#include "panels/ResultPanel.h"
+#include "views/BoardColors.h"
 
 #include "Theory.h"
 

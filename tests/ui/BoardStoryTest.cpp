@@ -3,10 +3,11 @@
 // the result panel at the end and the prompt before the first game.
 
 #include "UiTestSupport.h"
+#include "session/GameTexts.h"
 
-#include "BoardAnimation.h"
-#include "ResultPanel.h"
-#include "ReviewWindow.h"
+#include "panels/ResultPanel.h"
+#include "panels/ReviewWindow.h"
+#include "session/BoardAnimation.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -109,7 +110,7 @@ TEST(Animation, ShowsEachNewStepInTurnWhileTheGameIsAlreadyThere)
     EXPECT_EQ(w.form1->cbb3->count(), 4);
     EXPECT_EQ(w.form1->cbb3->currentIndex(), 3);
     EXPECT_FALSE(w.Log().endsWith(QStringLiteral("~~")));
-    EXPECT_EQ(w.form1->Game().viewStep, 5);
+    EXPECT_EQ(w.form1->Session().ChosenStep(), 5);
     // The board starts on the player's move, its cards still fading.
     EXPECT_TRUE(w.form1->Animation()->IsRunning());
     EXPECT_EQ(w.form1->Animation()->Step(), 3);
@@ -196,7 +197,7 @@ TEST(Animation, AnyInputFinishesItAtOnceAndThenActs)
          [](Window& w) { QTest::keyClick(w.form1.get(), Qt::Key_N, Qt::ControlModifier); },
          [](Window& w) { EXPECT_EQ(w.History().size(), 1u); }},
         {"a step chosen", [](Window& w) { w.Choose(w.form1->cbb3, QStringLiteral("Step 0")); },
-         [](Window& w) { EXPECT_EQ(w.form1->Game().viewStep, 0); }},
+         [](Window& w) { EXPECT_EQ(w.form1->Session().ChosenStep(), 0); }},
         {"Ctrl+Z",
          [](Window& w) { QTest::keyClick(w.form1.get(), Qt::Key_Z, Qt::ControlModifier); },
          [](Window& w) { EXPECT_EQ(w.History().size(), 1u); }},
@@ -226,12 +227,12 @@ TEST(Animation, AnyInputFinishesItAtOnceAndThenActs)
 TEST(Animation, CanBeTurnedOff)
 {
     Window w({0}, true);
-    EXPECT_TRUE(w.form1->animationItem->isCheckable());
-    EXPECT_TRUE(w.form1->animationItem->isChecked());
-    EXPECT_EQ(w.form1->animationItem->text(), QStringLiteral("动画"));
+    EXPECT_TRUE(w.form1->mm1->animationItem->isCheckable());
+    EXPECT_TRUE(w.form1->mm1->animationItem->isChecked());
+    EXPECT_EQ(w.form1->mm1->animationItem->text(), QStringLiteral("动画"));
     w.NewGame(3, false);
-    w.form1->animationItem->trigger();
-    EXPECT_FALSE(w.form1->animationItem->isChecked());
+    w.form1->mm1->animationItem->trigger();
+    EXPECT_FALSE(w.form1->mm1->animationItem->isChecked());
     w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
     w.form1->btn3->click();
     EXPECT_TRUE(AnimationIdle(w));
@@ -284,7 +285,8 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
 
     // The line is drawn under the caption, in the caption's font.
     const pellix::PositionList& history = w.form1->Game().history;
-    EXPECT_EQ(pellix::StoryText(history, 1, pellix::Match{1}, false), QStringLiteral("你从第 3 行拿走 3 张"));
+    EXPECT_EQ(pellix::StoryText(history, 1, pellix::Match{1}, false),
+              QStringLiteral("你从第 3 行拿走 3 张"));
 }
 
 // Before the first game the board invites one, in grey in its middle.
@@ -351,7 +353,7 @@ TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
         w.form1->resultPanel->reviewButton->click();
         ASSERT_NE(w.form1->Review(), nullptr);
         EXPECT_TRUE(w.form1->Review()->isVisible());
-        EXPECT_TRUE(w.form1->reviewItem->isChecked());
+        EXPECT_TRUE(w.form1->mm1->reviewItem->isChecked());
     }
 }
 

@@ -2,9 +2,11 @@
 // sees after a move, a colour change, a look back, a resize and the game's end.
 
 #include "UiTestSupport.h"
+#include "session/GameTexts.h"
+#include "views/BoardPainter.h"
 
-#include "BoardColors.h"
-#include "ResultPanel.h"
+#include "panels/ResultPanel.h"
+#include "views/BoardColors.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -43,11 +45,16 @@ TEST(StepText, NamesStepSideAndCounts)
     pellix::PositionList history;
     for (const Position& p : {Position{3, 5, 7}, Position{3, 5, 4}, Position{1, 5, 4}})
         pellix::Append(history, p);
-    EXPECT_EQ(pellix::StepText(history, 0, pellix::Match{1}), QStringLiteral("Step 0 初始 : 3 5 7 "));
-    EXPECT_EQ(pellix::StepText(history, 1, pellix::Match{1}), QStringLiteral("Step 1 玩家: 3 5 4 "));
-    EXPECT_EQ(pellix::StepText(history, 2, pellix::Match{1}), QStringLiteral("Step 2 电脑: 1 5 4 "));
-    EXPECT_EQ(pellix::StepText(history, 1, pellix::Match{0}), QStringLiteral("Step 1 电脑: 3 5 4 "));
-    EXPECT_EQ(pellix::StepText(history, 2, pellix::Match{0}), QStringLiteral("Step 2 玩家: 1 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 0, pellix::Match{1}),
+              QStringLiteral("Step 0 初始 : 3 5 7 "));
+    EXPECT_EQ(pellix::StepText(history, 1, pellix::Match{1}),
+              QStringLiteral("Step 1 玩家: 3 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 2, pellix::Match{1}),
+              QStringLiteral("Step 2 电脑: 1 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 1, pellix::Match{0}),
+              QStringLiteral("Step 1 电脑: 3 5 4 "));
+    EXPECT_EQ(pellix::StepText(history, 2, pellix::Match{0}),
+              QStringLiteral("Step 2 玩家: 1 5 4 "));
 }
 
 namespace {

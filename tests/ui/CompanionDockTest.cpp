@@ -5,9 +5,9 @@
 
 #include "UiTestSupport.h"
 
-#include "GameFlowStrip.h"
-#include "ReviewWindow.h"
-#include "StrategyWindow.h"
+#include "panels/GameFlowStrip.h"
+#include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -23,16 +23,16 @@ TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    EXPECT_TRUE(f.reviewItem->isCheckable());
-    EXPECT_TRUE(f.strategyItem->isCheckable());
+    EXPECT_TRUE(f.mm1->reviewItem->isCheckable());
+    EXPECT_TRUE(f.mm1->strategyItem->isCheckable());
     const int width = f.width();
     const int board = f.img1->width();
 
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     QApplication::processEvents();
     pellix::ReviewWindow* review = f.Review();
     ASSERT_NE(review, nullptr);
-    EXPECT_TRUE(f.reviewItem->isChecked());
+    EXPECT_TRUE(f.mm1->reviewItem->isChecked());
     EXPECT_EQ(f.dockWidgetArea(review), Qt::RightDockWidgetArea);
     EXPECT_FALSE(review->isFloating());
     EXPECT_EQ(review->windowTitle(), QStringLiteral("复盘"));
@@ -44,7 +44,7 @@ TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
     EXPECT_EQ(f.img1->width(), board);
     const int grown = f.width();
 
-    f.strategyItem->trigger();
+    f.mm1->strategyItem->trigger();
     QApplication::processEvents();
     pellix::StrategyWindow* strategy = f.Strategy();
     EXPECT_EQ(strategy->windowTitle(), QStringLiteral("玩法与策略"));
@@ -54,17 +54,17 @@ TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
     // The item of a panel behind the other's tab brings it forward; then it
     // closes it. The panels' own close boxes uncheck them.
     ASSERT_TRUE(review->IsTabbedAway());
-    f.reviewItem->trigger();
-    EXPECT_TRUE(f.reviewItem->isChecked());
+    f.mm1->reviewItem->trigger();
+    EXPECT_TRUE(f.mm1->reviewItem->isChecked());
     EXPECT_FALSE(review->IsTabbedAway());
     EXPECT_TRUE(strategy->IsTabbedAway());
-    f.reviewItem->trigger();
-    EXPECT_FALSE(f.reviewItem->isChecked());
+    f.mm1->reviewItem->trigger();
+    EXPECT_FALSE(f.mm1->reviewItem->isChecked());
     EXPECT_TRUE(review->isHidden());
     strategy->close();
-    EXPECT_FALSE(f.strategyItem->isChecked());
-    f.strategyItem->trigger();
-    EXPECT_TRUE(f.strategyItem->isChecked());
+    EXPECT_FALSE(f.mm1->strategyItem->isChecked());
+    f.mm1->strategyItem->trigger();
+    EXPECT_TRUE(f.mm1->strategyItem->isChecked());
     EXPECT_FALSE(strategy->isHidden());
 }
 
@@ -74,8 +74,8 @@ TEST(Panels, NoWindowStaysOnTopButTheTableWindow)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     f.btn2->click();
-    f.reviewItem->trigger();
-    f.strategyItem->trigger();
+    f.mm1->reviewItem->trigger();
+    f.mm1->strategyItem->trigger();
     const auto expectNoneOnTop = [&] {
         const QList<QWidget*> windows = QApplication::topLevelWidgets();
         for (const QWidget* window : windows) {
@@ -107,21 +107,22 @@ TEST(Panels, AReviewLineShowsItsStepAsTheStepListDoes)
 
     Window w;
     play(w);
-    w.form1->reviewItem->trigger();
+    w.form1->mm1->reviewItem->trigger();
     QApplication::processEvents();
     QTableView* lines = w.form1->Review()->table;
     lines->setFocus();
     lines->setCurrentIndex(lines->model()->index(1, 0)); // the line of step 2
     QTest::keyClick(lines, Qt::Key_Return);
-    EXPECT_EQ(w.form1->Game().viewStep, 2);
+    EXPECT_EQ(w.form1->Session().ChosenStep(), 2);
     EXPECT_EQ(w.form1->cbb3->currentIndex(), 2);
     EXPECT_EQ(w.form1->img1->Bitmap(), listed.form1->img1->Bitmap());
     EXPECT_EQ(w.form1->img1->accessibleDescription(), listed.form1->img1->accessibleDescription());
-    EXPECT_TRUE(w.form1->continueItem->isEnabled() == listed.form1->continueItem->isEnabled());
+    EXPECT_TRUE(w.form1->mm1->continueItem->isEnabled()
+                == listed.form1->mm1->continueItem->isEnabled());
 
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
                       lines->visualRect(lines->model()->index(0, 2)).center());
-    EXPECT_EQ(w.form1->Game().viewStep, 1);
+    EXPECT_EQ(w.form1->Session().ChosenStep(), 1);
     EXPECT_EQ(w.form1->cbb3->currentIndex(), 1);
 }
 
@@ -131,9 +132,9 @@ TEST(Panels, TheFlowStripTakesANewCardColour)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    f.hintItem->trigger();
+    f.mm1->hintItem->trigger();
     f.btn3->click(); // a good move: the player stands to win after it
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     QApplication::processEvents();
     const pellix::GameFlowStrip* strip = f.Review()->flowStrip;
     ASSERT_TRUE(strip->PlayerAhead().front());
@@ -151,11 +152,11 @@ TEST(Panels, OpenedWithTheKeysTheyTakeThemAndGiveThemBack)
     w.NewGame(3, false);
     ASSERT_TRUE(pellix::testing::Activate(&f));
     f.img1->setFocus(Qt::TabFocusReason);
-    for (QAction* item : {f.reviewItem, f.strategyItem}) {
+    for (QAction* item : {f.mm1->reviewItem, f.mm1->strategyItem}) {
         SCOPED_TRACE(item->text().toStdString());
         QTest::keyClick(&f, item->shortcut()[0].key(), item->shortcut()[0].keyboardModifiers());
-        QDockWidget* panel = item == f.reviewItem ? static_cast<QDockWidget*>(f.Review())
-                                                  : static_cast<QDockWidget*>(f.Strategy());
+        QDockWidget* panel = item == f.mm1->reviewItem ? static_cast<QDockWidget*>(f.Review())
+                                                       : static_cast<QDockWidget*>(f.Strategy());
         ASSERT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(panel->isHidden());
@@ -174,7 +175,7 @@ TEST(Panels, DockedTheyAreReadable)
     w.NewGame(5, false);
     for (int turn = 0; turn < 3; ++turn)
         w.TakeOneFromFirstRow();
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     QApplication::processEvents();
     pellix::ReviewWindow& review = *f.Review();
     ASSERT_FALSE(review.isFloating());
@@ -185,7 +186,7 @@ TEST(Panels, DockedTheyAreReadable)
                   review.table->viewport()->width())
             << column;
     }
-    f.strategyItem->trigger();
+    f.mm1->strategyItem->trigger();
     QApplication::processEvents();
     EXPECT_GE(f.Strategy()->width(), f.Strategy()->ReadableWidth());
     EXPECT_GE(f.img1->width(), 200);
@@ -201,24 +202,24 @@ TEST(Panels, ClosingTheLastGivesTheWidthBack)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     const int before = f.width();
-    f.reviewItem->trigger();
-    f.strategyItem->trigger();
+    f.mm1->reviewItem->trigger();
+    f.mm1->strategyItem->trigger();
     QApplication::processEvents();
     ASSERT_GT(f.width(), before);
-    f.strategyItem->trigger(); // in front of the review's tab: closed
+    f.mm1->strategyItem->trigger(); // in front of the review's tab: closed
     QApplication::processEvents();
     ASSERT_TRUE(f.Strategy()->isHidden());
     EXPECT_GT(f.width(), before); // the review is still there
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     QApplication::processEvents();
     EXPECT_EQ(f.width(), before);
 
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     QTest::qWait(600); // a hand comes later than the docking's own resizes
     f.resize(f.width() + 30, f.height());
     QApplication::processEvents();
     const int byHand = f.width();
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     QApplication::processEvents();
     EXPECT_EQ(f.width(), byHand);
 }
@@ -229,15 +230,15 @@ TEST(Panels, AFloatedPanelOpensWhollyOnAScreen)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     f.Review()->setFloating(true);
     QApplication::processEvents();
     const QRect screen = f.screen()->availableGeometry();
     f.Review()->move(screen.right() - 40, screen.bottom() - 40);
     QApplication::processEvents();
-    f.reviewItem->trigger(); // closes it
+    f.mm1->reviewItem->trigger(); // closes it
     ASSERT_TRUE(f.Review()->isHidden());
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(f.Review()->isFloating());
     EXPECT_TRUE(screen.contains(f.Review()->frameGeometry()))

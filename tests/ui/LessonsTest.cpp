@@ -4,11 +4,11 @@
 #include "UiTestSupport.h"
 #include <QTextBrowser>
 
-#include "BoardColors.h"
-#include "ReviewModel.h"
-#include "ReviewWindow.h"
-#include "StrategyWindow.h"
 #include "Theory.h"
+#include "panels/ReviewModel.h"
+#include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
+#include "views/BoardColors.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -36,12 +36,13 @@ void PlayByHints(Window& w)
 // The hint's whole line; the pane shows it cut short where the bar is narrow.
 QString HintLine(const Window& w)
 {
-    return w.form1->hintPane->isVisible() ? w.form1->hintPane->accessibleName() : QString();
+    return w.form1->rzstsbr2->hintPane->isVisible() ? w.form1->rzstsbr2->hintPane->accessibleName()
+                                                    : QString();
 }
 
 QString ScoreText(const Window& w)
 {
-    return w.form1->scorePane->text();
+    return w.form1->rzstsbr2->scorePane->text();
 }
 
 } // namespace
@@ -50,23 +51,24 @@ TEST(Hint, ShowsTheWinningMoveWithoutPlayingIt)
 {
     Window w;
     w.NewGame(3, false); // 3 5 7: the xor is 1, so there is a winning move
-    w.form1->hintItem->trigger();
+    w.form1->mm1->hintItem->trigger();
     EXPECT_EQ(HintLine(w), QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。"));
     EXPECT_EQ(InputColumn(w), (QStringList{"2", "5", "7"}));
     EXPECT_EQ(w.form1->img1->Preview(), (Move{0, 2}));
     EXPECT_EQ(w.History().size(), 1u);
     // While the hint shows, the status panes make room for it, all but the score.
     EXPECT_FALSE(w.form1->rzfldsts1->isVisible());
-    EXPECT_TRUE(w.form1->scorePane->isVisible());
-    EXPECT_FALSE(w.form1->hintPane->geometry().intersects(w.form1->scorePane->geometry()));
-    EXPECT_FALSE(w.form1->scorePane->geometry().intersects(w.form1->jvclck1->geometry()));
+    EXPECT_TRUE(w.form1->rzstsbr2->scorePane->isVisible());
+    EXPECT_FALSE(w.form1->rzstsbr2->hintPane->geometry().intersects(
+        w.form1->rzstsbr2->scorePane->geometry()));
+    EXPECT_FALSE(w.form1->rzstsbr2->scorePane->geometry().intersects(w.form1->jvclck1->geometry()));
 
     // "输入" plays it; the hint line goes with the position it was for.
     w.form1->btn3->click();
     EXPECT_EQ(w.History()[1], (Position{2, 5, 7}));
     EXPECT_TRUE(HintLine(w).isEmpty());
     EXPECT_TRUE(w.form1->rzfldsts1->isVisible());
-    EXPECT_EQ(w.form1->scorePane->geometry(), QRect(368, 0, 130, 26));
+    EXPECT_EQ(w.form1->rzstsbr2->scorePane->geometry(), QRect(368, 0, 130, 26));
 }
 
 TEST(Hint, InALostPositionTakesOneFromTheFullestRow)
@@ -75,13 +77,13 @@ TEST(Hint, InALostPositionTakesOneFromTheFullestRow)
     w.NewGame(3, true); // the computer opens to 2 5 7, a position lost for the player
     ASSERT_EQ(w.History().back(), (Position{2, 5, 7}));
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
-    w.form1->hintItem->trigger();
+    w.form1->mm1->hintItem->trigger();
     EXPECT_EQ(HintLine(w),
               QStringLiteral(
                   "提示：这是必败局面，对手不失误你就会输。先从第 3 行拿走一张牌，等对手失误。"));
     EXPECT_EQ(InputColumn(w), (QStringList{"2", "5", "6"}));
     // The hint is for the position on the table, so the board shows it again.
-    EXPECT_EQ(w.form1->Game().viewStep, 1);
+    EXPECT_EQ(w.form1->Session().ChosenStep(), 1);
     EXPECT_EQ(w.form1->cbb3->currentIndex(), 1);
     EXPECT_EQ(w.form1->img1->Preview(), (Move{2, 6}));
 }
@@ -89,25 +91,25 @@ TEST(Hint, InALostPositionTakesOneFromTheFullestRow)
 TEST(Hint, IsOfferedOnlyWhileThePlayerIsToMove)
 {
     Window w;
-    EXPECT_FALSE(w.form1->hintItem->isEnabled());
+    EXPECT_FALSE(w.form1->mm1->hintItem->isEnabled());
     w.NewGame(3, false);
-    EXPECT_TRUE(w.form1->hintItem->isEnabled());
+    EXPECT_TRUE(w.form1->mm1->hintItem->isEnabled());
     PlayByHints(w);
-    EXPECT_FALSE(w.form1->hintItem->isEnabled());
+    EXPECT_FALSE(w.form1->mm1->hintItem->isEnabled());
 }
 
 TEST(Score, CountsWinsAndLossesAsTheGamesStand)
 {
     Window w;
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 0 负 0"));
-    EXPECT_EQ(w.form1->scorePane->geometry(), QRect(368, 0, 130, 26));
+    EXPECT_EQ(w.form1->rzstsbr2->scorePane->geometry(), QRect(368, 0, 130, 26));
 
     w.NewGame(3, false);
     PlayByHints(w); // from a won position the hints win
     EXPECT_FALSE(w.form1->Game().PlayerLost());
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
 
-    w.form1->takeBackItem->trigger();
+    w.form1->mm1->takeBackItem->trigger();
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 0 负 0"));
     PlayByHints(w);
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
@@ -126,14 +128,14 @@ TEST(Score, CountsWinsAndLossesAsTheGamesStand)
 TEST(Companions, ReviewAndStrategyFollowTheGame)
 {
     Window w;
-    EXPECT_EQ(w.form1->strategyItem->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(w.form1->reviewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    EXPECT_EQ(w.form1->hintItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    EXPECT_EQ(w.form1->takeBackItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(w.form1->mm1->strategyItem->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.form1->mm1->reviewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(w.form1->mm1->hintItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    EXPECT_EQ(w.form1->mm1->takeBackItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 
     w.NewGame(3, false);
-    w.form1->reviewItem->trigger();
-    w.form1->strategyItem->trigger();
+    w.form1->mm1->reviewItem->trigger();
+    w.form1->mm1->strategyItem->trigger();
     pellix::ReviewWindow* review = w.form1->Review();
     pellix::StrategyWindow* strategy = w.form1->Strategy();
     ASSERT_TRUE(review->isVisible());
@@ -151,7 +153,7 @@ TEST(Companions, ReviewAndStrategyFollowTheGame)
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
     EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到电脑：有必胜走法"));
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
-    w.form1->continueItem->trigger();
+    w.form1->mm1->continueItem->trigger();
     EXPECT_EQ(review->Model().rowCount(), 0);
     EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：有必胜走法"));
 
@@ -185,7 +187,7 @@ TEST(Companions, TheReviewOfAPlayedGameNamesBothSidesMistakes)
     w.form1->btn3->click();
     ASSERT_EQ(w.History().size(), 3u);
 
-    w.form1->reviewItem->trigger();
+    w.form1->mm1->reviewItem->trigger();
     const pellix::ReviewWindow& review = *w.form1->Review();
     const pellix::ReviewModel& model = review.Model();
     auto cell = [&](int row, int column) { return model.index(row, column).data().toString(); };
@@ -217,12 +219,12 @@ TEST(Hint, GoesWithThePositionItWasGivenFor)
              ASSERT_TRUE(pellix::testing::Activate(w.form1.get()));
              QTest::keyClick(w.form1.get(), Qt::Key_N, Qt::ControlModifier);
          }},
-        {"悔棋", [](Window& w) { w.form1->takeBackItem->trigger(); }},
+        {"悔棋", [](Window& w) { w.form1->mm1->takeBackItem->trigger(); }},
         {"a step chosen", [](Window& w) { w.Choose(w.form1->cbb3, QStringLiteral("Step 2")); }},
         {"从此步继续",
          [](Window& w) {
              w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
-             w.form1->continueItem->trigger();
+             w.form1->mm1->continueItem->trigger();
          }},
     };
     const QColor blue(100, 100, 255);
@@ -236,7 +238,7 @@ TEST(Hint, GoesWithThePositionItWasGivenFor)
         w.Enter({"1", "3", "4"});
         w.form1->btn3->click();
         ASSERT_EQ(w.History().size(), 5u);
-        w.form1->hintItem->trigger();
+        w.form1->mm1->hintItem->trigger();
         ASSERT_FALSE(HintLine(w).isEmpty());
         const Move hinted = *w.form1->img1->Preview();
 
@@ -267,7 +269,7 @@ TEST(Hint, GoesWithoutWhatThePlayerTypedAfterIt)
     w.NewGame(3, false);
     w.Enter({"3", "5", "4"});
     w.form1->btn3->click(); // the computer answers 1 5 4
-    w.form1->hintItem->trigger(); // 1 5 4 is lost for the player: one from row 2
+    w.form1->mm1->hintItem->trigger(); // 1 5 4 is lost for the player: one from row 2
     ASSERT_EQ(InputColumn(w), (QStringList{"1", "4", "4"}));
     w.Type(3, QStringLiteral("2")); // the player goes their own way in row 3
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
@@ -281,7 +283,7 @@ TEST(Hint, GoesWhenTheNextGameHasFewerRows)
 {
     Window w;
     w.NewGame(7, false);
-    w.form1->hintItem->trigger();
+    w.form1->mm1->hintItem->trigger();
     ASSERT_FALSE(HintLine(w).isEmpty());
     w.NewGame(3, false);
     EXPECT_TRUE(HintLine(w).isEmpty());

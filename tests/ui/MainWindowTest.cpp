@@ -74,7 +74,7 @@ void ExpectViewsShowHistory(const Window& w, bool playerFirst)
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(w.form1->cbb3->itemText(i), QStringLiteral("Step %1").arg(i));
     EXPECT_EQ(w.form1->cbb3->currentIndex(), n - 1);
-    EXPECT_EQ(w.form1->Game().viewStep, n - 1);
+    EXPECT_EQ(w.form1->Session().ChosenStep(), n - 1);
 
     const int rows = static_cast<int>(steps.front().size());
     ASSERT_EQ(GridRows(w.form1->advstrngrd1), rows + 1);

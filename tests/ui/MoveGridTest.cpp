@@ -2,8 +2,8 @@
 // cursor and the clicks may go, what a typed or pasted number becomes, and
 // the changed row kept in view after a move.
 
-#include "Headings.h"
 #include "UiTestSupport.h"
+#include "widgets/HeadingHeader.h"
 
 #include <QClipboard>
 #include <QHeaderView>
@@ -486,7 +486,7 @@ TEST(MoveEditor, BoundsComeFromTheLatestPositionEvenWhileAnEarlierStepIsShown)
     ASSERT_EQ(w.form1->Game().Latest(), (Position{3, 1, 2}));
 
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
-    EXPECT_EQ(w.form1->Game().viewStep, 0);
+    EXPECT_EQ(w.form1->Session().ChosenStep(), 0);
     auto* spin = qobject_cast<pellix::SpinEditor*>(w.OpenEditor(2));
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->Bounds().minValue, 0);
@@ -502,5 +502,5 @@ TEST(MoveEditor, BoundsComeFromTheLatestPositionEvenWhileAnEarlierStepIsShown)
     // "输入" takes the cell still being edited, and shows the latest step again.
     w.form1->btn3->click();
     EXPECT_EQ(w.History()[3], (Position{3, 0, 2}));
-    EXPECT_EQ(w.form1->Game().viewStep, static_cast<int>(w.History().size()) - 1);
+    EXPECT_EQ(w.form1->Session().ChosenStep(), static_cast<int>(w.History().size()) - 1);
 }

@@ -3,9 +3,9 @@
 
 #include "UiTestSupport.h"
 
-#include "GameFlowStrip.h"
-#include "ResultPanel.h"
-#include "ReviewWindow.h"
+#include "panels/GameFlowStrip.h"
+#include "panels/ResultPanel.h"
+#include "panels/ReviewWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -183,7 +183,7 @@ TEST_P(OnePaceInput, NeverPlaysOnAnUnseenPosition)
          [](Window& w, std::size_t before, Moment) {
              EXPECT_EQ(w.History().size(), before);
              EXPECT_TRUE(w.form1->Session().CurrentHint().has_value());
-             EXPECT_TRUE(w.form1->hintPane->isVisible());
+             EXPECT_TRUE(w.form1->rzstsbr2->hintPane->isVisible());
          }},
     };
     const Moment moment = GetParam();
@@ -271,7 +271,7 @@ TEST(OnePace, AWonGameEndsAsAWin)
     EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("你赢了！"));
     EXPECT_EQ(f.resultPanel->Plate(), pellix::ToQColor(f.CardColor()));
     EXPECT_TRUE(w.Log().endsWith(QStringLiteral("游戏结束!!\n玩家胜，你很牛，打败了电脑，恭喜~~")));
-    EXPECT_EQ(f.scorePane->text(), QStringLiteral("战绩 胜 1 负 0"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("战绩 胜 1 负 0"));
     EXPECT_TRUE(f.img1->accessibleDescription().contains(QStringLiteral("你赢了！玩家胜")));
 }
 
@@ -294,7 +294,7 @@ TEST(OnePace, TheBoardTakesTheKeysWhenTheGameChangesUnderThePlayersHand)
         {"从此步继续",
          [](Window& w) {
              w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
-             w.form1->continueItem->trigger();
+             w.form1->mm1->continueItem->trigger();
          }},
     };
     for (const Case& c : cases) {
@@ -328,7 +328,7 @@ TEST(OnePace, TheReviewFollowsTheShownStep)
     f.btn3->click(); // the computer answers 1 5 4
     w.Enter({"1", "3", "4"});
     f.btn3->click();
-    f.reviewItem->trigger();
+    f.mm1->reviewItem->trigger();
     pellix::ReviewWindow& review = *f.Review();
     EXPECT_EQ(review.Model().ShownStep(), 4);
     EXPECT_EQ(review.flowStrip->ShownStep(), 4);

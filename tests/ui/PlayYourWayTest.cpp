@@ -1,15 +1,17 @@
 // Playing one's own way: two people at one screen, the rule where the last card
 // wins, redo, and the value of a move shown before it is played.
 
-#include "Accessibility.h"
-#include "Announcer.h"
-#include "BoardColors.h"
-#include "ResultPanel.h"
-#include "StrategyWindow.h"
 #include "UiTestSupport.h"
+#include "a11y/AccessibilityFactory.h"
+#include "a11y/Announcer.h"
+#include "panels/GameFlowStrip.h"
+#include "panels/ResultPanel.h"
+#include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
+#include "panels/WinTableView.h"
+#include "session/GameTexts.h"
+#include "views/BoardColors.h"
 #include <QTextBrowser>
-#include "ReviewWindow.h"
-#include "GameFlowStrip.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -65,9 +67,9 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
 {
     Window w;
     TForm1& f = *w.form1;
-    EXPECT_TRUE(f.computerOpponentItem->isChecked());
-    EXPECT_FALSE(f.friendOpponentItem->isChecked());
-    f.friendOpponentItem->trigger();
+    EXPECT_TRUE(f.mm1->computerOpponentItem->isChecked());
+    EXPECT_FALSE(f.mm1->friendOpponentItem->isChecked());
+    f.mm1->friendOpponentItem->trigger();
     EXPECT_FALSE(f.grp2->isEnabled());
     w.NewGame(3, false);
     EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QStringLiteral("轮到甲了。")));
@@ -106,51 +108,53 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
     EXPECT_TRUE(f.resultPanel->isVisible());
     EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("甲赢了！"));
     EXPECT_EQ(f.resultPanel->Plate(), pellix::ToQColor(f.CardColor()));
-    EXPECT_EQ(f.scorePane->text(), QStringLiteral("甲 1 : 乙 0"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 1 : 乙 0"));
     EXPECT_TRUE(f.img1->accessibleDescription().contains(QStringLiteral("甲赢了！甲胜")));
     Keep(w, QStringLiteral("two-players-end"));
 
     // "悔棋" takes back 甲's move (with the card it forced); 甲 plays again.
     f.resultPanel->takeBackButton->click();
     ASSERT_EQ(f.Game().history.size(), 3u);
-    EXPECT_EQ(f.scorePane->text(), QStringLiteral("甲 0 : 乙 0"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 0 : 乙 0"));
     Click(w, {0, 0}); // 甲 empties the board: 乙 wins
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("乙赢了！"));
     EXPECT_EQ(f.resultPanel->Plate(), pellix::ToQColor(f.CardColor()));
     EXPECT_EQ(LastLogLine(w), QStringLiteral("乙胜，甲拿走了最后一张牌"));
-    EXPECT_EQ(f.scorePane->text(), QStringLiteral("甲 0 : 乙 1"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 0 : 乙 1"));
 
     // The score against the computer waited, and the pair's waits in turn.
-    f.computerOpponentItem->trigger();
+    f.mm1->computerOpponentItem->trigger();
     EXPECT_TRUE(f.grp2->isEnabled());
     w.NewGame(3, false);
-    EXPECT_EQ(f.scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
     EXPECT_TRUE(w.Log().startsWith(QStringLiteral("Step 0 初始 : 3 5 7 ")));
-    f.friendOpponentItem->trigger();
+    f.mm1->friendOpponentItem->trigger();
     w.NewGame(3, false);
-    EXPECT_EQ(f.scorePane->text(), QStringLiteral("甲 0 : 乙 1"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 0 : 乙 1"));
 }
 
 TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
 {
     Window w;
     TForm1& f = *w.form1;
-    f.friendOpponentItem->trigger();
+    f.mm1->friendOpponentItem->trigger();
     w.NewGame(3, false);
     Click(w, {1, 0}); // 甲 throws the win away: {3, 0, 7}
     Click(w, {2, 3}); // 乙 wins it back: {3, 0, 3}
     ASSERT_TRUE(w.Settle());
-    f.hintItem->trigger();
-    EXPECT_TRUE(f.hintPane->text().startsWith(QStringLiteral("提示：这是必败局面，对手不失误甲就会输。")))
-        << f.hintPane->text().toStdString();
-    f.reviewItem->trigger();
+    f.mm1->hintItem->trigger();
+    EXPECT_TRUE(f.rzstsbr2->hintPane->text().startsWith(
+        QStringLiteral("提示：这是必败局面，对手不失误甲就会输。")))
+        << f.rzstsbr2->hintPane->text().toStdString();
+    f.mm1->reviewItem->trigger();
     ASSERT_NE(f.Review(), nullptr);
-    EXPECT_TRUE(f.Review()->summary->text().startsWith(QStringLiteral("甲：好棋 0，失误 1　乙：好棋 1")))
+    EXPECT_TRUE(
+        f.Review()->summary->text().startsWith(QStringLiteral("甲：好棋 0，失误 1　乙：好棋 1")))
         << f.Review()->summary->text().toStdString();
     EXPECT_EQ(f.Review()->flowStrip->CellTip(1),
               QStringLiteral("第 1 步，甲第 2 行拿走 5 张，之后乙占上风（失误）"));
-    f.strategyItem->trigger();
+    f.mm1->strategyItem->trigger();
     ASSERT_NE(f.Strategy(), nullptr);
     EXPECT_EQ(f.Strategy()->verdict->text(), QStringLiteral("轮到甲：必败局面，乙不失误甲就会输"));
 }
@@ -159,23 +163,25 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
 {
     Window w;
     TForm1& f = *w.form1;
-    EXPECT_TRUE(f.lastCardLosesItem->isChecked());
-    f.lastCardWinsItem->trigger();
+    EXPECT_TRUE(f.mm1->lastCardLosesItem->isChecked());
+    f.mm1->lastCardWinsItem->trigger();
     w.NewGame(3, false);
-    EXPECT_TRUE(f.img1->accessibleDescription().contains(QStringLiteral("规则：拿走最后一张牌的赢")));
+    EXPECT_TRUE(
+        f.img1->accessibleDescription().contains(QStringLiteral("规则：拿走最后一张牌的赢")));
     // Its own table: the positions whose counts xor to 0.
     ASSERT_EQ(f.Game().winTable.size(), 15u);
     EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 0}));
     EXPECT_EQ(pellix::testing::GridRows(w.form2->strngrd1), 16);
-    f.strategyItem->trigger();
-    EXPECT_TRUE(f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方赢")));
+    f.mm1->strategyItem->trigger();
+    EXPECT_TRUE(
+        f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方赢")));
 
     // The hints win against the computer: the player takes the last card.
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(LastLogLine(w), QStringLiteral("你拿走了最后一张牌，你赢了！"));
     EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("你赢了！"));
-    EXPECT_EQ(f.scorePane->text(), QStringLiteral("战绩 胜 1 负 0"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("战绩 胜 1 负 0"));
 
     // Opening within its depth, the computer wins whatever the player does.
     w.NewGame(3, true);
@@ -185,11 +191,12 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
     EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("你输了"));
 
     // Back to the classic rule: its table and its words.
-    f.lastCardLosesItem->trigger();
+    f.mm1->lastCardLosesItem->trigger();
     w.NewGame(3, false);
     EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 1}));
     EXPECT_FALSE(f.img1->accessibleDescription().contains(QStringLiteral("规则")));
-    EXPECT_TRUE(f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方输")));
+    EXPECT_TRUE(
+        f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方输")));
 }
 
 TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
@@ -197,7 +204,7 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     Window w({0}, true);
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    EXPECT_FALSE(f.redoItem->isEnabled());
+    EXPECT_FALSE(f.mm1->redoItem->isEnabled());
     for (int turn = 0; turn < 2; ++turn) {
         ASSERT_TRUE(w.Settle());
         w.TakeOneFromFirstRow();
@@ -206,17 +213,17 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     const std::vector<Position> played = w.History();
     ASSERT_EQ(played.size(), 5u);
 
-    f.takeBackItem->trigger();
-    EXPECT_TRUE(f.redoItem->isEnabled());
-    f.redoItem->trigger();
+    f.mm1->takeBackItem->trigger();
+    EXPECT_TRUE(f.mm1->redoItem->isEnabled());
+    f.mm1->redoItem->trigger();
     EXPECT_TRUE(f.Animation()->IsRunning()); // shown as a move is
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.History(), played);
     EXPECT_EQ(f.cbb3->count(), 5);
-    EXPECT_FALSE(f.redoItem->isEnabled());
+    EXPECT_FALSE(f.mm1->redoItem->isEnabled());
 
-    f.takeBackItem->trigger();
-    f.takeBackItem->trigger();
+    f.mm1->takeBackItem->trigger();
+    f.mm1->takeBackItem->trigger();
     ASSERT_EQ(w.History().size(), 1u);
     // Also while a count is being typed in the grid.
     ASSERT_TRUE(pellix::testing::Activate(&f));
@@ -229,27 +236,28 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     editor = w.OpenEditor(1);
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.History(), played);
 
     // Another move after a take-back leaves nothing to redo.
-    f.takeBackItem->trigger();
+    f.mm1->takeBackItem->trigger();
     ASSERT_TRUE(w.Settle());
     w.Enter({QStringLiteral("0")});
     f.btn3->click();
     ASSERT_TRUE(w.Settle());
-    EXPECT_FALSE(f.redoItem->isEnabled());
+    EXPECT_FALSE(f.mm1->redoItem->isEnabled());
 
     // The score follows a redone end as it follows a taken-back one.
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     ASSERT_TRUE(w.Settle());
-    const QString ended = f.scorePane->text();
-    f.takeBackItem->trigger();
-    EXPECT_EQ(f.scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
-    f.redoItem->trigger();
+    const QString ended = f.rzstsbr2->scorePane->text();
+    f.mm1->takeBackItem->trigger();
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
+    f.mm1->redoItem->trigger();
     ASSERT_TRUE(w.Settle());
-    EXPECT_EQ(f.scorePane->text(), ended);
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), ended);
     EXPECT_TRUE(f.resultPanel->isVisible());
 }
 
@@ -261,11 +269,12 @@ TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
     Window w;
     TForm1& f = *w.form1;
     pellix::BoardView* board = f.img1;
-    f.friendOpponentItem->trigger();
-    f.moveValuesItem->trigger();
+    f.mm1->friendOpponentItem->trigger();
+    f.mm1->moveValuesItem->trigger();
     const QColor card = pellix::ToQColor(f.CardColor());
     for (Rule rule : {Rule::LastCardLoses, Rule::LastCardWins}) {
-        (rule == Rule::LastCardLoses ? f.lastCardLosesItem : f.lastCardWinsItem)->trigger();
+        (rule == Rule::LastCardLoses ? f.mm1->lastCardLosesItem : f.mm1->lastCardWinsItem)
+            ->trigger();
         for (int a = 0; a <= 3; ++a) {
             for (int b = 0; b <= 5; ++b) {
                 for (int c = 0; c <= 7; ++c) {
@@ -279,8 +288,8 @@ TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
                             Click(w, {row, keep});
                     }
                     ASSERT_EQ(f.Game().Latest(), target);
-                    const BoardGeometry g = BoardGeometry::For(
-                        *f.Game().history.front(), board->size());
+                    const BoardGeometry g
+                        = BoardGeometry::For(*f.Game().history.front(), board->size());
                     const std::vector<Move> winning = pellix::WinningMoves(target, rule);
                     for (int row = 0; row < 3; ++row) {
                         const bool marked = std::any_of(winning.begin(), winning.end(),
@@ -291,12 +300,14 @@ TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
                             << a << b << c << " row " << row;
                         for (int keep = 0; keep < target[static_cast<std::size_t>(row)]; ++keep) {
                             const Move move{row, keep};
-                            const bool wins = pellix::IsWonForLeaver(pellix::Apply(target, move), rule);
+                            const bool wins
+                                = pellix::IsWonForLeaver(pellix::Apply(target, move), rule);
                             Hover(w, move);
                             ASSERT_EQ(board->MoveWins(move), wins);
                             ASSERT_EQ(board->LineUnderCaption(), pellix::MoveValueText(wins));
                             ASSERT_EQ(board->Bitmap().pixelColor(CardMiddle(w, move)),
-                                      wins ? pellix::PreviewTint(card) : pellix::LosingMoveGrey(card));
+                                      wins ? pellix::PreviewTint(card)
+                                           : pellix::LosingMoveGrey(card));
                         }
                     }
                 }
@@ -318,8 +329,9 @@ TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
     EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 2 张，这步必胜"));
     QTest::keyClick(board, Qt::Key_Left);
     QTest::keyClick(board, Qt::Key_Left);
-    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 0 张，这步之后对手能赢"));
-    f.moveValuesItem->trigger();
+    EXPECT_EQ(row->text(QAccessible::Name),
+              QStringLiteral("第 1 行：3 张，留 0 张，这步之后对手能赢"));
+    f.mm1->moveValuesItem->trigger();
     EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 0 张"));
     EXPECT_FALSE(board->MoveWins(board->Choice()).has_value());
 }

@@ -6,11 +6,11 @@
 
 #include "UiTestSupport.h"
 
-#include "BoardAnimation.h"
-#include "CompanionDock.h"
-#include "ResultPanel.h"
-#include "ReviewWindow.h"
-#include "StrategyWindow.h"
+#include "panels/CompanionDock.h"
+#include "panels/ResultPanel.h"
+#include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
+#include "session/BoardAnimation.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -41,9 +41,9 @@ private:
 };
 
 // Every step lowers exactly one row of the one before; only the last may be empty.
-::testing::AssertionResult KeepsTheRules(const pellix::GameState& game)
+::testing::AssertionResult KeepsTheRules(const pellix::GameSession& session)
 {
-    const pellix::PositionList& history = game.history;
+    const pellix::PositionList& history = session.Game().history;
     for (std::size_t k = 1; k < history.size(); ++k) {
         const Position& before = *history[k - 1];
         const Position& after = *history[k];
@@ -61,7 +61,7 @@ private:
         if (k + 1 < history.size() && pellix::IsBoardEmpty(after))
             return ::testing::AssertionFailure() << "play went on after step " << k;
     }
-    if (!history.empty() && game.viewStep >= static_cast<int>(history.size()))
+    if (!history.empty() && session.ShownStep() >= static_cast<int>(history.size()))
         return ::testing::AssertionFailure() << "the shown step is past the last";
     return ::testing::AssertionSuccess();
 }
@@ -181,9 +181,9 @@ struct Session
     void Panel()
     {
         TForm1& f = *w.form1;
-        QAction* item = Pick(0, 1) == 0 ? f.reviewItem : f.strategyItem;
+        QAction* item = Pick(0, 1) == 0 ? f.mm1->reviewItem : f.mm1->strategyItem;
         item->trigger();
-        pellix::CompanionDock* dock = item == f.reviewItem
+        pellix::CompanionDock* dock = item == f.mm1->reviewItem
             ? static_cast<pellix::CompanionDock*>(f.Review())
             : static_cast<pellix::CompanionDock*>(f.Strategy());
         if (dock && dock->isVisible() && Pick(0, 3) == 0)
@@ -208,17 +208,17 @@ struct Session
             TypeMove();
             break;
         case 7:
-            f.takeBackItem->trigger();
+            f.mm1->takeBackItem->trigger();
             break;
         case 8:
             if (f.cbb3->count() > 0) {
                 w.Choose(f.cbb3, QStringLiteral("Step %1").arg(Pick(0, f.cbb3->count() - 1)));
                 if (Pick(0, 1) == 0)
-                    f.continueItem->trigger();
+                    f.mm1->continueItem->trigger();
             }
             break;
         case 9:
-            f.hintItem->trigger();
+            f.mm1->hintItem->trigger();
             break;
         case 10:
             if (Pick(0, 2) == 0)
@@ -272,7 +272,7 @@ TEST(RandomSession, KeepsTheRulesAndTheViewsAgreeThroughThousandsOfActions)
     for (int action = 0; action < 3000 && clock.elapsed() < 30000; ++action) {
         s.Act();
         const TForm1& f = *s.w.form1;
-        ASSERT_TRUE(KeepsTheRules(f.Game())) << "after action " << action;
+        ASSERT_TRUE(KeepsTheRules(f.Session())) << "after action " << action;
         ASSERT_TRUE(ViewsAgree(f)) << "after action " << action;
     }
     s.w.form1->Animation()->Finish();

@@ -1,9 +1,9 @@
 // The review panel: its lines, tallies and depth note after each refresh, read-only
 // cells, copying, the flow strip, and the step a line or cell asks for.
 
-#include "ReviewWindow.h"
-#include "GameFlowStrip.h"
+#include "panels/ReviewWindow.h"
 #include "GameState.h"
+#include "panels/GameFlowStrip.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,7 +29,6 @@ void SetGame(GameState& state, const std::vector<Position>& steps, int firstMove
     state.rowCount = steps.empty() ? 3 : static_cast<int>(steps.front().size());
     state.firstMover = firstMover;
     state.depth = depth;
-    state.viewStep = steps.empty() ? 0 : static_cast<int>(steps.size()) - 1;
 }
 
 // The standard start played against a table of depth 3: at step 2 the computer

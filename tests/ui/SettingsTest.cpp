@@ -36,28 +36,28 @@ TEST(Settings, AChangeDuringAGameSaysItTakesEffectNextGame)
     TForm1& f = *w.form1;
     const QString rowsTip = f.cbb1->toolTip();
     w.Choose(f.cbb1, QStringLiteral("5")); // no game yet: nothing to say
-    EXPECT_FALSE(f.hintPane->isVisible());
+    EXPECT_FALSE(f.rzstsbr2->hintPane->isVisible());
     w.NewGame(3, false);
     w.Choose(f.cbb1, QStringLiteral("7"));
     EXPECT_TRUE(f.cbb1->toolTip().startsWith(rowsTip));
     EXPECT_TRUE(f.cbb1->toolTip().contains(QStringLiteral("下一局生效")));
     EXPECT_TRUE(f.cbb1->toolTip().contains(QStringLiteral("游戏初始化")));
-    EXPECT_TRUE(f.hintPane->isVisible());
-    EXPECT_TRUE(f.hintPane->accessibleName().contains(QStringLiteral("下一局生效")));
+    EXPECT_TRUE(f.rzstsbr2->hintPane->isVisible());
+    EXPECT_TRUE(f.rzstsbr2->hintPane->accessibleName().contains(QStringLiteral("下一局生效")));
     EXPECT_FALSE(f.rzfldsts1->isVisible());
     f.rb3->click(); // the computer to open, too
     EXPECT_TRUE(f.rb3->toolTip().contains(QStringLiteral("下一局生效")));
     // A hint takes the pane while it holds; the note comes back after it.
-    f.hintItem->trigger();
-    EXPECT_TRUE(f.hintPane->accessibleName().startsWith(QStringLiteral("提示")));
+    f.mm1->hintItem->trigger();
+    EXPECT_TRUE(f.rzstsbr2->hintPane->accessibleName().startsWith(QStringLiteral("提示")));
     w.Choose(f.cbb1, QStringLiteral("3"));
     f.rb4->click(); // both set back
     EXPECT_EQ(f.cbb1->toolTip(), rowsTip);
     f.btn1->click();
-    EXPECT_FALSE(f.hintPane->isVisible());
+    EXPECT_FALSE(f.rzstsbr2->hintPane->isVisible());
     w.Choose(f.cbb1, QStringLiteral("4"));
     f.btn1->click(); // the next game starts with it
     EXPECT_EQ(f.cbb1->toolTip(), rowsTip);
-    EXPECT_FALSE(f.hintPane->isVisible());
+    EXPECT_FALSE(f.rzstsbr2->hintPane->isVisible());
     EXPECT_TRUE(f.rzfldsts1->isVisible());
 }

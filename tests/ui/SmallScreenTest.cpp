@@ -3,11 +3,11 @@
 // CTest runs these on screens of 640 x 480, 800 x 600 and 640 x 480 at twice
 // the pixel density; on the large screen of the other tests they skip.
 
-#include "ResultPanel.h"
-#include "ReviewWindow.h"
-#include "ScreenFit.h"
-#include "StrategyWindow.h"
 #include "UiTestSupport.h"
+#include "panels/ResultPanel.h"
+#include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
+#include "screen/ScreenFit.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -68,14 +68,14 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
     EXPECT_GT(f.img1->width(), 100);
     EXPECT_GT(f.mmo1->height(), 10);
     // The status panes keep clear of the clock.
-    for (const QLabel* pane : {f.rzfldsts3, f.rzfldsts1, f.rzfldsts4, f.scorePane})
+    for (const QLabel* pane : {f.rzfldsts3, f.rzfldsts1, f.rzfldsts4, f.rzstsbr2->scorePane})
         EXPECT_FALSE(pane->geometry().intersects(f.jvclck1->geometry()))
             << pane->objectName().toStdString();
 
     w.NewGame(3, false);
     f.btn2->click();
-    f.reviewItem->trigger();
-    f.strategyItem->trigger();
+    f.mm1->reviewItem->trigger();
+    f.mm1->strategyItem->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(available.contains(w.form2->frameGeometry()));
     // The panels dock beside the board, taking room from it, but not all of it,
@@ -116,7 +116,7 @@ TEST(SmallScreen, ADockedPanelNeverSqueezesTheBoardAway)
         w.NewGame(3, false);
         f.resize(made);
         QApplication::processEvents();
-        f.reviewItem->trigger();
+        f.mm1->reviewItem->trigger();
         QApplication::processEvents();
         EXPECT_TRUE(f.Review()->isFloating() || f.img1->width() >= 200) << f.img1->width();
         EXPECT_TRUE(available.contains(f.Review()->frameGeometry()) || !f.Review()->isFloating());

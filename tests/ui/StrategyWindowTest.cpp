@@ -1,13 +1,13 @@
 // The strategy window: the shown step in binary with its xor, and the verdict for
 // the side to move, as the board moves through a game.
 
-#include "StrategyWindow.h"
+#include "panels/StrategyWindow.h"
 #include "GameState.h"
 
 #include <QLabel>
 
-#include <gtest/gtest.h>
 #include <QTextBrowser>
+#include <gtest/gtest.h>
 
 using pellix::GameState;
 using pellix::Position;
@@ -22,7 +22,6 @@ void SetGame(GameState& state, const std::vector<Position>& steps, int firstMove
         pellix::Append(state.history, step);
     state.rowCount = static_cast<int>(steps.front().size());
     state.firstMover = firstMover;
-    state.viewStep = 0;
 }
 
 const std::vector<Position> kGame = {
@@ -65,7 +64,7 @@ TEST(StrategyWindow, VerdictForTheSideToMoveFollowsTheShownStep)
     for (int firstMover : {1, 0}) {
         SetGame(state, kGame, firstMover);
         for (const Case& c : cases) {
-            state.viewStep = c.viewStep;
+            window.SetShownStep(c.viewStep);
             window.Refresh();
             EXPECT_EQ(window.verdict->text(), firstMover == 1 ? c.playerOpened : c.computerOpened)
                 << c.viewStep << " " << firstMover;
@@ -88,7 +87,7 @@ TEST(StrategyWindow, ShowsTheRowsInBinaryWithTheirXor)
                              "------------------\n"
                              "异或和    1   0001"));
     // The columns keep the start's width as the counts drop.
-    state.viewStep = 10;
+    window.SetShownStep(10);
     window.Refresh();
     EXPECT_EQ(window.shownStep->text(), QStringLiteral("第 10 步后的局面"));
     EXPECT_EQ(window.binaryRows->text(),
@@ -99,7 +98,7 @@ TEST(StrategyWindow, ShowsTheRowsInBinaryWithTheirXor)
                              "异或和    1   0001"));
 
     SetGame(state, {{3, 5, 7, 9, 11, 13, 15}, {3, 5, 7, 9, 11, 13, 8}}, 1);
-    state.viewStep = 1;
+    window.SetShownStep(1);
     window.Refresh();
     const QStringList lines = window.binaryRows->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 9);

@@ -1,8 +1,8 @@
 // The winning-positions window: what its grid holds after each build, its
 // button placement, copying a selection, its headings and how a rebuild reaches it.
 
-#include "Headings.h"
 #include "UiTestSupport.h"
+#include "widgets/HeadingHeader.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

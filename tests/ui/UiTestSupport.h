@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Board.h"
-#include "BoardAnimation.h"
 #include "Reference.h"
 #include "Theory.h"
 #include "Tips.h"
 #include "Unit1.h"
+#include "panels/WinTableView.h"
+#include "session/BoardAnimation.h"
+#include "views/BoardGeometry.h"
+#include "views/BoardView.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -101,7 +103,7 @@ struct Window
     void Open(std::unique_ptr<RandomSource> source, bool animate)
     {
         form1 = std::make_unique<TForm1>(std::move(source));
-        form1->animationItem->setChecked(animate);
+        form1->mm1->animationItem->setChecked(animate);
         form2 = new TForm2(form1.get());
         form1->SetTableWindow(form2);
         form1->show();
@@ -256,7 +258,7 @@ inline bool PlayToTheEnd(Window& w, Strategy strategy,
         if (!w.Settle())
             return false;
         if (strategy == Strategy::Hints) {
-            w.form1->hintItem->trigger();
+            w.form1->mm1->hintItem->trigger();
             w.form1->btn3->click();
         } else {
             w.TakeOneFromFirstRow();

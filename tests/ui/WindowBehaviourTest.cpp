@@ -2,9 +2,9 @@
 // Return and Tab in the grid, the log kept in view, the status bar panes, the
 // menus and the smallest window.
 
-#include "ReviewWindow.h"
-#include "StrategyWindow.h"
 #include "UiTestSupport.h"
+#include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -279,11 +279,11 @@ TEST(MainWindowMenus, FileHoldsNewGameAndExitWhichClosesTheWindow)
         TForm1& f = *w.form1;
         const auto* file = f.findChild<QMenu*>(QStringLiteral("mniFile1"));
         ASSERT_NE(file, nullptr);
-        EXPECT_EQ(file->actions(), (QList<QAction*>{f.newGameItem, f.mniExit1}));
-        EXPECT_EQ(f.newGameItem->text(), QStringLiteral("新游戏"));
-        EXPECT_EQ(f.newGameItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        EXPECT_EQ(f.mniExit1->text(), QStringLiteral("退出"));
-        EXPECT_EQ(f.mniExit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        EXPECT_EQ(file->actions(), (QList<QAction*>{f.mm1->newGameItem, f.mm1->mniExit1}));
+        EXPECT_EQ(f.mm1->newGameItem->text(), QStringLiteral("新游戏"));
+        EXPECT_EQ(f.mm1->newGameItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        EXPECT_EQ(f.mm1->mniExit1->text(), QStringLiteral("退出"));
+        EXPECT_EQ(f.mm1->mniExit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
         f.btn2->click();
         ASSERT_TRUE(w.form2->isVisible());
@@ -291,7 +291,7 @@ TEST(MainWindowMenus, FileHoldsNewGameAndExitWhichClosesTheWindow)
             ASSERT_TRUE(Activate(&f));
             QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier);
         } else {
-            f.mniExit1->trigger();
+            f.mm1->mniExit1->trigger();
         }
         EXPECT_FALSE(f.isVisible());
         EXPECT_FALSE(w.form2->isVisible());
@@ -315,12 +315,12 @@ TEST(MainWindowKeys, EscapeAndCtrlWCloseTheWindowsThatOnlyShow)
          }},
         {"复盘",
          [](Window& w) {
-             w.form1->reviewItem->trigger();
+             w.form1->mm1->reviewItem->trigger();
              return static_cast<QWidget*>(w.form1->Review());
          }},
         {"玩法与策略",
          [](Window& w) {
-             w.form1->strategyItem->trigger();
+             w.form1->mm1->strategyItem->trigger();
              return static_cast<QWidget*>(w.form1->Strategy());
          }},
     };
@@ -354,14 +354,14 @@ TEST(MainWindowMenus, ColourItemsAreOneExclusiveGroup)
 {
     Window w;
     TForm1& f = *w.form1;
-    ASSERT_NE(f.colorGroup, nullptr);
-    EXPECT_TRUE(f.colorGroup->isExclusive());
-    EXPECT_EQ(f.colorGroup->actions(),
+    ASSERT_NE(f.mm1->colorGroup, nullptr);
+    EXPECT_TRUE(f.mm1->colorGroup->isExclusive());
+    EXPECT_EQ(f.mm1->colorGroup->actions(),
               (QList<QAction*>{f.mniN2, f.mniN3, f.mniN4, f.mniN5, f.mniN6, f.mniN7, f.mniN8}));
-    EXPECT_EQ(f.colorGroup->checkedAction(), f.mniN4);
+    EXPECT_EQ(f.mm1->colorGroup->checkedAction(), f.mniN4);
     // However an item gets its mark, the others lose theirs.
     f.mniN7->setChecked(true);
-    EXPECT_EQ(f.colorGroup->checkedAction(), f.mniN7);
+    EXPECT_EQ(f.mm1->colorGroup->checkedAction(), f.mniN7);
     EXPECT_FALSE(f.mniN4->isChecked());
 }
 

@@ -1,0 +1,48 @@
+#include "a11y/AccessibilityFactory.h"
+
+#include "a11y/Announcer.h"
+#include "a11y/BoardAccessible.h"
+#include "a11y/LabelledComboBoxAccessible.h"
+#include "panels/ResultPanel.h"
+#include "views/BoardView.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QFrame>
+
+namespace pellix {
+
+namespace {
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    // The end of a game is an alert: a screen reader says it as it appears.
+    if (auto* panel = qobject_cast<ResultPanel*>(object);
+        panel && className == QLatin1String(ResultPanel::staticMetaObject.className()))
+        return new QAccessibleWidget(panel, QAccessible::AlertMessage);
+    // A line across a panel separates; it is no frame of a window.
+    if (auto* frame = qobject_cast<QFrame*>(object); frame && className == QLatin1String("QFrame")
+        && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+        return new QAccessibleWidget(frame, QAccessible::Separator);
+    // Said as it shows, and without its role name inside the status bar.
+    if (auto* announcer = qobject_cast<Announcer*>(object);
+        announcer && className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto* board = qobject_cast<BoardView*>(object);
+        board && className == QLatin1String(BoardView::staticMetaObject.className()))
+        return new BoardAccessible(board);
+    if (auto* box = qobject_cast<QComboBox*>(object);
+        box && className == QLatin1String("QComboBox") && !box->isEditable())
+        return new LabelledComboBoxAccessible(box);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(Factory);
+}
+
+} // namespace pellix

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pellix {
+
+// What a screen reader gets beyond Qt's own: the board as a list of its rows,
+// the end of a game as an alert, the announcer as a notification, separators,
+// and the drop-down lists named by their labels rather than by the value they
+// show. Installed once by the application.
+void InstallAccessibility();
+
+} // namespace pellix

@@ -1,0 +1,46 @@
+#include "a11y/Announcer.h"
+
+#include <QTimer>
+
+namespace pellix {
+
+Announcer::Announcer(QWidget* statusBar)
+    : QWidget(statusBar)
+{
+    setObjectName(QStringLiteral("announcer"));
+    // A pixel out of the way: it shows nothing, but only a shown widget is spoken.
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower();
+    hide();
+}
+
+void Announcer::Say(const QString& sentence)
+{
+    if (sentence.isEmpty())
+        return;
+    if (queued.isEmpty())
+        QTimer::singleShot(0, this, &Announcer::SayQueued);
+    queued << sentence;
+}
+
+void Announcer::SayQueued()
+{
+    if (queued.isEmpty())
+        return;
+    // Sentences run on after their own stop, or after one put in.
+    QString sentence;
+    for (const QString& part : std::as_const(queued)) {
+        if (!sentence.isEmpty() && !QStringLiteral("。！？!?").contains(sentence.back()))
+            sentence += QStringLiteral("。");
+        sentence += part;
+    }
+    queued.clear();
+    setAccessibleName(sentence);
+    // Hidden and shown again: each showing is a new notification.
+    hide();
+    show();
+    emit said(sentence);
+}
+
+} // namespace pellix

@@ -1,0 +1,109 @@
+#include "a11y/BoardSpeech.h"
+
+#include "a11y/Announcer.h"
+#include "a11y/BoardAccessible.h"
+#include "a11y/RowNames.h"
+#include "views/BoardView.h"
+
+#include <QAccessible>
+#include <QTimer>
+
+namespace pellix {
+
+BoardSpeech::BoardSpeech(BoardView* told, Announcer* voice)
+    : QObject(told)
+    , board(told)
+    , announcer(voice)
+{
+    connect(board, &BoardView::shownRowsChanged, this, &BoardSpeech::ShownRowsChanged);
+    connect(board, &BoardView::choiceChanged, this, &BoardSpeech::ChoiceChanged);
+    connect(board, &BoardView::keysArrived, this, &BoardSpeech::KeysArrived);
+    connect(board, &BoardView::keysLeft, this, [this] { focusedRow = -1; });
+    connect(board, &BoardView::keptCountChosen, this, &BoardSpeech::KeptCountChosen);
+    connect(board, &BoardView::moveValuesShownChanged, this, &BoardSpeech::MoveValuesShown);
+}
+
+void BoardSpeech::RowNameChanged(int row)
+{
+    QAccessibleEvent event(board, QAccessible::NameChanged);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardSpeech::ShownRowsChanged(const Position& before)
+{
+    const Position& now = board->ShownRows();
+    if (before.size() != now.size()) {
+        if (auto* rows
+            = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board)))
+            rows->RowCountChanged(static_cast<int>(before.size()), static_cast<int>(now.size()));
+        return;
+    }
+    for (std::size_t row = 0; row < now.size(); ++row) {
+        if (before[row] != now[row])
+            RowNameChanged(static_cast<int>(row));
+    }
+}
+
+// The row the choice is in has the focus and says it (the name first, so the
+// focus reads it new). A choice that goes leaves the focus where it was:
+// handing it back to the board would have the whole board read out again,
+// where what happens next is said anyway.
+void BoardSpeech::ChoiceChanged(std::optional<Move> was)
+{
+    const std::optional<Move> choice = board->Choice();
+    if (was && (!choice || was->row != choice->row))
+        RowNameChanged(was->row);
+    if (!board->hasFocus() || !choice)
+        return;
+    RowNameChanged(choice->row);
+    if (!was || was->row != choice->row)
+        FocusChoiceRow();
+}
+
+// Come by Tab, the keys stand on a row: it is said after the board itself,
+// whose focus is told once the focus event is done.
+void BoardSpeech::KeysArrived()
+{
+    if (const std::optional<Move> choice = board->Choice())
+        RowNameChanged(choice->row);
+    // The board's own focus comes between: the row is new to a screen reader.
+    focusedRow = -1;
+    QTimer::singleShot(0, this, [this] {
+        if (board && board->hasFocus() && board->Choice())
+            FocusChoiceRow();
+    });
+}
+
+void BoardSpeech::FocusChoiceRow()
+{
+    const Move choice = *board->Choice();
+    if (choice.row == focusedRow) {
+        if (announcer)
+            announcer->Say(ChosenRowName(*board, choice));
+        return;
+    }
+    focusedRow = choice.row;
+    QAccessibleEvent event(board, QAccessible::Focus);
+    event.setChild(choice.row);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The row keeps the focus, so its new name is not read again: the count is said.
+void BoardSpeech::KeptCountChosen(Move choice)
+{
+    if (!announcer)
+        return;
+    QString said = QStringLiteral("留 %1 张").arg(choice.keep);
+    if (const QString value = board->MoveValueLine(choice); !value.isEmpty())
+        said += QStringLiteral("，") + value;
+    announcer->Say(said);
+}
+
+void BoardSpeech::MoveValuesShown()
+{
+    if (const std::optional<Move> choice = board->Choice())
+        RowNameChanged(choice->row);
+}
+
+} // namespace pellix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Position.h"
+#include "Theory.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+namespace pellix {
+
+class Announcer;
+class BoardView;
+
+// The board to a screen reader: turns what the board's keys chose into focus
+// and name events of its rows, and says what a screen reader would not speak.
+// The keyboard choice is followed as the focused row; a row that changed its
+// name (its count, or the count the keys keep) is told so; a new number of
+// rows is a new list. Where the focus would come again to the row it is on
+// (after a move, the row keeps it), which a screen reader does not speak, the
+// row is said instead, as is a new count kept in the same row.
+class BoardSpeech : public QObject
+{
+    Q_OBJECT
+
+public:
+    BoardSpeech(BoardView* board, Announcer* announcer);
+
+private:
+    void ShownRowsChanged(const Position& before);
+    void ChoiceChanged(std::optional<Move> was);
+    void KeysArrived();
+    void KeptCountChosen(Move choice);
+    void MoveValuesShown();
+    // Gives the chosen row a screen reader's focus, or says it where it has it.
+    void FocusChoiceRow();
+    void RowNameChanged(int row);
+
+    QPointer<BoardView> board;
+    QPointer<Announcer> announcer;
+    int focusedRow = -1; // the row last given a screen reader's focus, while the board has it
+};
+
+} // namespace pellix

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Theory.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace pellix {
+
+class Announcer;
+class BoardView;
+class GameSession;
+
+// What a screen reader is told of the game. The board's description always
+// holds the shown step: what it did, its caption, the hint while it holds and,
+// at the end, the result; before the first game, the prompt. What is new is
+// also said aloud, once, in order, when the board has shown it: a new game, the
+// steps both sides made, a take-back, a step chosen to look at and the hint.
+// Drawing tells nothing.
+class GameNarrator : public QObject
+{
+    Q_OBJECT
+
+public:
+    GameNarrator(const GameSession* session, BoardView* board, Announcer* announcer);
+
+    // The description for the session as it stands.
+    QString Description() const;
+
+private:
+    void Tell();
+    // Says what changed since the last time, once the showing of new steps is over.
+    void TellNews();
+    void TellHint();
+    // The result, when the end of the game is shown.
+    QString ResultSentence() const;
+
+    const GameSession* session;
+    QPointer<BoardView> board;
+    QPointer<Announcer> announcer;
+    int toldGame = 0; // the number of the game told of
+    int toldStep = -1; // the newest step of it told of
+    int saidStep = -1; // the step last said
+};
+
+} // namespace pellix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+class QAbstractButton;
+class QComboBox;
+class QStatusBar;
+
+namespace pellix {
+
+class Announcer;
+class BoardView;
+class GameSession;
+class SettingsSpeech;
+
+// The main window's screen-reader layer, made in one place: one announcer in
+// the status bar says what is new, the narrator follows the session, the
+// board's speech follows the board's keys, and the settings' speech follows
+// the lists.
+class ScreenReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenReader(const GameSession* session, BoardView* board, QStatusBar* statusBar,
+                 QComboBox* rows, QComboBox* depth, QAbstractButton* standardMode);
+
+    Announcer* Voice() const { return announcer; }
+    SettingsSpeech* Settings() const { return settings; }
+
+private:
+    Announcer* announcer;
+    SettingsSpeech* settings;
+};
+
+} // namespace pellix

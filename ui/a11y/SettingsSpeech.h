@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QComboBox;
+
+namespace pellix {
+
+class Announcer;
+
+// Says a list's new value as the player chooses it: a list offers a screen
+// reader no selection to read it from. When the depth follows the row count
+// (or the mode), that is said after the row count ("深度随之改为 9").
+class SettingsSpeech : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Made after the window's own handlers are connected: the depth follows
+    // before the choice that moved it is said.
+    SettingsSpeech(QComboBox* rows, QComboBox* depth, QAbstractButton* standardMode,
+                   Announcer* announcer);
+
+    // The depth has just followed the row count or the mode; it is said
+    // after the choice that moved it.
+    void DepthFollowed();
+
+private:
+    void SayDepthIfItFollowed();
+
+    QComboBox* depth;
+    QPointer<Announcer> announcer;
+    bool depthFollowed = false;
+};
+
+} // namespace pellix

@@ -1,0 +1,182 @@
+#include "panels/ResultPanel.h"
+
+#include "session/GameSession.h"
+#include "session/GameTexts.h"
+#include "views/BoardColors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pellix {
+
+ResultPanel::ResultPanel(QWidget* board)
+    : QFrame(board)
+{
+    setObjectName(QStringLiteral("resultPanel"));
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+
+    title = new QLabel(this);
+    title->setObjectName(QStringLiteral("resultTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont large = title->font();
+    large.setPixelSize(32);
+    large.setBold(true);
+    title->setFont(large);
+
+    winnerLine = new QLabel(this);
+    winnerLine->setObjectName(QStringLiteral("resultLine"));
+    winnerLine->setAlignment(Qt::AlignCenter);
+    QFont small = winnerLine->font();
+    small.setPixelSize(13);
+    winnerLine->setFont(small);
+
+    playAgainButton = new QPushButton(QStringLiteral("再来一局"), this);
+    playAgainButton->setObjectName(QStringLiteral("playAgainButton"));
+    reviewButton = new QPushButton(QStringLiteral("复盘"), this);
+    reviewButton->setObjectName(QStringLiteral("reviewButton"));
+    takeBackButton = new QPushButton(QStringLiteral("悔棋"), this);
+    takeBackButton->setObjectName(QStringLiteral("takeBackButton"));
+    // Not the default look of a dialog: Return is handled here.
+    for (QPushButton* button : {playAgainButton, reviewButton, takeBackButton})
+        button->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(playAgainButton);
+    buttons->addWidget(reviewButton);
+    buttons->addWidget(takeBackButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setSpacing(8);
+    layout->addWidget(title);
+    layout->addWidget(winnerLine);
+    layout->addSpacing(4);
+    layout->addLayout(buttons);
+
+    board->installEventFilter(this);
+    hide();
+}
+
+void ResultPanel::ShowFor(const GameSession& session, const QColor& cardColor)
+{
+    const GameState& game = session.Game();
+    if (!game.IsGameOver())
+        focusTaken = false;
+    if (!session.EndShown()) {
+        hide();
+        return;
+    }
+    ShowResult(!game.PlayerLost(), WinnerLine(game), cardColor, game.twoPlayers);
+    // A game the computer won without a move of the player's has nothing to take back.
+    takeBackButton->setEnabled(game.TakeBackStep() >= 0);
+    if (!focusTaken) {
+        focusTaken = true;
+        playAgainButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& cardColor,
+                             bool twoPlayers)
+{
+    // Between two people either winner gets the card colour.
+    plate = playerWon || twoPlayers ? cardColor : kQuietGrey; // white reads on grey at 5.9:1
+    title->setText(ResultTitle(playerWon, twoPlayers));
+    winnerLine->setText(line);
+    QPalette palette = this->palette();
+    const QColor text = TextColorOn(plate);
+    palette.setColor(QPalette::WindowText, text);
+    title->setPalette(palette);
+    winnerLine->setPalette(palette);
+    // Told once: a new colour repaints the plate but says nothing new.
+    if (accessibleName() != title->text())
+        setAccessibleName(title->text());
+    if (accessibleDescription() != line)
+        setAccessibleDescription(line);
+    FitOnBoard();
+    show();
+    raise();
+    update();
+}
+
+void ResultPanel::JoinTabOrderAfter(QWidget* widget)
+{
+    QWidget::setTabOrder(widget, playAgainButton);
+    QWidget::setTabOrder(playAgainButton, reviewButton);
+    QWidget::setTabOrder(reviewButton, takeBackButton);
+}
+
+void ResultPanel::FitOnBoard()
+{
+    const QWidget* board = parentWidget();
+    if (!board)
+        return;
+    const QSize room = board->size() - QSize(8, 8);
+    // Roomy where the board allows; on a small board the spacing and the texts
+    // give way, and the winner's line wraps, so the buttons stay whole.
+    struct Look
+    {
+        int marginX, marginY, spacing, titlePixels, linePixels;
+    };
+    static constexpr Look kLooks[] = {{24, 16, 8, 32, 13}, {12, 8, 4, 24, 12}, {6, 4, 2, 18, 11}};
+    for (const Look& look : kLooks) {
+        layout()->setContentsMargins(look.marginX, look.marginY, look.marginX, look.marginY);
+        layout()->setSpacing(look.spacing);
+        QFont large = title->font();
+        large.setPixelSize(look.titlePixels);
+        title->setFont(large);
+        QFont small = winnerLine->font();
+        small.setPixelSize(look.linePixels);
+        winnerLine->setFont(small);
+        const bool roomy = &look == &kLooks[0];
+        winnerLine->setWordWrap(!roomy);
+        winnerLine->setMaximumWidth(roomy ? QWIDGETSIZE_MAX
+                                          : std::max(0, room.width() - 2 * look.marginX));
+        layout()->activate();
+        adjustSize();
+        if (width() <= room.width() && height() <= room.height())
+            break;
+    }
+    Centre();
+}
+
+void ResultPanel::Centre()
+{
+    if (const QWidget* board = parentWidget())
+        move((board->width() - width()) / 2, (board->height() - height()) / 2);
+}
+
+bool ResultPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        FitOnBoard();
+    return QFrame::eventFilter(watched, event);
+}
+
+void ResultPanel::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->modifiers() & ~Qt::KeypadModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    QWidget* focus = focusWidget();
+    auto* focused = qobject_cast<QPushButton*>(focus);
+    (focused && focused->parentWidget() == this ? focused : playAgainButton)->click();
+    event->accept();
+}
+
+void ResultPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 2));
+    painter.setBrush(plate);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+}
+
+} // namespace pellix

@@ -1,0 +1,250 @@
+#include "panels/StrategyWindow.h"
+
+#include "session/GameSession.h"
+#include "session/GameTexts.h"
+
+#include "Theory.h"
+#include "widgets/Placement.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <bit>
+
+namespace pellix {
+
+namespace {
+
+// The rules and how to win by them.
+QString RulesText(Rule rule)
+{
+    const bool loses = rule == Rule::LastCardLoses;
+    const char* const head = "<p><b>规则</b>：每步从一行里拿走至少一张牌，可以把一行拿完。"
+                             "只剩一张牌时，轮到的一方必须拿走它。";
+    const char* const method = "<p><b>必胜方法</b>：</p>"
+                               "<ol>"
+                               "<li>把每行的张数写成二进制。</li>"
+                               "<li>各行按位异或：某一位上 1 的个数是奇数，这一位记 1，否则记 0。"
+                               "得到的数叫“异或和”。</li>";
+    const char* const lastCardLoses = "<li>走完后还有一行不少于 2 张时，让异或和为 0。</li>"
+                                      "<li>走完后每行都不超过 1 张时，留下奇数个单张。</li>";
+    const char* const lastCardWins = "<li>每走一步，都让异或和为 0。</li>"
+                                     "<li>牌拿完时异或和也是 0，所以最后一张牌总是你拿走。</li>";
+    const char* const tail
+        = "<p>每一步都做到，对手怎么走你都会赢。</p>"
+          "<p><b>谁先走</b>：每种行数的标准开局，先走的一方只要每步走对就必胜。"
+          "所以选“电脑先下”，又让电脑的深度不小于最多的一行，这一局你赢不了。</p>"
+          "<p><b>为什么能赢电脑</b>：电脑只认识每行不超过“深度”张的局面，那是它的表。"
+          "有一行的牌比深度多时，它可能找不到必胜走法，这就是你的机会。</p>";
+    return QString::fromUtf8(head)
+        + (loses ? QStringLiteral("<b>拿走最后一张牌的一方输。</b></p>")
+                 : QStringLiteral("<b>拿走最后一张牌的一方赢。</b></p>"))
+        + QString::fromUtf8(method) + QString::fromUtf8(loses ? lastCardLoses : lastCardWins)
+        + QStringLiteral("</ol>") + QString::fromUtf8(tail);
+}
+
+// A face with CJK glyphs exactly twice as wide as the digits, so the row names
+// and "异或和" line up over the counts.
+QFont MonospaceFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QString BinaryRowsText(const Position& pos, int bits)
+{
+    std::int32_t xorSum = 0;
+    for (std::int32_t count : pos)
+        xorSum ^= count;
+    int digits = std::max(2, static_cast<int>(QString::number(xorSum).size()));
+    for (std::int32_t count : pos)
+        digits = std::max(digits, static_cast<int>(QString::number(count).size()));
+    const auto line = [digits, bits](const QString& name, std::int32_t count) {
+        return name + QStringLiteral("  ") + QString::number(count).rightJustified(digits)
+            + QStringLiteral("   ")
+            + QString::number(count, 2).rightJustified(bits, QLatin1Char('0'));
+    };
+    QStringList lines;
+    for (std::size_t row = 0; row < pos.size(); ++row)
+        lines << line(QStringLiteral("第 %1 行").arg(row + 1), pos[row]);
+    // "第 1 行" takes seven columns (two CJK characters), as does "异或和 ".
+    lines << QString(7 + 2 + digits + 3 + bits, QLatin1Char('-'));
+    lines << line(QStringLiteral("异或和 "), xorSum);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
+    : CompanionDock(QStringLiteral("玩法与策略"), owner)
+    , state(gameState)
+{
+    setObjectName(QStringLiteral("StrategyWindow"));
+    auto* content = new QWidget;
+    content->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
+
+    // A text with a caret, so a screen reader reads it line by line; it looks
+    // like the labels under it and grows to its whole height.
+    rules = new QTextBrowser(content);
+    rules->setObjectName(QStringLiteral("rules"));
+    rules->setFrameShape(QFrame::NoFrame);
+    rules->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rules->viewport()->setAutoFillBackground(false);
+    rules->document()->setDocumentMargin(0);
+    rules->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    rules->setHtml(RulesText(Rule::LastCardLoses));
+    // The outer area scrolls to the caret, as the text itself never does.
+    connect(rules, &QTextBrowser::cursorPositionChanged, this, [this] {
+        const QRect caret = rules->cursorRect();
+        scroller->ensureVisible(rules->x() + caret.center().x(), rules->y() + caret.center().y(),
+                                10, caret.height());
+    });
+
+    auto* rule = new QFrame(content);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+
+    shownStep = new QLabel(content);
+    shownStep->setObjectName(QStringLiteral("shownStep"));
+
+    binaryRows = new QLabel(content);
+    binaryRows->setObjectName(QStringLiteral("binaryRows"));
+    binaryRows->setTextFormat(Qt::PlainText);
+    binaryRows->setFont(MonospaceFont(14));
+    binaryRows->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    verdict = new QLabel(content);
+    verdict->setObjectName(QStringLiteral("verdict"));
+    verdict->setFont(LayoutFont(QStringLiteral("Tahoma"), 13, true));
+    verdict->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(rules);
+    layout->addWidget(rule);
+    layout->addWidget(shownStep);
+    layout->addWidget(binaryRows);
+    layout->addWidget(verdict);
+    layout->addStretch(1);
+
+    scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("strategyText"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    // Across too, where a small screen leaves the panel narrower than the rows in binary.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(content);
+    scroller->viewport()->installEventFilter(this);
+    setWidget(scroller);
+    // The keys (and Escape) go to the text.
+    setFocusProxy(rules);
+
+    Refresh();
+}
+
+// The text is as tall as its width makes the rules, so they stay whole and the
+// panel scrolls instead.
+void StrategyWindow::FitTextHeight()
+{
+    QWidget* content = scroller->widget();
+    const int width = scroller->viewport()->width();
+    const QMargins margins = content->layout()->contentsMargins();
+    rules->document()->setTextWidth(std::max(0, width - margins.left() - margins.right()));
+    rules->setFixedHeight(qCeil(rules->document()->size().height()));
+    content->setMinimumHeight(content->layout()->totalHeightForWidth(width));
+}
+
+bool StrategyWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroller->viewport() && event->type() == QEvent::Resize)
+        FitTextHeight();
+    return CompanionDock::eventFilter(watched, event);
+}
+
+int StrategyWindow::ReadableWidth() const
+{
+    // Lines of 24 Chinese characters, beside the margins and a scroll bar.
+    const int line = QFontMetrics(rules->font()).horizontalAdvance(QString(24, QChar(0x6570)));
+    return std::min(PreferredWidth(), line + 60);
+}
+
+void StrategyWindow::Follow(const GameSession* followed)
+{
+    session = followed;
+    connect(session, &GameSession::stepShown, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
+}
+
+void StrategyWindow::Refresh()
+{
+    ShowStep();
+    FitTextHeight();
+    // What the step says is read out too, as the description of the text.
+    rules->setAccessibleDescription(
+        QStringList{shownStep->isHidden() ? QString() : shownStep->text(), verdict->text()}
+            .join(QLatin1Char(' '))
+            .trimmed());
+}
+
+void StrategyWindow::ShowStep()
+{
+    if (state.rule != shownRule) {
+        shownRule = state.rule;
+        rules->setHtml(RulesText(shownRule));
+    }
+    if (!state.HasGame()) {
+        shownStep->hide();
+        binaryRows->clear();
+        binaryRows->hide();
+        verdict->setText(QStringLiteral("还没有开始游戏"));
+        return;
+    }
+    const PositionList& history = session ? session->Seen() : state.history;
+    const int step = std::clamp(session ? session->ShownStep() : unfollowedStep, 0,
+                                static_cast<int>(history.size()) - 1);
+    const Position& shown = *history[static_cast<std::size_t>(step)];
+    // The initial counts set the width, so the columns keep still through the game.
+    const Position& initial = *history.front();
+    const std::int32_t fullest = *std::max_element(initial.begin(), initial.end());
+    const int bits = std::max(4,
+                              static_cast<int>(std::bit_width(
+                                  static_cast<std::uint32_t>(std::max<std::int32_t>(fullest, 0)))));
+    shownStep->setText(step == 0 ? QStringLiteral("初始局面")
+                                 : QStringLiteral("第 %1 步后的局面").arg(step));
+    shownStep->show();
+    binaryRows->setText(BinaryRowsText(shown, bits));
+    binaryRows->show();
+
+    if (IsBoardEmpty(shown)) {
+        verdict->setText(QStringLiteral("游戏结束"));
+        return;
+    }
+    const Match match = state.CurrentMatch();
+    const bool playerToMove = IsPlayerStep(step + 1, state.firstMover);
+    const bool winnable = !WinningMoves(shown, state.rule).empty();
+    const QString mover = SideName(playerToMove, match);
+    if (winnable)
+        verdict->setText(QStringLiteral("轮到%1：有必胜走法").arg(mover));
+    else if (playerToMove && !match.twoPlayers)
+        verdict->setText(QStringLiteral("轮到你：必败局面，对手不失误你就会输"));
+    else
+        verdict->setText(QStringLiteral("轮到%1：必败局面，%2不失误%1就会输")
+                             .arg(mover, SideName(!playerToMove, match)));
+}
+
+} // namespace pellix

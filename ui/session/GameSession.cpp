@@ -1,0 +1,157 @@
+#include "session/GameSession.h"
+
+#include "session/GameTexts.h"
+
+#include <algorithm>
+
+namespace pellix {
+
+GameSession::GameSession(std::unique_ptr<RandomSource> random, QObject* parent)
+    : QObject(parent)
+    , game(std::move(random))
+{ }
+
+bool GameSession::PlayerMayMove() const
+{
+    const int shown = ShownStep();
+    return game.HasGame() && !game.IsGameOver() && !IsShowing() && shown == LastStep()
+        && game.IsPlayerToMoveAfter(shown);
+}
+
+ScoreTally GameSession::Score() const
+{
+    return IsShowing() ? score.Settled(game) : score.Standing(game);
+}
+
+void GameSession::BuildFirstTable()
+{
+    emit tableAboutToChange();
+    game.RebuildWinTable();
+    emit tableChanged();
+}
+
+void GameSession::StartGame(const GameSettings& chosen)
+{
+    DropHint();
+    settings = chosen;
+    score.Settle(game);
+    // The table window reads the table in place; it must not look while it is rebuilt.
+    const bool rebuild = !game.TableBuiltFor(settings);
+    if (rebuild)
+        emit tableAboutToChange();
+    game.StartGame(settings);
+    ++gamesStarted;
+    viewStep = LastStep();
+    if (rebuild)
+        emit tableChanged();
+    // The start is seen first; the computer's opening move after a look at it.
+    seen.clear();
+    SeeUpTo(0);
+    if (LastStep() > 0)
+        emit stepsAdded(0, LastStep(), true);
+}
+
+PlayerMoveResult GameSession::PlayMove(const Position& entered)
+{
+    const int before = LastStep();
+    const PlayerMoveResult result = game.PlayerMove(entered);
+    if (result != PlayerMoveResult::Accepted)
+        return result;
+    DropHint();
+    game.ComputerReply();
+    viewStep = LastStep();
+    emit stepsAdded(before, LastStep(), false);
+    return result;
+}
+
+bool GameSession::TakeBack()
+{
+    const int step = game.TakeBackStep();
+    if (step < 0)
+        return false;
+    CutBackTo(step);
+    return true;
+}
+
+bool GameSession::Redo()
+{
+    if (IsShowing() || !game.CanRedo())
+        return false;
+    DropHint();
+    const int before = LastStep();
+    game.Redo();
+    viewStep = LastStep();
+    emit stepsAdded(before, LastStep(), false);
+    return true;
+}
+
+bool GameSession::ContinueFromShownStep()
+{
+    if (IsShowing() || !game.CanContinueFrom(viewStep))
+        return false;
+    CutBackTo(viewStep);
+    return true;
+}
+
+void GameSession::CutBackTo(int step)
+{
+    DropHint();
+    game.CutBackTo(step);
+    viewStep = step;
+    seen.clear();
+    SeeUpTo(step);
+}
+
+void GameSession::ChooseStep(int step)
+{
+    if (step < 0 || step > SeenLast() || step == ShownStep())
+        return;
+    DropHint();
+    viewStep = step;
+    emit stepShown();
+}
+
+bool GameSession::GiveHint()
+{
+    if (!game.HasGame() || game.IsGameOver() || IsShowing())
+        return false;
+    // The hint is for the position on the table now, so that is what is shown.
+    if (viewStep != LastStep()) {
+        DropHint();
+        viewStep = LastStep();
+        emit stepShown();
+    }
+    const Move move = SuggestedMove(game.Latest(), game.rule);
+    // Named for the side to move: "你", or between two people "甲" or "乙".
+    const QString mover
+        = SideName(IsPlayerStep(LastStep() + 1, game.firstMover), game.CurrentMatch());
+    hint = Hint{move, HintText(game.Latest(), move, game.rule, mover)};
+    emit hintChanged();
+    return true;
+}
+
+void GameSession::Reveal(int step)
+{
+    if (step > SeenLast() && step <= LastStep()) {
+        DropHint();
+        SeeUpTo(step);
+    }
+}
+
+void GameSession::DropHint()
+{
+    if (!hint)
+        return;
+    hint.reset();
+    emit hintChanged();
+}
+
+void GameSession::SeeUpTo(int step)
+{
+    for (int k = static_cast<int>(seen.size()); k <= step; ++k)
+        Append(seen, *game.history[static_cast<std::size_t>(k)]);
+    emit gameShown();
+    emit stepShown();
+}
+
+} // namespace pellix

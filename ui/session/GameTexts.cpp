@@ -1,0 +1,169 @@
+#include "session/GameTexts.h"
+
+#include "Score.h"
+
+namespace pellix {
+
+QString SideName(bool byPlayer, const Match& match)
+{
+    if (match.twoPlayers)
+        return byPlayer ? QStringLiteral("甲") : QStringLiteral("乙");
+    return byPlayer ? QStringLiteral("你") : QStringLiteral("电脑");
+}
+
+QString StepText(const PositionList& history, int step, const Match& match)
+{
+    QString side;
+    if (step == 0)
+        side = QStringLiteral(" 初始 : ");
+    else if (match.twoPlayers)
+        side = IsPlayerStep(step, match.firstMover) ? QStringLiteral(" 甲: ")
+                                                    : QStringLiteral(" 乙: ");
+    else if (IsPlayerStep(step, match.firstMover))
+        side = QStringLiteral(" 玩家: ");
+    else
+        side = QStringLiteral(" 电脑: ");
+
+    QString text = QStringLiteral("Step ") + QString::number(step) + side;
+    for (std::int32_t count : *history[static_cast<std::size_t>(step)])
+        text += QString::number(count) + QLatin1Char(' ');
+    return text;
+}
+
+QString CaptionText(const PositionList& history, int step, const Match& match)
+{
+    QString text = StepText(history, step, match);
+    if (step == 0 && match.rule == Rule::LastCardWins)
+        text += QStringLiteral(" 规则：拿走最后一张牌的赢");
+    return text;
+}
+
+QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack)
+{
+    const StepStory story = DescribeStep(history, step, match.firstMover);
+    const QString next = QStringLiteral("轮到%1了").arg(SideName(story.playerToMove, match));
+    QString text;
+    switch (story.kind) {
+    case StepKind::Start:
+        text = next;
+        break;
+    case StepKind::ForcedLastCard:
+        text = QStringLiteral("只剩一张牌，只能拿走它");
+        break;
+    case StepKind::Move:
+        text = QStringLiteral("%1从第 %2 行拿走 %3 张")
+                   .arg(SideName(story.byPlayer, match))
+                   .arg(story.row + 1)
+                   .arg(story.taken);
+        // Against the computer its answer follows at once; only the player's turn is told.
+        if (story.gameOver)
+            text += QStringLiteral("，游戏结束");
+        else if (story.playerToMove || match.twoPlayers)
+            text += QStringLiteral("，") + next;
+        break;
+    }
+    if (lookingBack)
+        text += QStringLiteral("（正在回看第 %1 步，选最后一步继续对局）").arg(step);
+    return text;
+}
+
+QString WinnerLine(const GameState& game)
+{
+    const bool playerWon = !game.PlayerLost();
+    const bool lastCardWins = game.rule == Rule::LastCardWins;
+    if (game.twoPlayers) {
+        const QString winner = playerWon ? QStringLiteral("甲") : QStringLiteral("乙");
+        const QString loser = playerWon ? QStringLiteral("乙") : QStringLiteral("甲");
+        return lastCardWins ? QStringLiteral("%1拿走了最后一张牌，%1胜").arg(winner)
+                            : QStringLiteral("%1胜，%2拿走了最后一张牌").arg(winner, loser);
+    }
+    if (lastCardWins)
+        return playerWon ? QStringLiteral("你拿走了最后一张牌，你赢了！")
+                         : QStringLiteral("电脑拿走了最后一张牌，电脑胜");
+    return playerWon ? QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~")
+                     : QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~");
+}
+
+QString ResultTitle(bool playerWon, bool twoPlayers)
+{
+    if (twoPlayers)
+        return playerWon ? QStringLiteral("甲赢了！") : QStringLiteral("乙赢了！");
+    return playerWon ? QStringLiteral("你赢了！") : QStringLiteral("你输了");
+}
+
+QString ScoreText(const ScoreTally& tally, bool twoPlayers)
+{
+    if (twoPlayers)
+        return QStringLiteral("甲 %1 : 乙 %2").arg(tally.wins).arg(tally.losses);
+    return QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses);
+}
+
+QString RefusalText(PlayerMoveResult result)
+{
+    switch (result) {
+    case PlayerMoveResult::Unchanged:
+        return QStringLiteral("请输入与上一步不同的数据!!");
+    case PlayerMoveResult::MoreThanOneRow:
+        return QStringLiteral("每次仅能减一行数据，请修改输入的数据!!");
+    case PlayerMoveResult::NotALowering:
+        return QStringLiteral("每行只能减少，且不能少于 0，请修改输入的数据!!");
+    case PlayerMoveResult::NoGame:
+    case PlayerMoveResult::GameOver:
+    case PlayerMoveResult::Accepted:
+        break;
+    }
+    return {};
+}
+
+QString HintText(const Position& pos, Move move, Rule rule, const QString& mover)
+{
+    if (IsWonForLeaver(Apply(pos, move), rule))
+        return QStringLiteral("提示：") + MoveText(move) + QStringLiteral("，对手就落入必败局面。");
+    return QStringLiteral(
+               "提示：这是必败局面，对手不失误%1就会输。先从第 %2 行拿走一张牌，等对手失误。")
+        .arg(mover)
+        .arg(move.row + 1);
+}
+
+QString MoveValueText(bool wins)
+{
+    return wins ? QStringLiteral("这步必胜") : QStringLiteral("这步之后对手能赢");
+}
+
+QString CountsText(const Position& pos)
+{
+    QString text;
+    for (std::int32_t count : pos) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::number(count);
+    }
+    return text;
+}
+
+QString MoveText(Move move)
+{
+    return QStringLiteral("第 %1 行留 %2 张").arg(move.row + 1).arg(move.keep);
+}
+
+QString TakenText(int row, int taken)
+{
+    return QStringLiteral("第 %1 行拿走 %2 张").arg(row + 1).arg(taken);
+}
+
+QString VerdictText(StepVerdict verdict)
+{
+    switch (verdict) {
+    case StepVerdict::Good:
+        return QStringLiteral("好棋");
+    case StepVerdict::Mistake:
+        return QStringLiteral("失误");
+    case StepVerdict::Lost:
+        return QStringLiteral("必败");
+    case StepVerdict::LastCard:
+        return QStringLiteral("拿走最后一张");
+    }
+    return {};
+}
+
+} // namespace pellix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "GameState.h"
+#include "Score.h"
+#include "Theory.h"
+
+#include <QString>
+
+namespace pellix {
+
+// The game's own words about its steps, shared by the board, the log, the
+// result panel, the status bar and what a screen reader is told.
+
+// The side that made a step, as the story names it: "你" or "电脑", "甲" or "乙".
+QString SideName(bool byPlayer, const Match& match);
+
+// "Step <n> <side>: <counts>", every count followed by a blank.
+QString StepText(const PositionList& history, int step, const Match& match);
+
+// The board's caption: the step's text, and at step 0 the rule when it is not
+// the classic one.
+QString CaptionText(const PositionList& history, int step, const Match& match);
+
+// The line under the caption: what step did and who moves next, with how to
+// come back when the player is looking back at it.
+QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack);
+
+// The log's last line of a finished game: who won.
+QString WinnerLine(const GameState& game);
+
+// The result panel's title: "你赢了！" or "你输了"; with a friend, "甲赢了！" or "乙赢了！".
+QString ResultTitle(bool playerWon, bool twoPlayers = false);
+
+// The score pane: against the computer, or 甲's games against 乙.
+QString ScoreText(const ScoreTally& tally, bool twoPlayers);
+
+// Why a move the player entered was refused, for its message box; empty for a
+// move that was taken (or when there was nothing to take it on).
+QString RefusalText(PlayerMoveResult result);
+
+// The hint's line for the position pos and its suggested move; mover names the
+// side it is for where a lost position is told ("你", or "甲" or "乙").
+QString HintText(const Position& pos, Move move, Rule rule = Rule::LastCardLoses,
+                 const QString& mover = QStringLiteral("你"));
+
+// What a move is worth before it is played: "这步必胜" or "这步之后对手能赢".
+QString MoveValueText(bool wins);
+
+// The counts separated by single blanks, as the log writes them, without a trailing blank.
+QString CountsText(const Position& pos);
+// "第 N 行留 K 张", the row counted from 1.
+QString MoveText(Move move);
+// "第 N 行拿走 K 张": what a step took, the row counted from 1.
+QString TakenText(int row, int taken);
+QString VerdictText(StepVerdict verdict);
+
+} // namespace pellix

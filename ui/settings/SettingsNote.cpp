@@ -1,0 +1,45 @@
+#include "settings/SettingsNote.h"
+
+#include "session/GameSession.h"
+#include "settings/SettingsTable.h"
+#include "views/GameStatusBar.h"
+
+#include <QWidget>
+
+namespace pellix {
+
+namespace {
+
+const QString kNextGame = QStringLiteral("下一局生效：按「游戏初始化」开始");
+
+} // namespace
+
+SettingsNote::SettingsNote(const SettingsTable* settings, const GameSession* followed,
+                           GameStatusBar* bar)
+    : QObject(bar)
+    , table(settings)
+    , session(followed)
+    , statusBar(bar)
+{
+    connect(table, &SettingsTable::changed, this, &SettingsNote::Update);
+    connect(session, &GameSession::gameShown, this, &SettingsNote::Update);
+}
+
+void SettingsNote::Update()
+{
+    const bool playing = session->Game().HasGame();
+    const GameSettings now = table->Shown();
+    const GameSettings& played = session->Settings();
+    bool any = false;
+    for (const SettingsTable::Setting& setting : table->Settings()) {
+        const bool changed = playing && setting.effect == SettingsTable::Effect::NextGame
+            && setting.differs(now, played);
+        for (const auto& [control, tip] : setting.tipped)
+            control->setToolTip(changed ? tip + QStringLiteral("\n") + kNextGame : tip);
+        any = any || changed;
+    }
+    note = any ? QStringLiteral("设置已改，") + kNextGame : QString();
+    statusBar->SetNote(note);
+}
+
+} // namespace pellix

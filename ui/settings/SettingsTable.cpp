@@ -1,0 +1,140 @@
+#include "settings/SettingsTable.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+
+namespace pellix {
+
+SettingsTable::SettingsTable(QWidget* settingsWindow)
+    : QObject(settingsWindow)
+    , window(settingsWindow)
+{
+    Declare();
+}
+
+void SettingsTable::Declare()
+{
+    using Either = Option<bool>;
+    AddList("lbl1", "cbb1", &GameSettings::rowCount, 3,
+            QStringLiteral("牌桌上摆几行牌，3 到 7 行"));
+    AddList("lbl2", "cbb2", &GameSettings::depth, 7,
+            QStringLiteral("电脑只认识每行不超过这么多张牌的局面；深度不小于最多的一行时，"
+                           "电脑从不失误"));
+    AddChoice<bool>(
+        {Either{"rb1", true, QStringLiteral("第 1 行 3 张，往下每行多 2 张：3、5、7……")},
+         Either{"rb2", false, QStringLiteral("每行随机发 1 到“深度”张牌")}},
+        &GameSettings::standardMode);
+    AddChoice<bool>({Either{"rb4", false, QStringLiteral("你先走第一步")},
+                     Either{"rb3", true, QStringLiteral("电脑先走第一步")}},
+                    &GameSettings::computerFirst);
+    AddChoice<bool>({Either{"computerOpponentItem", false}, Either{"friendOpponentItem", true}},
+                    &GameSettings::twoPlayers);
+    AddChoice<Rule>(
+        {{"lastCardLosesItem", Rule::LastCardLoses}, {"lastCardWinsItem", Rule::LastCardWins}},
+        &GameSettings::rule);
+    AddToggle("animationItem", true);
+    AddToggle("moveValuesItem", false);
+}
+
+QObject* SettingsTable::Control(const char* name) const
+{
+    QObject* control = window->findChild<QObject*>(QLatin1String(name));
+    Q_ASSERT_X(control, "SettingsTable", name);
+    return control;
+}
+
+void SettingsTable::AddList(const char* labelName, const char* listName, int GameSettings::*field,
+                            int byDefault, const QString& tip, Effect effect)
+{
+    auto* label = qobject_cast<QWidget*>(Control(labelName));
+    auto* list = qobject_cast<QComboBox*>(Control(listName));
+    Setting setting;
+    setting.effect = effect;
+    label->setToolTip(tip);
+    Tip(list, tip, setting);
+    list->setCurrentIndex(list->findText(QString::number(byDefault)));
+    connect(list, &QComboBox::currentIndexChanged, this, &SettingsTable::changed);
+    setting.read = [list, field](GameSettings& game) { game.*field = list->currentText().toInt(); };
+    setting.differs
+        = [field](const GameSettings& a, const GameSettings& b) { return a.*field != b.*field; };
+    settings.push_back(std::move(setting));
+}
+
+void SettingsTable::AddCheck(const char* name, bool GameSettings::*field, bool byDefault,
+                             Effect effect)
+{
+    QObject* control = Control(name);
+    if (auto* item = qobject_cast<QAction*>(control))
+        item->setCheckable(true);
+    if (byDefault)
+        Check(control);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setChecked(false);
+    else if (auto* item = qobject_cast<QAction*>(control))
+        item->setChecked(false);
+    Watch(control);
+    Setting setting;
+    setting.effect = effect;
+    Tip(control, control->property("toolTip").toString(), setting);
+    setting.read = [control, field](GameSettings& game) { game.*field = IsChecked(control); };
+    setting.differs
+        = [field](const GameSettings& a, const GameSettings& b) { return a.*field != b.*field; };
+    settings.push_back(std::move(setting));
+}
+
+void SettingsTable::AddToggle(const char* name, bool byDefault)
+{
+    auto* item = qobject_cast<QAction*>(Control(name));
+    item->setCheckable(true);
+    item->setChecked(byDefault);
+    Setting setting;
+    setting.effect = Effect::AtOnce;
+    setting.read = [](GameSettings&) {};
+    setting.differs = [](const GameSettings&, const GameSettings&) { return false; };
+    settings.push_back(std::move(setting));
+}
+
+GameSettings SettingsTable::Shown() const
+{
+    GameSettings game;
+    for (const Setting& setting : settings)
+        setting.read(game);
+    return game;
+}
+
+bool SettingsTable::IsChecked(const QObject* control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->isChecked();
+    if (const auto* item = qobject_cast<const QAction*>(control))
+        return item->isChecked();
+    return false;
+}
+
+void SettingsTable::Check(QObject* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setChecked(true);
+    else if (auto* item = qobject_cast<QAction*>(control))
+        item->setChecked(true);
+}
+
+void SettingsTable::Watch(QObject* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        connect(button, &QAbstractButton::toggled, this, &SettingsTable::changed);
+    else if (auto* item = qobject_cast<QAction*>(control))
+        connect(item, &QAction::toggled, this, &SettingsTable::changed);
+}
+
+void SettingsTable::Tip(QObject* control, const QString& tip, Setting& setting)
+{
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget)
+        return;
+    widget->setToolTip(tip);
+    setting.tipped.emplace_back(widget, tip);
+}
+
+} // namespace pellix

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace pellix {
+
+// Every setting of the main window, declared once, in Declare(): the controls
+// that show it (found by their names in the window), its default, its tooltip,
+// the field of the game settings it sets, and when it takes effect. A new game
+// reads the settings from here, the note on a changed setting compares through
+// here, and the controls get their defaults and tooltips from here. Adding a
+// setting is a line in Declare(); what the setting then does is the engine's
+// or a view's.
+class SettingsTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Effect { NextGame, AtOnce };
+
+    // One of a setting's options: a radio button or a checkable menu item, by name.
+    template <typename T> struct Option
+    {
+        const char* control;
+        T value;
+        QString tip; // the control's tooltip; menu items have none
+    };
+
+    // One declared setting, as the note and the new game read it.
+    struct Setting
+    {
+        Effect effect = Effect::NextGame;
+        // The widgets whose tooltips say the setting waits for the next game,
+        // each with the tooltip it has of its own.
+        std::vector<std::pair<QWidget*, QString>> tipped;
+        std::function<void(GameSettings&)> read;
+        std::function<bool(const GameSettings&, const GameSettings&)> differs;
+    };
+
+    // Declares the settings of window, whose controls it finds by name, and
+    // gives each its default and tooltip.
+    explicit SettingsTable(QWidget* window);
+
+    // The settings the controls show now.
+    GameSettings Shown() const;
+    const std::vector<Setting>& Settings() const { return settings; }
+
+Q_SIGNALS:
+    // A control of a setting changed.
+    void changed();
+
+private:
+    // The table itself.
+    void Declare();
+    // A number chosen from a list, labelled by label (which shares its tooltip).
+    void AddList(const char* label, const char* list, int GameSettings::*field, int byDefault,
+                 const QString& tip, Effect effect = Effect::NextGame);
+    // One option of several: radio buttons, or checkable menu items of one
+    // group. The first option is the default.
+    template <typename T>
+    void AddChoice(const std::vector<Option<T>>& options, T GameSettings::*field,
+                   Effect effect = Effect::NextGame);
+    // An on/off menu item or check box that sets a game field.
+    void AddCheck(const char* control, bool GameSettings::*field, bool byDefault,
+                  Effect effect = Effect::NextGame);
+    // An on/off menu item that sets no game field: the board's aids, at once.
+    void AddToggle(const char* item, bool byDefault);
+    // The window's control of that name.
+    QObject* Control(const char* name) const;
+
+    static bool IsChecked(const QObject* control);
+    static void Check(QObject* control);
+    void Watch(QObject* control);
+    void Tip(QObject* control, const QString& tip, Setting& setting);
+
+    QWidget* window;
+    std::vector<Setting> settings;
+};
+
+template <typename T>
+void SettingsTable::AddChoice(const std::vector<Option<T>>& options, T GameSettings::*field,
+                              Effect effect)
+{
+    Setting setting;
+    setting.effect = effect;
+    std::vector<std::pair<QObject*, T>> controls;
+    for (const Option<T>& option : options) {
+        QObject* control = Control(option.control);
+        Tip(control, option.tip, setting);
+        Watch(control);
+        controls.emplace_back(control, option.value);
+    }
+    if (!controls.empty())
+        Check(controls.front().first);
+    setting.read = [controls, field](GameSettings& game) {
+        for (const auto& [control, value] : controls) {
+            if (IsChecked(control))
+                game.*field = value;
+        }
+    };
+    setting.differs
+        = [field](const GameSettings& a, const GameSettings& b) { return a.*field != b.*field; };
+    settings.push_back(std::move(setting));
+}
+
+} // namespace pellix

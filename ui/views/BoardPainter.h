@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Position.h"
+#include "Theory.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace pellix {
+
+// What one picture of the board shows.
+struct BoardPicture
+{
+    const Position* initial = nullptr; // step 0: the slots; none, a white picture
+    const Position* shown = nullptr; // the cards on the table
+    const Position* previous = nullptr; // the step before: the slots it emptied stand out
+    QColor cardColor;
+    QString caption;
+    QString story; // under the caption: what the step did and who moves next
+    QString prompt; // in the middle of a board without a game
+    std::optional<Move> preview; // the cards this move would take, tinted
+    bool previewLoses = false; // the preview in grey: the opponent can win after it
+    std::vector<int> winningRows; // marked at their left edge: a move there wins
+    // How far the cards the step took have faded out, from 0 (still there)
+    // to 1: the picture of the step itself.
+    double fade = 1.0;
+};
+
+// Paints the board: white slots for the initial cards, the shown step's cards
+// in the card colour, the caption on a band of that colour and the story line
+// under it.
+void PaintBoard(QImage& picture, const BoardPicture& board);
+
+} // namespace pellix

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Position.h"
+#include "Theory.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace pellix {
+
+class BoardAnimation;
+class GameSession;
+
+// The picture area: shows its bitmap at the top left, unscaled. While the
+// player may move, pointing at a card (or choosing with the keys) previews
+// taking it and every card right of it, and a click (or Return) picks that move.
+// The pointer's preview and the keys' choice are kept apart: the pointer
+// passing over the board shows its own preview and then gives the choice back.
+//
+// It follows a game session: it shows the session's shown step, as far as the
+// pace has faded it in, and takes moves only while the player may move there
+// and the pace has settled; a press before that is used up.
+class BoardView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BoardView(QWidget* parent = nullptr);
+
+    // The session it shows and the pace that fades new steps in.
+    void Follow(const GameSession* session, const BoardAnimation* pace);
+    void SetCardColor(const QColor& color);
+
+    QImage& Bitmap() { return bitmap; }
+    // Makes the bitmap as large as the widget, at the screen's pixel density.
+    void ResizeBitmap();
+    // A game started or changed under the player's hand: the board takes the
+    // keys when it is the player's turn.
+    void TakeKeysOnPlayersTurn();
+    // Takes the keys while a game goes on, whoever moves next.
+    void TakeKeysInPlay();
+    // Paints the picture of the shown step into the bitmap, and nothing else.
+    void Redraw();
+
+    // The position the picture shows, and the game's first one; empty before
+    // a game. Assistive technology reads the rows from these.
+    const Position& ShownRows() const { return shownRows; }
+    const Position& FirstRows() const { return firstRows; }
+    // The player may take cards here now.
+    bool IsPlayable() const { return playable; }
+    // A Tab stop while a game goes on at its latest step.
+    bool IsInPlay() const { return inPlay; }
+    // What the board previews: the card under the pointer, else the choice.
+    std::optional<Move> Preview() const { return hover ? hover : choice; }
+    // The move chosen with the keys (or shown by the hint); Return plays it.
+    std::optional<Move> Choice() const { return choice; }
+    // The line under the caption as painted: the story of the shown step, or
+    // what the previewed move is worth when move values are shown.
+    QString LineUnderCaption() const;
+    // Whether the preview and the keys' choice say if their move wins, and the
+    // rows that hold a winning move are marked.
+    void ShowMoveValues(bool show);
+    bool ShowsMoveValues() const { return showMoveValues; }
+    // True when move, played on the position the player may move on, leaves the
+    // opponent lost; nothing when move values are not shown or nothing may be played.
+    std::optional<bool> MoveWins(std::optional<Move> move) const;
+    // The same in words ("这步必胜" or "这步之后对手能赢"), or empty.
+    QString MoveValueLine(std::optional<Move> move) const;
+    // The card under a point of the widget, as the move that takes it.
+    std::optional<Move> MoveAt(QPoint point) const;
+    // The row whose band of cards holds the point's height, or -1 (also when
+    // nothing may be played).
+    int RowAt(QPoint point) const;
+    // True when the point lies in the gap between two cards of row that are
+    // both on the table, where the pointer keeps that row's preview.
+    bool InGapOfRow(QPoint point, int row) const;
+
+Q_SIGNALS:
+    void movePicked(pellix::Move move);
+    // A click while an earlier step is shown: the player wants the game back.
+    void lookBackClicked();
+    // What the board shows and what its keys chose, for whoever tells a screen
+    // reader: the rows shown changed (they were before); the choice moved (it
+    // was was); the keys came by Tab and stand on the choice's row; the keys
+    // left; they chose to keep another count in the same row; move values were
+    // turned on or off.
+    void shownRowsChanged(const pellix::Position& before);
+    void choiceChanged(std::optional<pellix::Move> was);
+    void keysArrived();
+    void keysLeft();
+    void keptCountChosen(pellix::Move choice);
+    void moveValuesShownChanged(bool shown);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The session changed what is shown: rows, whether moves are taken, the hint.
+    void ShowSession();
+    // The position the picture shows, and the game's first one; both null
+    // before a game. Assistive technology reads the rows from these.
+    void SetShown(const Position* initial, const Position* shown);
+    // The cards the player may take from, laid out for the game's first
+    // position; both null when nothing may be played.
+    void SetPlayable(const Position* initial, const Position* current);
+    // While a game goes on at its latest step the board is a Tab stop, also
+    // while the computer is about to answer. Where the focus goes when it is
+    // taken out of play is the window's to decide.
+    void SetInPlay(bool inPlay);
+    // Shows a move chosen elsewhere (the hint) as the choice.
+    void SetPreview(std::optional<Move> move);
+    void ShowHint();
+    // True (and the press used up) while the pace says no move may be played.
+    bool PressUsedUp();
+    // Sets the pointer's preview or the keys' choice, redrawing when what the
+    // board previews changes.
+    void ChangeHover(std::optional<Move> move);
+    void ChangeChoice(std::optional<Move> move, bool byKeys);
+    // The next row with cards after row in direction (+1 down, -1 up), or -1.
+    int NextRowWithCards(int row, int direction) const;
+
+    const GameSession* session = nullptr;
+    const BoardAnimation* pace = nullptr;
+    QColor cardColor;
+    // The shown step's caption and the line under it, made when the step
+    // changes rather than on every hover and frame.
+    QString caption;
+    QString story;
+    QImage bitmap;
+    Position firstRows;
+    Position shownRows;
+    bool playable = false;
+    bool inPlay = true;
+    Position initial;
+    Position current;
+    std::optional<Move> hover;
+    std::optional<Move> choice;
+    bool showMoveValues = false;
+    bool choiceByKeys = false; // a choice made with the keys ends with the focus
+    bool markFocus = false; // the focus came by the keys, not a click
+};
+
+} // namespace pellix

@@ -1,0 +1,134 @@
+#include "views/GameStatusBar.h"
+
+#include "session/GameSession.h"
+#include "session/GameTexts.h"
+#include "widgets/Placement.h"
+#include "widgets/SiteSettings.h"
+
+#include <QLabel>
+#include <QTime>
+#include <QTimer>
+
+namespace pellix {
+
+namespace {
+
+constexpr int kHeight = 26;
+constexpr int kScoreWidth = 130;
+
+} // namespace
+
+GameStatusBar::GameStatusBar(int width, QWidget* parent)
+    : QStatusBar(parent)
+    , clientWidth(width)
+{
+    setObjectName(QStringLiteral("rzstsbr2"));
+    setFixedHeight(kHeight);
+    setSizeGripEnabled(false);
+    setStyleSheet(
+        QStringLiteral("QStatusBar#rzstsbr2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                       " stop:0 #fdfdfd, stop:1 #d6dbe4); }"
+                       "QStatusBar#rzstsbr2::item { border: none; }"
+                       "QLabel#rzfldsts4 { border: 3px groove #b8c0cc; }"));
+
+    // The panes keep the layout's places, which a status bar's own layout would shift.
+    auto pane = [this](const char* name, const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(LayoutFont(QStringLiteral("Tahoma"), 11, true));
+        return label;
+    };
+    rzfldsts3 = pane("rzfldsts3", site::kAuthorShort);
+    rzfldsts1 = pane("rzfldsts1", QStringLiteral("  Welcome to my Website :"));
+    rzfldsts4 = pane("rzfldsts4", site::kHost);
+    rzfldsts4->setAlignment(Qt::AlignCenter);
+    scorePane = pane("scorePane", QString());
+    scorePane->setAlignment(Qt::AlignCenter);
+    hintPane = pane("hintPane", QString());
+    hintPane->hide();
+
+    jvclck1 = new QLabel(this);
+    jvclck1->setObjectName(QStringLiteral("jvclck1"));
+    // Named for what it is, so a screen reader is not told of every second.
+    jvclck1->setAccessibleName(QStringLiteral("时钟"));
+    jvclck1->setFont(LayoutFont(QStringLiteral("Tahoma"), 13, true));
+    jvclck1->setAlignment(Qt::AlignCenter);
+
+    // Re-armed for each next full second, so the seconds tick with the system clock.
+    clockTimer = new QTimer(this);
+    clockTimer->setSingleShot(true);
+    clockTimer->setTimerType(Qt::PreciseTimer);
+    connect(clockTimer, &QTimer::timeout, this, &GameStatusBar::ShowClock);
+    ShowClock();
+    PlacePanes();
+}
+
+void GameStatusBar::Follow(const GameSession* followed)
+{
+    session = followed;
+    connect(session, &GameSession::gameShown, this, &GameStatusBar::ShowScore);
+    connect(session, &GameSession::hintChanged, this, &GameStatusBar::ShowHint);
+    ShowScore();
+}
+
+void GameStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    PlacePanes();
+}
+
+void GameStatusBar::PlacePanes()
+{
+    rzfldsts3->setGeometry(0, 0, 89, kHeight);
+    rzfldsts1->setGeometry(89, 0, 165, kHeight);
+    rzfldsts4->setGeometry(254, 0, 114, kHeight);
+    // Anchored to the right edge: 743 of 888.
+    jvclck1->setGeometry(width() - (clientWidth - 743), 0, 113, 25);
+    if (hintLine.isEmpty()) {
+        // Narrower, not under the clock, in a window squeezed onto a small screen.
+        scorePane->setGeometry(368, 0, std::min(kScoreWidth, jvclck1->x() - 368), kHeight);
+        return;
+    }
+    // The hint has the room up to the score, which moves beside the clock.
+    scorePane->setGeometry(jvclck1->x() - kScoreWidth - 4, 0, kScoreWidth, kHeight);
+    const int room = std::max(0, scorePane->x() - 8);
+    hintPane->setGeometry(4, 0, room, kHeight);
+    hintPane->setText(hintPane->fontMetrics().elidedText(hintLine, Qt::ElideRight, room));
+}
+
+void GameStatusBar::ShowClock()
+{
+    const QTime now = QTime::currentTime();
+    jvclck1->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    clockTimer->start(1000 - now.msec());
+}
+
+void GameStatusBar::ShowScore()
+{
+    scorePane->setText(ScoreText(session->Score(), session->Game().twoPlayers));
+}
+
+void GameStatusBar::SetNote(const QString& text)
+{
+    note = text;
+    ShowHint();
+}
+
+void GameStatusBar::ShowHint()
+{
+    const auto& hint = session ? session->CurrentHint() : std::nullopt;
+    // The hint's line, or a note where there is no hint.
+    hintLine = hint ? hint->text : note;
+    hintPane->setToolTip(hintLine);
+    // A hint that is gone leaves no name behind for a screen reader.
+    hintPane->setAccessibleName(hintLine);
+    const bool shown = !hintLine.isEmpty();
+    for (QLabel* pane : {rzfldsts3, rzfldsts1, rzfldsts4})
+        pane->setVisible(!shown);
+    hintPane->setVisible(shown);
+    if (!shown)
+        hintPane->clear();
+    PlacePanes();
+}
+
+} // namespace pellix

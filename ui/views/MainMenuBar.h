@@ -1,0 +1,59 @@
+#pragma once
+
+#include "views/Colors.h"
+
+#include <QMenuBar>
+
+class QAction;
+class QActionGroup;
+
+namespace pellix {
+
+class GameSession;
+
+// The main window's menus ("mm1"): File, Edit with the card colours and the
+// play aids, and Help, every item under its layout name. It only makes them;
+// the window connects them to its handlers. A colour item raises colorChosen.
+class MainMenuBar : public QMenuBar
+{
+    Q_OBJECT
+
+public:
+    explicit MainMenuBar(QWidget* parent);
+
+    // The play aids are offered while they can act on the session's game.
+    void Follow(const GameSession* session);
+
+    QAction* newGameItem = nullptr;
+    QAction* mniExit1 = nullptr;
+    QActionGroup* colorGroup = nullptr;
+    QAction* mniN2 = nullptr;
+    QAction* mniN3 = nullptr;
+    QAction* mniN4 = nullptr;
+    QAction* mniN5 = nullptr;
+    QAction* mniN6 = nullptr;
+    QAction* mniN7 = nullptr;
+    QAction* mniN8 = nullptr;
+    QAction* animationItem = nullptr;
+    // Who the player plays against and by which rule, for the next game.
+    QAction* computerOpponentItem = nullptr;
+    QAction* friendOpponentItem = nullptr;
+    QAction* lastCardLosesItem = nullptr;
+    QAction* lastCardWinsItem = nullptr;
+    QAction* takeBackItem = nullptr;
+    QAction* redoItem = nullptr;
+    QAction* moveValuesItem = nullptr;
+    QAction* continueItem = nullptr;
+    QAction* hintItem = nullptr;
+    QAction* reviewItem = nullptr;
+    QAction* strategyItem = nullptr;
+    QAction* mniAbout2 = nullptr;
+    QAction* mniDonationvelmorcom1 = nullptr;
+    QAction* mniHowtouse1 = nullptr;
+    QAction* mniwwwvelmorcom1 = nullptr;
+
+Q_SIGNALS:
+    void colorChosen(QAction* item, pellix::TColor color);
+};
+
+} // namespace pellix

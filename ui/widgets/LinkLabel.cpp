@@ -1,0 +1,43 @@
+#include "widgets/LinkLabel.h"
+
+#include <QMouseEvent>
+
+namespace pellix {
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    setMouseTracking(true);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved();
+    QLabel::mouseMoveEvent(event);
+}
+
+void LinkLabel::leaveEvent(QEvent* event)
+{
+    emit mouseLeft();
+    QLabel::leaveEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void SetLinkLook(QLabel* label, const QColor& color, bool underline)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setUnderline(underline);
+    label->setFont(font);
+}
+
+} // namespace pellix
