@@ -8,6 +8,7 @@
 #include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
 #include "session/BoardAnimation.h"
+#include "views/BoardPainter.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -384,4 +385,82 @@ TEST(ResultPanel, TakesTheFocusFromTheBoardWithNoStopOnTheWay)
     }
     EXPECT_EQ(QApplication::focusWidget(), f.resultPanel->playAgainButton);
     EXPECT_EQ(focused, std::vector<QWidget*>{f.resultPanel->playAgainButton});
+}
+
+// The words on the board stay whole at every size a board has from a screen of
+// 640 x 480 up, with panels beside it or without: each line lies inside the
+// picture and clear of the slots, in type of 8 pixels or more, and says all
+// of its text but what gives way in the planned order, the look-back before
+// the story. One player and two, the longest captions and stories there are.
+TEST(StoryLine, NoWordIsCutAtAnySize)
+{
+    struct Game
+    {
+        const char* name;
+        std::vector<Position> steps;
+        pellix::Match match;
+        int shown; // the step looked back at
+    };
+    const std::vector<Position> longest
+        = {{3, 5, 7, 9, 11, 13, 15}, {3, 5, 7, 9, 11, 13, 0}, {3, 5, 7, 9, 11, 0, 0},
+           {3, 5, 7, 9, 0, 0, 0},    {3, 5, 7, 0, 0, 0, 0},   {3, 5, 0, 0, 0, 0, 0},
+           {3, 0, 0, 0, 0, 0, 0},    {2, 0, 0, 0, 0, 0, 0},   {1, 0, 0, 0, 0, 0, 0}};
+    const Game games[] = {
+        {"one player, step 1", {{3, 5, 7}, {3, 5, 4}, {1, 5, 4}}, {1, false}, 1},
+        {"two players, step 1", {{3, 5, 7}, {3, 5, 4}, {1, 5, 4}}, {1, true}, 1},
+        {"two players, seven rows, step 1", longest, {1, true}, 1},
+        {"two players, the rule's caption", longest, {1, true, pellix::Rule::LastCardWins}, 0},
+        {"one player, step 7", longest, {1, false}, 7},
+    };
+    // Boards at 640 x 480 beside panels and alone, at 800 x 600 and 1024 x 768
+    // beside a panel, at 1280 x 720 beside the review, and at the usual size.
+    const QSize sizes[] = {{240, 391}, {268, 391}, {283, 391}, {390, 391}, {402, 426},
+                           {437, 510}, {419, 538}, {442, 538}, {445, 552}, {640, 538}};
+    for (const Game& game : games) {
+        pellix::PositionList history;
+        for (const Position& step : game.steps)
+            pellix::Append(history, step);
+        const Position& initial = *history.front();
+        pellix::BoardPicture board;
+        board.initial = &initial;
+        board.shown = history[static_cast<std::size_t>(game.shown)].get();
+        board.caption = pellix::CaptionText(history, game.shown, game.match);
+        board.story = pellix::StoryText(history, game.shown, game.match, false);
+        board.lookBack = pellix::LookBackText(game.shown);
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(std::string(game.name) + " on " + std::to_string(size.width()) + "x"
+                         + std::to_string(size.height()));
+            const QImage picture(size, QImage::Format_RGB32);
+            const pellix::BoardWords words = pellix::LayOutWords(board, size, &picture);
+            const BoardGeometry g = BoardGeometry::For(initial, size);
+            QStringList caption;
+            QString story;
+            for (const auto* lines : {&words.caption, &words.story}) {
+                for (const pellix::BoardWords::Line& line : *lines) {
+                    SCOPED_TRACE(line.text.toStdString());
+                    EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(line.place));
+                    EXPECT_GE(line.place.height(), 8); // the type's height
+                    for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
+                        for (int c = 0; c < initial[static_cast<std::size_t>(r)]; ++c) {
+                            const QRect slot
+                                = QRect(g.CardTopLeft(r, c), QSize(g.cardWidth, g.cardHeight))
+                                      .adjusted(-3, -3, 3, 3);
+                            EXPECT_FALSE(line.place.intersects(slot)) << r << " " << c;
+                        }
+                    }
+                    if (lines == &words.caption)
+                        caption << line.text;
+                    else
+                        story += line.text;
+                }
+            }
+            EXPECT_EQ(caption.join(QLatin1Char(' ')).simplified(), board.caption.simplified());
+            EXPECT_TRUE(story == board.story + board.lookBack || story == board.story)
+                << story.toStdString();
+            // Beside a docked review at 1280 x 720, and wider, nothing gives way.
+            if (size.width() >= 440) {
+                EXPECT_EQ(story, board.story + board.lookBack);
+            }
+        }
+    }
 }

@@ -63,8 +63,13 @@ QString StoryText(const PositionList& history, int step, const Match& match, boo
         break;
     }
     if (lookingBack)
-        text += QStringLiteral("（正在回看第 %1 步，选最后一步继续对局）").arg(step);
+        text += LookBackText(step);
     return text;
+}
+
+QString LookBackText(int step)
+{
+    return QStringLiteral("（正在回看第 %1 步，选最后一步继续对局）").arg(step);
 }
 
 QString WinnerLine(const GameState& game)

@@ -24,6 +24,8 @@ QString CaptionText(const PositionList& history, int step, const Match& match);
 // The line under the caption: what step did and who moves next, with how to
 // come back when the player is looking back at it.
 QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack);
+// How to come back to the game from the step looked back at, as the story ends.
+QString LookBackText(int step);
 
 // The log's last line of a finished game: who won.
 QString WinnerLine(const GameState& game);

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace pellix {
 
@@ -25,32 +26,137 @@ QColor Blend(const QColor& from, const QColor& to, double share)
                   mix(from.blue(), to.blue()));
 }
 
+constexpr int kTextMargin = 10;
+constexpr int kSmallestType = 8; // pixels
+
+// Where a line of the board's words may break: after each "，" and before each
+// "（" (the story's phrases), and at the caption's blanks. A piece ends with
+// the blank it breaks at, which a line's end leaves out.
+QStringList Pieces(const QString& text, bool atBlanks)
+{
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : text) {
+        if (c == QChar(0xFF08) && !piece.isEmpty()) // "（"
+            pieces << std::exchange(piece, QString());
+        piece += c;
+        if (c == QChar(0xFF0C) || (atBlanks && c == QLatin1Char(' ')))
+            pieces << std::exchange(piece, QString());
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+// The pieces laid into lines no wider than width, broken only between
+// pieces; none where one piece alone is wider.
+QStringList Lines(const QStringList& pieces, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& piece : pieces) {
+        if (!line.isEmpty() && metrics.horizontalAdvance((line + piece).trimmed()) > width)
+            lines << std::exchange(line, QString()).trimmed();
+        if (metrics.horizontalAdvance(piece.trimmed()) > width)
+            return {};
+        line += piece;
+    }
+    if (!line.trimmed().isEmpty())
+        lines << line.trimmed();
+    return lines;
+}
+
+QFont WithPixelSize(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
+
+int PixelSize(const QFont& font, const QPaintDevice* device)
+{
+    return font.pixelSize() > 0 ? font.pixelSize()
+                                : qRound(font.pointSizeF() * device->logicalDpiY() / 72.0);
+}
+
+// The lines one below the other from topLeft.
+std::vector<BoardWords::Line> Placed(const QStringList& lines, const QFont& font,
+                                     const QPaintDevice* device, QPoint topLeft)
+{
+    const QFontMetrics metrics(font, device);
+    std::vector<BoardWords::Line> placed;
+    for (const QString& line : lines) {
+        placed.push_back(
+            {line, QRect(topLeft, QSize(metrics.horizontalAdvance(line), metrics.height())), font});
+        topLeft.ry() += metrics.height();
+    }
+    return placed;
+}
+
+// The caption at the top left: on one line, in smaller type on a narrow
+// board, down to 8 pixels, and only where even that is too wide broken at its
+// blanks.
+std::vector<BoardWords::Line> CaptionLines(const QString& caption, const QFont& font,
+                                           const QPaintDevice* device, QSize size)
+{
+    const int width = size.width() - 2 * kTextMargin;
+    QFont shown = font;
+    QStringList lines{caption};
+    for (int pixels = PixelSize(font, device) - 1;
+         QFontMetrics(shown, device).horizontalAdvance(caption) > width; --pixels) {
+        if (pixels < kSmallestType) {
+            shown = font;
+            lines = Lines(Pieces(caption, true), QFontMetrics(font, device), width);
+            if (lines.isEmpty())
+                lines = QStringList{caption};
+            break;
+        }
+        shown = WithPixelSize(font, pixels);
+    }
+    return Placed(lines, shown, device, QPoint(kTextMargin, kTextMargin));
+}
+
 // The line that tells the story, in the caption's font and size: under the
 // caption, above the first row. On a board too short for that it goes beside
 // the caption where there is room, else under the last row; it never covers a
-// card or a slot's outline. Only on a board too small for any of these does
-// it take smaller type, down to 8 pixels, under the last row.
-void PaintStory(QPainter& painter, const QString& story, QFont font, const QRect& caption,
-                int roomBottom, int belowCards, QSize size)
+// card or a slot's outline. Where one line is too narrow it breaks between its
+// phrases onto more. Only on a board too small for any of these does it take
+// smaller type, down to 8 pixels, under the last row; and where even that
+// leaves too little, the look-back gives way before the story itself.
+std::vector<BoardWords::Line> StoryLines(const QString& story, const QString& lookBack,
+                                         const QFont& font, const QPaintDevice* device,
+                                         const QRect& caption, int roomBottom, int belowCards,
+                                         QSize size)
 {
-    QPaintDevice* device = painter.device();
-    QFontMetrics metrics(font, device);
-    QRect line(10, caption.bottom() + 3, metrics.horizontalAdvance(story), metrics.height());
-    if (line.bottom() >= roomBottom) {
-        if (caption.right() + 16 + line.width() < size.width()) {
-            line.moveTopLeft(QPoint(caption.right() + 16, caption.top()));
-        } else {
-            line.moveTopLeft(QPoint(10, belowCards));
-            const int start = qRound(font.pointSizeF() * device->logicalDpiY() / 72.0);
-            for (int pixels = start - 1; pixels >= 8 && line.bottom() >= size.height(); --pixels) {
-                font.setPixelSize(pixels);
-                metrics = QFontMetrics(font, device);
-                line.setSize(QSize(metrics.horizontalAdvance(story), metrics.height()));
-            }
-            painter.setFont(font);
+    const int right = size.width() - kTextMargin;
+    const QRect underCaption(kTextMargin, caption.bottom() + 3, right - kTextMargin,
+                             roomBottom - caption.bottom() - 3);
+    const QRect besideCaption(caption.right() + 16, caption.top(), right - caption.right() - 16,
+                              std::max(roomBottom, caption.bottom() + 1) - caption.top());
+    const QRect underCards(kTextMargin, belowCards, right - kTextMargin,
+                           size.height() - belowCards);
+    // The lines of pieces in type where they fit in room, whole.
+    const auto fits = [&](const QStringList& pieces, const QFont& type, const QRect& room) {
+        const QFontMetrics metrics(type, device);
+        const QStringList lines = Lines(pieces, metrics, room.width());
+        return !lines.isEmpty() && lines.size() * metrics.height() <= room.height() ? lines
+                                                                                    : QStringList();
+    };
+    for (const QString& text : {story + lookBack, story}) {
+        const QStringList pieces = Pieces(text, false);
+        for (const QRect& room : {underCaption, besideCaption, underCards}) {
+            if (const QStringList lines = fits(pieces, font, room); !lines.isEmpty())
+                return Placed(lines, font, device, room.topLeft());
         }
+        for (int pixels = PixelSize(font, device) - 1; pixels >= kSmallestType; --pixels) {
+            const QFont smaller = WithPixelSize(font, pixels);
+            if (const QStringList lines = fits(pieces, smaller, underCards); !lines.isEmpty())
+                return Placed(lines, smaller, device, underCards.topLeft());
+        }
+        if (lookBack.isEmpty())
+            break;
     }
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, story);
+    // A board smaller than any screen it is shown on: the story as far as it goes.
+    return Placed({story}, WithPixelSize(font, kSmallestType), device, underCards.topLeft());
 }
 
 // In the status bar's font: its faces are loaded already, Chinese included, so
@@ -123,22 +229,38 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
                                kValueMarkWidth, g.cardHeight),
                          LastMoveMarkColor(cardColor));
     }
-    const QString& caption = board.caption;
+    // The caption on bands of the card colour, the story under it.
+    const BoardWords words = LayOutWords(board, size, &picture);
+    for (const BoardWords::Line& line : words.caption)
+        painter.fillRect(line.place, cardColor);
+    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    for (const auto* lines : {&words.caption, &words.story}) {
+        for (const BoardWords::Line& line : *lines) {
+            painter.setFont(line.font);
+            painter.drawText(line.place, Qt::AlignLeft | Qt::AlignTop, line.text);
+        }
+    }
+}
 
+BoardWords LayOutWords(const BoardPicture& board, QSize size, const QPaintDevice* device)
+{
+    BoardWords words;
+    if (!board.initial || board.initial->empty())
+        return words;
     QFont font = QApplication::font();
     font.setPointSize(11);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &picture);
-    const QRect band(10, 10, metrics.horizontalAdvance(caption), metrics.height());
-    painter.fillRect(band, cardColor);
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, caption);
-
+    words.caption = CaptionLines(board.caption, font, device, size);
+    QRect caption;
+    for (const BoardWords::Line& line : words.caption)
+        caption |= line.place;
     if (!board.story.isEmpty()) {
-        const int rows = static_cast<int>(initial.size());
+        const BoardGeometry g = BoardGeometry::For(*board.initial, size);
+        const int rows = static_cast<int>(board.initial->size());
         const int belowCards = g.CardTopLeft(rows - 1, 0).y() + g.cardHeight + kMarkWidth + 3;
-        PaintStory(painter, board.story, font, band, g.marginY - kMarkWidth - 2, belowCards, size);
+        words.story = StoryLines(board.story, board.lookBack, font, device, caption,
+                                 g.marginY - kMarkWidth - 2, belowCards, size);
     }
+    return words;
 }
 
 } // namespace pellix

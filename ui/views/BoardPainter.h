@@ -4,7 +4,9 @@
 #include "Theory.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -21,6 +23,7 @@ struct BoardPicture
     QColor cardColor;
     QString caption;
     QString story; // under the caption: what the step did and who moves next
+    QString lookBack; // after the story: how to come back; it gives way first where room is short
     QString prompt; // in the middle of a board without a game
     std::optional<Move> preview; // the cards this move would take, tinted
     bool previewLoses = false; // the preview in grey: the opponent can win after it
@@ -32,7 +35,23 @@ struct BoardPicture
 
 // Paints the board: white slots for the initial cards, the shown step's cards
 // in the card colour, the caption on a band of that colour and the story line
-// under it.
+// under it. No word is cut at the picture's edge: a caption too wide takes
+// smaller type, and the story breaks into lines between its phrases.
 void PaintBoard(QImage& picture, const BoardPicture& board);
+
+// The board's words as PaintBoard lays them out on a picture of size: each
+// line with its place and type.
+struct BoardWords
+{
+    struct Line
+    {
+        QString text;
+        QRect place;
+        QFont font;
+    };
+    std::vector<Line> caption;
+    std::vector<Line> story;
+};
+BoardWords LayOutWords(const BoardPicture& board, QSize size, const QPaintDevice* device);
 
 } // namespace pellix

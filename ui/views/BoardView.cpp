@@ -58,7 +58,8 @@ void BoardView::ShowSession()
         SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()));
         const int step = session->ShownStep();
         caption = CaptionText(session->Seen(), step, game.CurrentMatch());
-        story = StoryText(session->Seen(), step, game.CurrentMatch(), session->LookingBack());
+        story = StoryText(session->Seen(), step, game.CurrentMatch(), false);
+        lookBack = session->LookingBack() ? LookBackText(step) : QString();
     }
     Redraw();
 }
@@ -104,7 +105,9 @@ void BoardView::Redraw()
         board.previous = seen[static_cast<std::size_t>(step) - 1].get();
     board.fade = pace && pace->IsRunning() ? pace->Progress() : 1.0;
     board.caption = caption;
-    board.story = LineUnderCaption();
+    const QString value = MoveValueLine(Preview());
+    board.story = value.isEmpty() ? story : value;
+    board.lookBack = value.isEmpty() ? lookBack : QString();
     board.preview = Preview();
     if (const std::optional<bool> wins = MoveWins(board.preview))
         board.previewLoses = !*wins;
@@ -119,7 +122,7 @@ void BoardView::Redraw()
 QString BoardView::LineUnderCaption() const
 {
     const QString value = MoveValueLine(Preview());
-    return value.isEmpty() ? story : value;
+    return value.isEmpty() ? story + lookBack : value;
 }
 
 void BoardView::ShowMoveValues(bool show)

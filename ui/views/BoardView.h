@@ -131,10 +131,12 @@ private:
     const GameSession* session = nullptr;
     const BoardAnimation* pace = nullptr;
     QColor cardColor;
-    // The shown step's caption and the line under it, made when the step
-    // changes rather than on every hover and frame.
+    // The shown step's caption and the line under it, with how to come back
+    // when looking back, made when the step changes rather than on every
+    // hover and frame.
     QString caption;
     QString story;
+    QString lookBack;
     QImage bitmap;
     Position firstRows;
     Position shownRows;
