@@ -29,8 +29,9 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     , session(std::move(random))
 {
     BuildLayout();
-    screenFit = new pellix::ScreenFit(this, QSize(kMinimumClientWidth, kMinimumClientHeight),
-                                      kControlsWidth + kBoardFloor);
+    screenFit
+        = new pellix::ScreenFit(this, QSize(kMinimumClientWidth, kMinimumClientHeight),
+                                kControlsWidth - 2 * kBoardMargin, kBoardFloor + 2 * kBoardMargin);
     BuildMenus();
     setStatusBar(rzstsbr2);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -192,9 +193,11 @@ void TForm1::FormShow()
 void TForm1::FormResize()
 {
     // The board follows all four edges, the log the bottom edge. The client
-    // area also changes when a panel docks beside it.
+    // area also changes when a panel docks beside it, and the board takes it
+    // all while the panels have the controls' room.
     const QSize client = centralWidget()->size();
-    img1->setGeometry(240, 8, std::max(0, client.width() - kControlsWidth),
+    const int left = controlsShown ? kControlsWidth - kBoardMargin : kBoardMargin;
+    img1->setGeometry(left, kBoardMargin, std::max(0, client.width() - left - kBoardMargin),
                       std::max(0, client.height() - 14));
     // On a short screen the grid gives way (it scrolls) before the log drops
     // below three whole lines, and the controls under it move up with it.
@@ -374,7 +377,23 @@ void TForm1::Connect()
     sidePanels = new pellix::SidePanels(this, &session, screenFit);
     sidePanels->SetCardColor(pellix::ToQColor(cardColor));
     connect(sidePanels, &pellix::SidePanels::stepChosen, this, &TForm1::ShowStep);
+    connect(sidePanels, &pellix::SidePanels::controlsRoomTaken, this,
+            [this](bool taken) { ShowControls(!taken); });
     StepShown();
+}
+
+void TForm1::ShowControls(bool shown)
+{
+    controlsShown = shown;
+    // Their keys still act while they are hidden: Ctrl+Return plays what the
+    // grid holds, and the review's lines choose steps as the step list does.
+    const QList<QWidget*> controls
+        = centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (control != img1)
+            control->setVisible(shown);
+    }
+    FormResize();
 }
 
 void TForm1::StepShown()

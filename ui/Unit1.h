@@ -52,9 +52,11 @@ public:
     static constexpr int kClientHeight = 578;
     static constexpr int kMinimumClientWidth = 650; // the score pane clear of the clock
     static constexpr int kMinimumClientHeight = 440;
-    // The settings column beside the board, and the narrowest board worth playing on.
+    // The settings column beside the board, the board's margin, and the
+    // narrowest board worth playing on.
     static constexpr int kControlsWidth = 248;
-    static constexpr int kBoardFloor = 200;
+    static constexpr int kBoardMargin = 8;
+    static constexpr int kBoardFloor = 240;
     // The grid as laid out, and as far as it gives way on a short screen (its
     // headings and one row); below it "输入", the step list and the log's margins.
     static constexpr int kGridHeight = 150;
@@ -135,6 +137,8 @@ private:
     void ColorItemClick(QAction* item, pellix::TColor color);
     // The shown step changed: the result panel, and where the keys go.
     void StepShown();
+    // The column of controls left of the board shows, or gives its room to the panels.
+    void ShowControls(bool shown);
     void BuildResultPanel();
 
     pellix::GameSession session;
@@ -146,6 +150,7 @@ private:
     pellix::ScreenFit* screenFit = nullptr;
     pellix::SettingsTable* settings = nullptr; // the settings a new game starts with
     bool shownOnce = false;
+    bool controlsShown = true;
 
 public:
     // The controls, under their layout names.

@@ -3,6 +3,7 @@
 // make room; no window of the game stays on top but the table window; and a
 // review line shows its step on the board as the step list does.
 
+#include "PanelChecks.h"
 #include "UiTestSupport.h"
 
 #include "panels/GameFlowStrip.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+using pellix::testing::Activate;
+using pellix::testing::ExpectTheBoardClearOfThePanels;
 using pellix::testing::Window;
 
 TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
@@ -194,34 +197,139 @@ TEST(Panels, DockedTheyAreReadable)
     EXPECT_TRUE(screen.contains(f.frameGeometry()));
 }
 
-// Closing the last panel gives back the width the window grew by, unless the
-// window was resized by hand meanwhile.
-TEST(Panels, ClosingTheLastGivesTheWidthBack)
+// Closing the last panel gives back the width the window grew by, and the
+// place it had (it moves to grow on a narrower screen), whichever panels were
+// open and in whichever order they closed; unless the window was resized by
+// hand meanwhile. Moved by hand, it keeps its new place and gets its width
+// back. CTest runs this again on a 1280 x 720 screen.
+TEST(Panels, ClosingTheLastGivesTheWidthAndThePlaceBack)
 {
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> opened; // "R" the review, "S" the strategy panel, in order
+        std::vector<const char*> closed;
+    };
+    const Case cases[] = {
+        {"the review", {"R"}, {"R"}},
+        {"the strategy panel", {"S"}, {"S"}},
+        {"both, the front one first", {"R", "S"}, {"S", "R"}},
+        {"both, the one behind first", {"S", "R"}, {"S", "R"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        TForm1& f = *w.form1;
+        w.NewGame(3, false);
+        const QRect before = f.frameGeometry();
+        const auto item = [&f](const char* panel) {
+            return *panel == 'R' ? f.mm1->reviewItem : f.mm1->strategyItem;
+        };
+        for (const char* panel : c.opened)
+            item(panel)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry()));
+        for (const char* panel : c.closed) {
+            // A panel behind the other's tab comes forward first.
+            if (item(panel)->isChecked())
+                item(panel)->trigger();
+            if (item(panel)->isChecked())
+                item(panel)->trigger();
+            QApplication::processEvents();
+            ASSERT_FALSE(item(panel)->isChecked()) << panel;
+        }
+        EXPECT_EQ(f.frameGeometry(), before);
+    }
+
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    const int before = f.width();
-    f.mm1->reviewItem->trigger();
-    f.mm1->strategyItem->trigger();
-    QApplication::processEvents();
-    ASSERT_GT(f.width(), before);
-    f.mm1->strategyItem->trigger(); // in front of the review's tab: closed
-    QApplication::processEvents();
-    ASSERT_TRUE(f.Strategy()->isHidden());
-    EXPECT_GT(f.width(), before); // the review is still there
-    f.mm1->reviewItem->trigger();
-    QApplication::processEvents();
-    EXPECT_EQ(f.width(), before);
-
+    const QRect before = f.frameGeometry();
     f.mm1->reviewItem->trigger();
     QTest::qWait(600); // a hand comes later than the docking's own resizes
-    f.resize(f.width() + 30, f.height());
+    f.resize(f.width() - 30, f.height());
     QApplication::processEvents();
-    const int byHand = f.width();
+    const QSize byHand = f.size();
     f.mm1->reviewItem->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(f.width(), byHand);
+    EXPECT_EQ(f.size(), byHand);
+
+    f.resize(before.size());
+    f.move(before.topLeft());
+    f.mm1->reviewItem->trigger();
+    QTest::qWait(600);
+    f.move(f.pos() + QPoint(0, 15));
+    QApplication::processEvents();
+    const QPoint movedTo = f.pos();
+    f.mm1->reviewItem->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.size(), before.size());
+    EXPECT_EQ(f.pos(), movedTo);
+}
+
+// On a screen with no room for a panel beside the controls and a playable
+// board, the panels take the controls' room while they are open: the board,
+// never covered, stays playable by click and key, the controls' keys still
+// act, and every field of the review reads, in its compact form where the
+// screen is narrow. Closing them brings the controls back. CTest runs this on
+// screens of 640 x 480, 800 x 600 and 1024 x 768 too.
+TEST(Panels, NeverCoverTheBoardWhichStaysPlayable)
+{
+    const std::vector<std::vector<const char*>> openings = {{"R"}, {"S"}, {"R", "S"}};
+    for (const auto& opened : openings) {
+        SCOPED_TRACE(std::string(opened.front()) + (opened.size() > 1 ? " and the other" : ""));
+        Window w;
+        TForm1& f = *w.form1;
+        w.NewGame(3, false);
+        ASSERT_TRUE(Activate(&f));
+        w.TakeOneFromFirstRow();
+        for (const char* panel : opened)
+            (*panel == 'R' ? f.mm1->reviewItem : f.mm1->strategyItem)->trigger();
+        QApplication::processEvents();
+        for (const pellix::CompanionDock* panel : pellix::testing::OpenPanels(f))
+            EXPECT_FALSE(panel->isFloating());
+        EXPECT_TRUE(f.screen()->availableGeometry().contains(f.frameGeometry()));
+        ExpectTheBoardClearOfThePanels(f);
+        const bool controlsGaveWay = f.advstrngrd1->isHidden();
+        EXPECT_EQ(f.btn3->isHidden(), controlsGaveWay);
+        EXPECT_EQ(f.img1->x(), controlsGaveWay ? 8 : 240);
+
+        // A click on a card, and the keys on the board, play.
+        const std::size_t steps = f.Game().history.size();
+        pellix::testing::board::Click(w, pellix::testing::TakeOneFromTheFullest(f.Game().Latest()));
+        ASSERT_TRUE(w.Settle());
+        EXPECT_GT(f.Game().history.size(), steps);
+        const std::size_t clicked = f.Game().history.size();
+        f.img1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.img1, Qt::Key_Down);
+        QTest::keyClick(f.img1, Qt::Key_Return);
+        ASSERT_TRUE(w.Settle());
+        EXPECT_GT(f.Game().history.size(), clicked);
+        // The hint fills the grid, hidden or not, and Ctrl+Return plays it.
+        if (!f.Game().IsGameOver()) {
+            const std::size_t keyed = f.Game().history.size();
+            f.mm1->hintItem->trigger();
+            QTest::keyClick(&f, Qt::Key_Return, Qt::ControlModifier);
+            ASSERT_TRUE(w.Settle());
+            EXPECT_GT(f.Game().history.size(), keyed);
+        }
+        // The review's lines stand for the step list.
+        if (f.Review()) {
+            QTableView* lines = f.Review()->table;
+            lines->setCurrentIndex(lines->model()->index(0, 0));
+            QTest::keyClick(lines, Qt::Key_Return);
+            EXPECT_EQ(f.Session().ChosenStep(), 1);
+            EXPECT_EQ(f.cbb3->currentIndex(), 1);
+            ExpectTheBoardClearOfThePanels(f);
+        }
+
+        for (pellix::CompanionDock* panel : pellix::testing::OpenPanels(f))
+            panel->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.advstrngrd1->isHidden());
+        EXPECT_FALSE(f.btn3->isHidden());
+        EXPECT_EQ(f.img1->x(), 240);
+    }
 }
 
 // A panel floated and left partly off the screen opens again wholly on it.

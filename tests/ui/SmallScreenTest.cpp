@@ -3,6 +3,7 @@
 // CTest runs these on screens of 640 x 480, 800 x 600 and 640 x 480 at twice
 // the pixel density; on the large screen of the other tests they skip.
 
+#include "PanelChecks.h"
 #include "UiTestSupport.h"
 #include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
@@ -79,18 +80,15 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
     QApplication::processEvents();
     EXPECT_TRUE(available.contains(w.form2->frameGeometry()));
     // The panels dock beside the board, taking room from it, but not all of it,
-    // or, where a readable panel leaves no playable board, float whole on the
-    // screen: the window stays whole and the board is still one to play on.
+    // or, where a readable panel leaves no playable board beside the controls,
+    // take the controls' room: the window stays whole and the board is still
+    // one to play on, clear of them.
     EXPECT_TRUE(available.contains(f.frameGeometry()));
-    EXPECT_GE(f.img1->width(), 180);
+    pellix::testing::ExpectTheBoardClearOfThePanels(f);
     for (pellix::CompanionDock* panel : {static_cast<pellix::CompanionDock*>(f.Review()),
                                          static_cast<pellix::CompanionDock*>(f.Strategy())}) {
         SCOPED_TRACE(panel->windowTitle().toStdString());
-        EXPECT_GE(panel->width(), panel->ReadableWidth());
-        if (panel->isFloating()) {
-            EXPECT_TRUE(available.contains(panel->frameGeometry()));
-            continue;
-        }
+        EXPECT_FALSE(panel->isFloating());
         if (panel->visibleRegion().isEmpty())
             continue; // the tab behind the other, parked out of sight
         const QRect inWindow(panel->mapTo(&f, QPoint(0, 0)), panel->size());
@@ -103,7 +101,7 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
 }
 
 // A panel docked into a window that was made larger than the screen leaves a
-// board to play on, or floats; the board follows the game either way.
+// board to play on, clear of it; the board follows the game.
 TEST(SmallScreen, ADockedPanelNeverSqueezesTheBoardAway)
 {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -118,8 +116,8 @@ TEST(SmallScreen, ADockedPanelNeverSqueezesTheBoardAway)
         QApplication::processEvents();
         f.mm1->reviewItem->trigger();
         QApplication::processEvents();
-        EXPECT_TRUE(f.Review()->isFloating() || f.img1->width() >= 200) << f.img1->width();
-        EXPECT_TRUE(available.contains(f.Review()->frameGeometry()) || !f.Review()->isFloating());
+        EXPECT_FALSE(f.Review()->isFloating());
+        pellix::testing::ExpectTheBoardClearOfThePanels(f);
         // The board still follows the game: its rows and, at the end, the result.
         w.Enter({"0", "5", "7"});
         f.btn3->click();
@@ -177,4 +175,44 @@ TEST(SmallScreen, TheBoardsWordsStayWholeAndClearOfTheCards)
         EXPECT_TRUE(f.resultPanel->rect().contains(button->geometry()));
         EXPECT_GE(button->width(), button->minimumSizeHint().width());
     }
+}
+
+namespace {
+
+QStringList negativeSizes; // what Qt said of sizes asked for below zero
+
+void CatchNegativeSizes(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QStringLiteral("Negative sizes")))
+        negativeSizes << message;
+}
+
+} // namespace
+
+// On a screen shorter than the menu and status bars (320 x 160 at four times
+// the scale is 80 x 40 to the window) the fit keeps every size it asks for at
+// zero or above, with the panels open too: Qt would refuse a negative one.
+// CTest runs this on such a screen; elsewhere it passes as well.
+TEST(TinyScreen, NoSizeTheFitAsksForIsNegative)
+{
+    negativeSizes.clear();
+    const QtMessageHandler before = qInstallMessageHandler(CatchNegativeSizes);
+    {
+        Window w;
+        TForm1& f = *w.form1;
+        w.NewGame(3, false);
+        f.mm1->reviewItem->trigger();
+        f.mm1->strategyItem->trigger();
+        QApplication::processEvents();
+        const QSize least = f.centralWidget()->minimumSize();
+        EXPECT_GE(least.width(), 0);
+        EXPECT_GE(least.height(), 0);
+        for (const pellix::CompanionDock* panel : pellix::testing::OpenPanels(f))
+            EXPECT_GE(panel->minimumWidth(), 0);
+        f.Review()->close();
+        f.Strategy()->close();
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(negativeSizes.isEmpty()) << negativeSizes.join(QLatin1Char('\n')).toStdString();
 }

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include <algorithm>
+#include <utility>
+
 namespace pellix {
 
 CompanionDock::CompanionDock(const QString& title, QWidget* owner)
@@ -28,15 +31,29 @@ bool CompanionDock::IsTabbedAway() const
     return !isHidden() && !isFloating() && visibleRegion().isEmpty();
 }
 
+QSize CompanionDock::sizeHint() const
+{
+    QSize hint = QDockWidget::sizeHint();
+    hint.setWidth(std::max(hint.width(), PreferredWidth()));
+    return hint;
+}
+
 void CompanionDock::closeEvent(QCloseEvent* event)
 {
-    // However it closes (its button, its menu item, Escape), the keys go back.
+    // However it closes (its button, its menu item, Escape), the keys go back,
+    // once it is hidden: the controls they go back to may show only then.
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     QDockWidget::closeEvent(event);
-    if (hadFocus && event->isAccepted() && returnFocus) {
-        returnFocus->activateWindow(); // a floated panel had a window of its own
-        returnFocus->setFocus(Qt::OtherFocusReason);
-    }
+    focusGoesBack = hadFocus && event->isAccepted();
+}
+
+void CompanionDock::hideEvent(QHideEvent* event)
+{
+    QDockWidget::hideEvent(event);
+    if (!std::exchange(focusGoesBack, false) || !returnFocus)
+        return;
+    returnFocus->activateWindow(); // a floated panel had a window of its own
+    returnFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void CompanionDock::showEvent(QShowEvent* event)

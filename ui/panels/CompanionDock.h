@@ -15,21 +15,27 @@ class CompanionDock : public QDockWidget
 public:
     CompanionDock(const QString& title, QWidget* owner);
 
-    // The width it asks for beside the board, and the least at which it can
-    // still be read (every column, or lines of 24 Chinese characters).
+    // The width it asks for beside the board, the least at which it can still
+    // be read in full (every column, or lines of 24 Chinese characters), and
+    // the least at which its compact form, for small screens, can be read.
     virtual int PreferredWidth() const = 0;
     virtual int ReadableWidth() const { return PreferredWidth(); }
+    virtual int CompactWidth() const { return ReadableWidth(); }
     // Where the focus goes back to when the panel closes with the focus in it.
     void SetReturnFocus(QWidget* widget) { returnFocus = widget; }
     // True while it is open but behind the other panel's tab.
     bool IsTabbedAway() const;
+    // Floated on its own, it starts as wide as it reads best.
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QPointer<QWidget> returnFocus;
+    bool focusGoesBack = false; // closed with the keys in it
 };
 
 } // namespace pellix

@@ -55,30 +55,35 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
 
     table = new CopyableTableView(content);
     table->setObjectName(QStringLiteral("table"));
-    table->setModel(&model);
     table->setHorizontalHeader(new HeadingHeader(Qt::Horizontal, table));
     table->verticalHeader()->hide();
     // Fixed sizes keep a refill after every step cheap.
-    table->verticalHeader()->setDefaultSectionSize(24);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const QFontMetrics metrics(content->font());
     const auto widthOf = [&metrics](const char* widest) {
         return metrics.horizontalAdvance(QString::fromUtf8(widest)) + 16;
     };
-    const std::pair<ReviewModel::Column, const char*> widest[] = {
-        {ReviewModel::StepColumn, "步 100"},
-        {ReviewModel::SideColumn, "一方 "},
-        {ReviewModel::MoveColumn, "第 7 行拿走 15 张"},
-        {ReviewModel::PositionColumn, "15 15 15 15 15 15 15"},
-        {ReviewModel::VerdictColumn, "失误（超出深度）"},
+    // The widest text of each column. The last column gets the room left, and
+    // the panel room for its margins, frame and scroll bar beside the columns.
+    const char* const widest[ReviewModel::ColumnCount] = {
+        "步 100",           "一方 ",           "第 7 行拿走 15 张", "15 15 15 15 15 15 15",
+        "失误（超出深度）", "第 7 行留 15 张",
     };
-    preferredWidth = widthOf("第 7 行留 15 张") + 40;
-    for (const auto& [column, text] : widest) {
-        table->horizontalHeader()->resizeSection(column, widthOf(text));
-        preferredWidth += widthOf(text);
+    constexpr int kAround = 40;
+    preferredWidth = kAround;
+    for (const char* text : widest) {
+        widths.push_back(widthOf(text));
+        preferredWidth += widths.back();
+    }
+    compactWidth = kAround;
+    for (int column = 0; column < CompactReviewModel::kColumnCount; ++column) {
+        compactWidths.push_back(std::max(widths[CompactReviewModel::Upper(column)],
+                                         widths[CompactReviewModel::Lower(column)]));
+        compactWidth += compactWidths.back();
     }
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    ShowCompact(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table->setAlternatingRowColors(true);
@@ -111,6 +116,29 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
 int ReviewWindow::PreferredWidth() const
 {
     return preferredWidth;
+}
+
+void ReviewWindow::resizeEvent(QResizeEvent* event)
+{
+    CompanionDock::resizeEvent(event);
+    ShowCompact(width() < ReadableWidth());
+}
+
+void ReviewWindow::ShowCompact(bool compact)
+{
+    QAbstractItemModel* shown = compact ? static_cast<QAbstractItemModel*>(&compactModel)
+                                        : static_cast<QAbstractItemModel*>(&model);
+    if (table->model() == shown)
+        return;
+    table->setModel(shown);
+    const std::vector<int>& columns = compact ? compactWidths : widths;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        table->horizontalHeader()->resizeSection(static_cast<int>(column), columns[column]);
+    // A line of the table is a step, two lines of text high in the compact form.
+    constexpr int kLineHeight = 24;
+    table->verticalHeader()->setDefaultSectionSize(
+        kLineHeight + (compact ? table->fontMetrics().lineSpacing() : 0));
+    ShowStep();
 }
 
 void ReviewWindow::SetCardColor(const QColor& color)
@@ -150,7 +178,7 @@ void ReviewWindow::ShowStep()
     if (step < 1 || step > model.rowCount())
         return;
     // The keys go on from there; what the player selected stays selected.
-    const QModelIndex line = model.index(step - 1, 0);
+    const QModelIndex line = table->model()->index(step - 1, 0);
     table->selectionModel()->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
     table->scrollTo(line);
 }

@@ -34,6 +34,10 @@ public:
     void ShowStep();
     void SetCardColor(const QColor& color);
     int PreferredWidth() const override;
+    int CompactWidth() const override { return compactWidth; }
+    // Narrower than it reads in full, it shows each step's fields two by two,
+    // one above the other.
+    bool IsCompact() const { return table->model() == &compactModel; }
 
     const ReviewModel& Model() const { return model; }
 
@@ -46,15 +50,24 @@ public:
 Q_SIGNALS:
     void stepChosen(int step);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     const PositionList& History() const;
     int StepOnShow() const;
+    void ShowCompact(bool compact);
 
     const GameState& state;
     const GameSession* session = nullptr;
     int unfollowedStep = -1; // -1: the last
     ReviewModel model;
+    CompactReviewModel compactModel{&model};
     int preferredWidth = 0;
+    int compactWidth = 0;
+    // The columns' widths in either form.
+    std::vector<int> widths;
+    std::vector<int> compactWidths;
 };
 
 } // namespace pellix

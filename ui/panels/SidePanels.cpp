@@ -9,12 +9,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
-#include <QTimer>
+#include <QScopedValueRollback>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace pellix {
+
+namespace {
+
+// Within the few pixels a window manager may round a frame by.
+bool Near(QPoint a, QPoint b)
+{
+    return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2;
+}
+
+bool Near(QSize a, QSize b)
+{
+    return Near(QPoint(a.width(), a.height()), QPoint(b.width(), b.height()));
+}
+
+} // namespace
 
 SidePanels::SidePanels(QMainWindow* mainWindow, const GameSession* followed, ScreenFit* fit)
     : QObject(mainWindow)
@@ -23,6 +41,9 @@ SidePanels::SidePanels(QMainWindow* mainWindow, const GameSession* followed, Scr
     , screenFit(fit)
 {
     window->installEventFilter(this);
+    // However a panel is docked, by the program or dragged by the player, two
+    // share the room as tabs, never one above the other.
+    window->setDockOptions(window->dockOptions() | QMainWindow::ForceTabbedDocks);
 }
 
 void SidePanels::OpenReview(bool open, QAction* item)
@@ -32,6 +53,8 @@ void SidePanels::OpenReview(bool open, QAction* item)
         review->Follow(session);
         review->SetCardColor(cardColor);
         connect(review, &ReviewWindow::stepChosen, this, &SidePanels::stepChosen);
+        connect(review, &QDockWidget::topLevelChanged, this,
+                [this](bool floating) { Floated(review, floating); });
     }
     if (open)
         review->Refresh();
@@ -43,6 +66,8 @@ void SidePanels::OpenStrategy(bool open, QAction* item)
     if (open && !strategy) {
         strategy = new StrategyWindow(session->Game(), window);
         strategy->Follow(session);
+        connect(strategy, &QDockWidget::topLevelChanged, this,
+                [this](bool floating) { Floated(strategy, floating); });
     }
     if (open)
         strategy->Refresh();
@@ -51,11 +76,8 @@ void SidePanels::OpenStrategy(bool open, QAction* item)
 
 void SidePanels::CloseAll()
 {
-    for (CompanionDock* dock :
-         {static_cast<CompanionDock*>(review), static_cast<CompanionDock*>(strategy)}) {
-        if (dock)
-            dock->close();
-    }
+    for (CompanionDock* dock : Panels())
+        dock->close();
 }
 
 void SidePanels::SetCardColor(const QColor& color)
@@ -63,6 +85,45 @@ void SidePanels::SetCardColor(const QColor& color)
     cardColor = color;
     if (review)
         review->SetCardColor(color);
+}
+
+QList<CompanionDock*> SidePanels::Panels() const
+{
+    QList<CompanionDock*> panels;
+    for (CompanionDock* dock :
+         {static_cast<CompanionDock*>(review), static_cast<CompanionDock*>(strategy)}) {
+        if (dock)
+            panels << dock;
+    }
+    return panels;
+}
+
+QList<CompanionDock*> SidePanels::Docked() const
+{
+    QList<CompanionDock*> docked;
+    for (CompanionDock* dock : Panels()) {
+        if (!dock->isHidden() && !dock->isFloating()
+            && window->dockWidgetArea(dock) != Qt::NoDockWidgetArea)
+            docked << dock;
+    }
+    return docked;
+}
+
+SidePanels::Place SidePanels::Now() const
+{
+    return {window->pos(), window->size()};
+}
+
+int SidePanels::BaseWidth() const
+{
+    if (!before)
+        return window->width();
+    // As the panels left it, the window was as wide as before them; resized
+    // by hand since, its width less theirs.
+    if (Near(window->size(), given.size))
+        return before->size.width();
+    return window->width() - panelWidth - screenFit->HandleWidth()
+        + (controlsTaken ? screenFit->ControlsWidth() : 0);
 }
 
 void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other, bool open)
@@ -87,17 +148,21 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
     // The item stays checked while the panel is open, however it closes.
     connect(dock->toggleViewAction(), &QAction::toggled, item, &QAction::setChecked,
             Qt::UniqueConnection);
-    connect(dock->toggleViewAction(), &QAction::toggled, this, &SidePanels::ToggledView,
+    connect(dock->toggleViewAction(), &QAction::toggled, this, &SidePanels::VisibilityToggled,
             Qt::UniqueConnection);
-    if (dock->isFloating() && window->dockWidgetArea(dock) != Qt::NoDockWidgetArea) {
-        // Floated by the player: it opens where it was, kept whole on a screen.
+    if (dock->isFloating()) {
+        // Floated by the player: it opens where it was, kept whole on a
+        // screen, unless that is over the other panel, docked.
         dock->show();
-        dock->raise();
-        dock->setFocus(Qt::OtherFocusReason);
-        dock->activateWindow();
-        return;
+        KeepOffDocked();
+    } else {
+        const int base = BaseWidth();
+        if (!before)
+            before = given = Now();
+        Dock(dock, other);
+        Arrange(base);
+        KeepOffDocked(); // the other, floated, may lie where this one docked
     }
-    Dock(dock, other);
     dock->raise();
     dock->setFocus(Qt::OtherFocusReason);
     // Floated, it is a window of its own, which must be the active one for the
@@ -108,76 +173,135 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
 
 void SidePanels::Dock(CompanionDock* dock, CompanionDock* other)
 {
-    // Measured before docking, which may already stretch the window a little.
-    const int widthBefore = window->width();
-    const bool otherDocked = other && !other->isHidden() && !other->isFloating();
-    const ScreenFit::PanelRoom room
-        = screenFit->RoomForPanel(dock->ReadableWidth(), dock->PreferredWidth(),
-                                  otherDocked ? other->width() : 0, otherDocked);
-    if (room.floats) {
-        // No room for it beside a playable board: it floats, as wide as it
-        // reads well, at the right of the screen over the board, whole on it.
-        dock->setMinimumWidth(0);
-        dock->setFloating(true);
-        if (const QRect place = screenFit->FloatingPanelPlace(dock->PreferredWidth());
-            !place.isNull())
-            dock->setGeometry(place);
-        dock->show();
-        KeepOnScreen(dock);
-        return;
-    }
-    if (!otherDocked) {
-        widthBeforePanels = widthBefore;
-        grown = room.grow > 0;
-    }
-    dock->setMinimumWidth(dock->ReadableWidth());
+    const QScopedValueRollback<bool> busy(arranging, true);
     if (window->dockWidgetArea(dock) == Qt::NoDockWidgetArea)
         window->addDockWidget(Qt::RightDockWidgetArea, dock);
     dock->setFloating(false);
-    if (otherDocked && !window->tabifiedDockWidgets(other).contains(dock))
+    if (other && Docked().contains(other) && !window->tabifiedDockWidgets(other).contains(dock))
         window->tabifyDockWidget(other, dock);
     dock->show();
-    if (room.grow > 0)
-        window->resize(widthBefore + room.grow, window->height());
-    window->resizeDocks({dock}, {room.width}, Qt::Horizontal);
-    screenFit->Fit(room.width + screenFit->HandleWidth());
-    // What the window becomes as the layout and the window manager follow is
-    // still ours; a width it takes after that was given by hand.
-    expectedWidth = room.windowWidth;
+}
+
+void SidePanels::VisibilityToggled(bool shown)
+{
+    // Panels hidden with a window that closes or goes leave it as it is.
+    if (!shown && !arranging && window->isVisible() && window->centralWidget())
+        Arrange(BaseWidth());
+}
+
+void SidePanels::Floated(CompanionDock* dock, bool floating)
+{
+    if (arranging)
+        return;
+    if (floating) {
+        // A window of its own: as narrow as the player likes, down to its compact form.
+        dock->setMinimumWidth(dock->CompactWidth());
+    } else {
+        // Docked again, by a double-click on its title or dragged back: beside
+        // the other as a tab, and the window grows for it as for an opened one.
+        if (!before)
+            before = given = Now();
+        CompanionDock* other = dock == review ? static_cast<CompanionDock*>(strategy)
+                                              : static_cast<CompanionDock*>(review);
+        if (other && Docked().contains(other) && !window->tabifiedDockWidgets(other).contains(dock))
+            window->tabifyDockWidget(other, dock);
+    }
+    if (!dock->isHidden())
+        Arrange(BaseWidth());
+}
+
+void SidePanels::StartSettling()
+{
     settling.start();
+}
+
+void SidePanels::Arrange(int base)
+{
+    const QScopedValueRollback<bool> busy(arranging, true);
+    const QList<CompanionDock*> docked = Docked();
+    if (docked.isEmpty()) {
+        GiveBack();
+        return;
+    }
+    ScreenFit::PanelWidths widths;
+    for (const CompanionDock* dock : docked) {
+        widths.preferred = std::max(widths.preferred, dock->PreferredWidth());
+        widths.readable = std::max(widths.readable, dock->ReadableWidth());
+        widths.compact = std::max(widths.compact, dock->CompactWidth());
+    }
+    const ScreenFit::PanelRoom room = screenFit->RoomForPanels(widths, base);
+    StartSettling();
+    // The controls first: the window's minimum follows them.
+    if (room.takesControls != controlsTaken) {
+        controlsTaken = room.takesControls;
+        screenFit->SetControlsShown(!controlsTaken);
+        emit controlsRoomTaken(controlsTaken);
+    }
+    panelWidth = room.width;
+    for (CompanionDock* dock : docked)
+        dock->setMinimumWidth(room.width);
+    if (!window->isMaximized() && !window->isFullScreen())
+        window->resize(room.windowWidth, window->height());
+    window->resizeDocks({docked.front()}, {room.width}, Qt::Horizontal);
+    screenFit->Fit(room.width + screenFit->HandleWidth());
+    given = Now();
+}
+
+void SidePanels::GiveBack()
+{
+    if (controlsTaken) {
+        controlsTaken = false;
+        screenFit->SetControlsShown(true);
+        emit controlsRoomTaken(false);
+    }
+    panelWidth = 0;
+    // The window's minimum no longer counts the panels before the window
+    // manager is asked for the old size, which it would hold to otherwise.
+    window->layout()->invalidate();
+    window->layout()->activate();
+    if (const std::optional<Place> was = std::exchange(before, std::nullopt);
+        was && !window->isMaximized() && !window->isFullScreen()) {
+        // The player's own size stands; moved by hand, the window keeps its
+        // place and only gives the width back.
+        const Place now = Now();
+        if (Near(now.size, given.size)) {
+            StartSettling();
+            window->resize(was->size);
+            if (Near(now.pos, given.pos))
+                window->move(was->pos);
+        }
+    }
+    screenFit->Fit();
+}
+
+void SidePanels::KeepOffDocked()
+{
+    const QList<CompanionDock*> docked = Docked();
+    for (CompanionDock* panel : Panels()) {
+        if (!panel->isFloating() || panel->isHidden())
+            continue;
+        for (const CompanionDock* dock : docked) {
+            if (dock->IsTabbedAway())
+                continue;
+            const QRect place(dock->mapToGlobal(QPoint(0, 0)), dock->size());
+            if (place.intersects(panel->frameGeometry())) {
+                panel->setFloating(false); // docks it as a tab beside the other
+                break;
+            }
+        }
+    }
 }
 
 bool SidePanels::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window && event->type() == QEvent::Resize && settling.isValid()
-        && settling.elapsed() < kSettleMs)
-        expectedWidth = window->width();
+    // What the window becomes as the layout and the window manager follow a
+    // change of ours is still ours; a size or place it takes after that was
+    // given by hand.
+    const QEvent::Type type = event->type();
+    if (watched == window && (type == QEvent::Resize || type == QEvent::Move) && before
+        && settling.isValid() && settling.elapsed() < kSettleMs)
+        given = Now();
     return QObject::eventFilter(watched, event);
-}
-
-void SidePanels::ToggledView(bool shown)
-{
-    if (!shown)
-        PanelClosed();
-}
-
-void SidePanels::PanelClosed()
-{
-    // The last panel beside the board gives back the width it took, unless the
-    // player has resized the window since.
-    for (CompanionDock* dock :
-         {static_cast<CompanionDock*>(review), static_cast<CompanionDock*>(strategy)}) {
-        if (dock && !dock->isHidden() && !dock->isFloating())
-            return;
-    }
-    if (grown && std::abs(window->width() - expectedWidth) <= 1 && !window->isMaximized()
-        && !window->isFullScreen()) {
-        // Once the window's layout no longer counts the panel in its minimum.
-        QTimer::singleShot(0, window, [window = window, width = widthBeforePanels] {
-            window->resize(width, window->height());
-        });
-    }
-    grown = false;
 }
 
 } // namespace pellix

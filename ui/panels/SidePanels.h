@@ -2,7 +2,12 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QSize>
+
+#include <optional>
 
 class QAction;
 class QMainWindow;
@@ -19,8 +24,11 @@ class StrategyWindow;
 // and following the game session. They open at the right of the main window,
 // tabbed together, never narrower than they can be read: the window grows for
 // them as far as the screen has room, then the board gives way down to a
-// playable one (the screen fit says how far); where even that is too little, a
-// panel floats, whole on the screen. Closing the last gives the width back.
+// playable one (the screen fit says how far). Where that leaves too little,
+// they take the room of the controls at the left while they are open, the
+// review in its compact form where it must. A panel never covers the board
+// unless the player floats it there. Closing the last gives the window back
+// its width and place, unless the player resized or moved it meanwhile.
 class SidePanels : public QObject
 {
     Q_OBJECT
@@ -41,19 +49,42 @@ public:
 Q_SIGNALS:
     // A line or cell of the review asks for its step.
     void stepChosen(int step);
+    // The panels take the room of the controls left of the board, or give it back.
+    void controlsRoomTaken(bool taken);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // How long after docking the window's resizes are still the docking's.
+    // How long after a change of ours the window's moves and resizes are still
+    // ours, as the layout and the window manager follow; later ones are the player's.
     static constexpr int kSettleMs = 500;
 
+    struct Place
+    {
+        QPoint pos; // the frame's top left
+        QSize size;
+    };
+
     void Toggle(CompanionDock* dock, QAction* item, CompanionDock* other, bool open);
-    // Docks the panel at its readable width at least, or floats it.
+    // Docks the panel at the right, tabbed with the other if that is docked.
     void Dock(CompanionDock* dock, CompanionDock* other);
-    void ToggledView(bool shown);
-    void PanelClosed();
+    void VisibilityToggled(bool shown);
+    // Floated by the player, or docked again.
+    void Floated(CompanionDock* dock, bool floating);
+    // Gives the docked panels their room, and the window its width for them;
+    // base: the client's width without them.
+    void Arrange(int base);
+    // No panel is docked any more: the controls and the window's place come back.
+    void GiveBack();
+    // Docks a floating panel that lies over a docked one, as a tab beside it.
+    void KeepOffDocked();
+    QList<CompanionDock*> Panels() const;
+    QList<CompanionDock*> Docked() const;
+    // The client's width with no panel docked, the controls shown.
+    int BaseWidth() const;
+    void StartSettling();
+    Place Now() const;
 
     QMainWindow* window;
     const GameSession* session;
@@ -61,11 +92,13 @@ private:
     StrategyWindow* strategy = nullptr;
     QColor cardColor;
     ScreenFit* screenFit;
-    // The window's width before the first panel docked, and whether it grew
-    // for the panels; the width it was given then, to tell a resize by hand.
-    int widthBeforePanels = 0;
-    bool grown = false;
-    int expectedWidth = 0;
+    // The window's place before the first panel docked, and the place it got
+    // for the panels (as the window manager made it).
+    std::optional<Place> before;
+    Place given;
+    int panelWidth = 0; // the docked panels' width, as arranged
+    bool controlsTaken = false;
+    bool arranging = false;
     QElapsedTimer settling;
 };
 

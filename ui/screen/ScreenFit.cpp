@@ -122,11 +122,12 @@ void FitNowAndOnceFramed(QWidget* window, std::function<void()> fit)
         new FrameWatch(window, std::move(fit));
 }
 
-ScreenFit::ScreenFit(QMainWindow* mainWindow, QSize usual, int floor)
+ScreenFit::ScreenFit(QMainWindow* mainWindow, QSize usual, int controls, int board)
     : QObject(mainWindow)
     , window(mainWindow)
     , usualMinimum(usual)
-    , floorWidth(floor)
+    , controlsWidth(controls)
+    , boardFloor(board)
 { }
 
 void ScreenFit::CentreOnFirstShow()
@@ -139,7 +140,7 @@ void ScreenFit::CentreOnFirstShow()
 void ScreenFit::Fit(int panelWidth)
 {
     const QScreen* screen = window->screen();
-    if (!screen)
+    if (!screen || !window->centralWidget())
         return;
     window->layout()->activate();
     const QMargins margins = FrameMargins(window);
@@ -149,9 +150,10 @@ void ScreenFit::Fit(int panelWidth)
     if (panelWidth >= 0)
         around.setWidth(panelWidth);
     const QSize room = screen->availableGeometry().size() - frame - around;
+    const int floor = controlsShown ? controlsWidth + boardFloor : boardFloor;
     // A screen shorter than the bars leaves no room, never less than none.
     window->centralWidget()->setMinimumSize(
-        std::min(usualMinimum.width(), std::max(room.width(), floorWidth)),
+        std::min(usualMinimum.width(), std::max(room.width(), floor)),
         std::min(usualMinimum.height(), std::max(room.height(), 0)));
     window->layout()->activate(); // the window's own minimum follows at once, not on the next turn
     KeepOnScreen(window);
@@ -162,43 +164,38 @@ int ScreenFit::HandleWidth() const
     return window->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window);
 }
 
-ScreenFit::PanelRoom ScreenFit::RoomForPanel(int readable, int preferred, int otherWidth,
-                                             bool otherDocked) const
-{
-    PanelRoom room;
-    const int widthBefore = window->width();
-    // A panel tabbed with another shares the handle there is.
-    const int handleRoom = HandleWidth();
-    const int handle = otherDocked ? 0 : handleRoom;
-    const QMargins frameMargins = FrameMargins(window);
-    const int screenWidth = window->screen()
-        ? window->screen()->availableGeometry().width() - frameMargins.left() - frameMargins.right()
-        : std::numeric_limits<int>::max() / 2;
-    if (screenWidth - floorWidth - handleRoom < readable) {
-        room.floats = true;
-        return room;
-    }
-    // The panel takes its room from the window first, as far as the screen
-    // allows, then from the board, down to a board still worth playing on.
-    const int want = std::max(readable, std::min(preferred, screenWidth - floorWidth - handleRoom));
-    const int area = otherDocked ? otherWidth : 0;
-    const int needed = std::max(0, want - area) + handle;
-    if (!window->isMaximized() && !window->isFullScreen())
-        room.grow = std::clamp(screenWidth - widthBefore, 0, needed);
-    room.windowWidth = std::min(widthBefore + room.grow, screenWidth);
-    room.width = std::max(area, std::min(want, room.windowWidth - floorWidth - handleRoom));
-    return room;
-}
-
-QRect ScreenFit::FloatingPanelPlace(int preferred) const
+int ScreenFit::ClientRoom() const
 {
     const QScreen* screen = window->screen();
     if (!screen)
-        return {};
-    const QRect available = screen->availableGeometry();
-    const QSize size(std::min(preferred, available.width()),
-                     std::min(window->height(), available.height()));
-    return QRect(QPoint(available.right() - size.width() + 1, window->y()), size);
+        return std::numeric_limits<int>::max() / 2;
+    const QMargins frame = FrameMargins(window);
+    return screen->availableGeometry().width() - frame.left() - frame.right();
+}
+
+ScreenFit::PanelRoom ScreenFit::RoomForPanels(PanelWidths widths, int baseWidth) const
+{
+    PanelRoom room;
+    const int screenWidth = ClientRoom();
+    const int handle = HandleWidth();
+    const int besideControls = screenWidth - controlsWidth - boardFloor - handle;
+    if (besideControls >= widths.readable) {
+        // Beside the controls: the window grows for the panel as far as the
+        // screen allows, then the board gives way down to a playable one.
+        room.width = std::max(widths.readable, std::min(widths.preferred, besideControls));
+        room.windowWidth = std::min(screenWidth, baseWidth + handle + room.width);
+        return room;
+    }
+    // Too little room beside a playable board: while the panels are open they
+    // take the controls' room, read in full where the board leaves room for
+    // that, else in their compact form, and never narrower than it leaves.
+    room.takesControls = true;
+    const int besideBoard = std::max(0, screenWidth - boardFloor - handle);
+    room.width
+        = widths.readable <= besideBoard ? widths.readable : std::min(widths.compact, besideBoard);
+    const int wanted = std::max(baseWidth - controlsWidth, boardFloor) + handle + room.width;
+    room.windowWidth = std::max(0, std::min(screenWidth, wanted));
+    return room;
 }
 
 } // namespace pellix

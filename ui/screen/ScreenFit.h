@@ -31,45 +31,59 @@ void FitNowAndOnceFramed(QWidget* window, std::function<void()> fit);
 
 // The one owner of the main window's fit to its screen. On a screen smaller
 // than the window, the window takes the screen's room and its client area
-// gives way, from its usual minimum down to at most a floor width (a panel
-// that leaves less gives way instead). It also decides how much room a panel
-// docked beside the board takes, and where one with no room beside it floats.
+// gives way, from its usual minimum down to at most a floor width: the
+// controls and the narrowest board worth playing on, or the board alone while
+// a panel has the controls' room. It also decides how much room the panels
+// docked beside the board take, and whether they take the controls' room.
 class ScreenFit : public QObject
 {
     Q_OBJECT
 
 public:
-    // The room a panel gets beside the board.
+    // How wide a panel reads: best, at least in its full form, and at least in
+    // its compact form.
+    struct PanelWidths
+    {
+        int preferred = 0;
+        int readable = 0;
+        int compact = 0;
+    };
+    // The room the panels get at the right of the board.
     struct PanelRoom
     {
-        bool floats = false; // no room beside a playable board: it floats over it
-        int grow = 0; // what the window grows by for it
-        int width = 0; // the panel's own width, docked
-        int windowWidth = 0; // the window's width once it has grown
+        bool takesControls = false; // no room beside the controls: the panels take theirs
+        int width = 0; // the panels' own width, docked
+        int windowWidth = 0; // the window's width for them
     };
 
-    // floorWidth: the controls and the narrowest board worth playing on.
-    ScreenFit(QMainWindow* window, QSize usualMinimum, int floorWidth);
+    // controlsWidth: the column of controls left of the board; boardFloor: the
+    // narrowest board worth playing on, with its margins.
+    ScreenFit(QMainWindow* window, QSize usualMinimum, int controlsWidth, int boardFloor);
 
     // Puts the window, about to be shown for the first time, in the middle of
     // its screen and fits it, now and once the window manager has framed it.
     void CentreOnFirstShow();
-    // Fits the window to its screen. panelWidth: the room a panel just docked
-    // beside the client takes, which the layout may not show yet.
+    // Fits the window to its screen. panelWidth: the room the panels just docked
+    // beside the client take, with their handle, which the layout may not show yet.
     void Fit(int panelWidth = -1);
-    // The room for a panel readable at readable and best at preferred wide,
-    // docked beside the board, next to otherWidth already docked (0: none).
-    PanelRoom RoomForPanel(int readable, int preferred, int otherWidth, bool otherDocked) const;
-    // Where a floating panel of the preferred width lies: at the right of the
-    // screen, as tall as the window, whole on the screen.
-    QRect FloatingPanelPlace(int preferred) const;
+    // Whether the controls show beside the board; without them the board alone needs room.
+    void SetControlsShown(bool shown) { controlsShown = shown; }
+    // The room for panels of these widths beside the board, in a window whose
+    // client is baseWidth wide without them (and with the controls).
+    PanelRoom RoomForPanels(PanelWidths widths, int baseWidth) const;
     // The handle between the panels and the board.
     int HandleWidth() const;
+    int ControlsWidth() const { return controlsWidth; }
 
 private:
+    // The widest the window's client can be on its screen.
+    int ClientRoom() const;
+
     QMainWindow* window;
     QSize usualMinimum;
-    int floorWidth;
+    int controlsWidth;
+    int boardFloor;
+    bool controlsShown = true;
 };
 
 } // namespace pellix
