@@ -111,7 +111,9 @@ QList<CompanionDock*> SidePanels::Docked() const
 
 SidePanels::Place SidePanels::Now() const
 {
-    return {window->pos(), window->size()};
+    // The client's place: the frame's is not known at once under every
+    // window manager, and Qt's measure of it changes when it is.
+    return {window->geometry().topLeft(), window->size()};
 }
 
 int SidePanels::BaseWidth() const
@@ -266,9 +268,10 @@ void SidePanels::GiveBack()
         const Place now = Now();
         if (Near(now.size, given.size)) {
             StartSettling();
-            window->resize(was->size);
             if (Near(now.pos, given.pos))
-                window->move(was->pos);
+                window->setGeometry(QRect(was->pos, was->size));
+            else
+                window->resize(was->size);
         }
     }
     screenFit->Fit();

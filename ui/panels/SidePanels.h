@@ -62,7 +62,7 @@ private:
 
     struct Place
     {
-        QPoint pos; // the frame's top left
+        QPoint pos; // the client's top left
         QSize size;
     };
 

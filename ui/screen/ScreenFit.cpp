@@ -29,14 +29,17 @@ QRect FitInside(QRect frame, const QRect& available)
 
 bool FrameKnown(const QWidget* window)
 {
-    return window->frameGeometry() != window->geometry();
+    // A manager that has only begun to frame the window can leave Qt a frame
+    // smaller than the window itself for a while: that is none known yet.
+    const QRect frame = window->frameGeometry();
+    return frame != window->geometry() && frame.contains(window->geometry());
 }
 
 QMargins FrameMargins(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    if (frame != client || !window->isWindow())
+    if (FrameKnown(window) || !window->isWindow())
         return QMargins(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
     // Not framed yet: on a desktop a window manager will add a title bar and a
