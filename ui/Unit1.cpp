@@ -3,6 +3,8 @@
 #include "About.h"
 #include "DonationForm.h"
 #include "Tips.h"
+#include "a11y/Announcer.h"
+#include "a11y/GameNarrator.h"
 #include "a11y/ScreenReader.h"
 #include "a11y/SettingsSpeech.h"
 #include "panels/ResultPanel.h"
@@ -374,6 +376,7 @@ void TForm1::Connect()
     sidePanels = new pellix::SidePanels(this, &session, screenFit);
     sidePanels->SetCardColor(pellix::ToQColor(cardColor));
     connect(sidePanels, &pellix::SidePanels::stepChosen, this, &TForm1::ShowStep);
+    connect(sidePanels, &pellix::SidePanels::said, reader->Voice(), &pellix::Announcer::Say);
     StepShown();
 }
 
@@ -384,8 +387,6 @@ void TForm1::StepShown()
         BuildResultPanel();
     if (resultPanel)
         resultPanel->ShowFor(session, pellix::ToQColor(cardColor));
-    if (img1->hasFocus() && !img1->IsInPlay())
-        focusNextChild(); // the keys that chose there take nothing any more
 }
 
 void TForm1::BuildResultPanel()
@@ -404,8 +405,8 @@ void TForm1::BuildResultPanel()
         TakeBackClick();
         img1->TakeKeysInPlay();
     });
-    // Where the board is in the tab order, which takes no focus while it shows.
-    resultPanel->JoinTabOrderAfter(advstrngrd1);
+    // After the board in the tab order.
+    resultPanel->JoinTabOrderAfter(img1);
 }
 
 void TForm1::PlayBoardMove(pellix::Move move)

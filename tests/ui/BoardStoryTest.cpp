@@ -327,14 +327,15 @@ TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
         ASSERT_TRUE(panel->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), panel->playAgainButton);
         EXPECT_EQ(panel->accessibleName(), panel->title->text());
-        // Tab walks its buttons, after the grid.
+        // Tab walks the board, whose end is said, then its buttons, after the grid.
         w.form1->advstrngrd1->setFocus(Qt::TabFocusReason);
         QStringList stops;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             stops << QApplication::focusWidget()->objectName();
         }
-        EXPECT_EQ(stops, (QStringList{"playAgainButton", "reviewButton", "takeBackButton"}));
+        EXPECT_EQ(stops,
+                  (QStringList{"img1", "playAgainButton", "reviewButton", "takeBackButton"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(w.form1->Game().IsGameOver()); // "悔棋"
         EXPECT_FALSE(panel->isVisible());

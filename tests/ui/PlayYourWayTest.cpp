@@ -153,10 +153,10 @@ TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
         f.Review()->summary->text().startsWith(QStringLiteral("甲：好棋 0，失误 1　乙：好棋 1")))
         << f.Review()->summary->text().toStdString();
     EXPECT_EQ(f.Review()->flowStrip->CellTip(1),
-              QStringLiteral("第 1 步，甲第 2 行拿走 5 张，之后乙占上风（失误）"));
+              QStringLiteral("第 1 步，甲第 2 行拿走 5 张，失误，之后乙占上风"));
     f.mm1->strategyItem->trigger();
     ASSERT_NE(f.Strategy(), nullptr);
-    EXPECT_EQ(f.Strategy()->verdict->text(), QStringLiteral("轮到甲：必败局面，乙不失误甲就会输"));
+    EXPECT_EQ(f.Strategy()->Verdict(), QStringLiteral("轮到甲：必败局面，乙不失误甲就会输"));
 }
 
 TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)

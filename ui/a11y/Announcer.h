@@ -18,6 +18,8 @@ public:
     explicit Announcer(QWidget* statusBar);
 
     void Say(const QString& sentence);
+    // Says the last sentence again.
+    void SayAgain();
     // The last sentence said, for tests.
     QString LastSaid() const { return accessibleName(); }
 

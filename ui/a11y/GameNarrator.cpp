@@ -44,6 +44,12 @@ QString GameNarrator::Description() const
     return said;
 }
 
+void GameNarrator::SayState()
+{
+    if (announcer)
+        announcer->Say(StateSentence(session->Game(), session->Seen(), session->Score()));
+}
+
 void GameNarrator::Tell()
 {
     const QString said = Description();

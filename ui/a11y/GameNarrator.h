@@ -27,6 +27,8 @@ public:
 
     // The description for the session as it stands.
     QString Description() const;
+    // Says where the game stands, asked for by the player.
+    void SayState();
 
 private:
     void Tell();

@@ -14,8 +14,8 @@ ScreenReader::ScreenReader(const GameSession* session, BoardView* board, QStatus
     : QObject(statusBar)
     , announcer(new Announcer(statusBar))
     , settings(new SettingsSpeech(rows, depth, standardMode, announcer))
+    , narrator(new GameNarrator(session, board, announcer))
 {
-    new GameNarrator(session, board, announcer);
     new BoardSpeech(board, announcer);
 }
 

@@ -10,6 +10,7 @@ namespace pellix {
 
 class Announcer;
 class BoardView;
+class GameNarrator;
 class GameSession;
 class SettingsSpeech;
 
@@ -26,11 +27,13 @@ public:
                  QComboBox* rows, QComboBox* depth, QAbstractButton* standardMode);
 
     Announcer* Voice() const { return announcer; }
+    GameNarrator* Narrator() const { return narrator; }
     SettingsSpeech* Settings() const { return settings; }
 
 private:
     Announcer* announcer;
     SettingsSpeech* settings;
+    GameNarrator* narrator;
 };
 
 } // namespace pellix

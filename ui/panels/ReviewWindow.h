@@ -45,6 +45,8 @@ public:
 
 Q_SIGNALS:
     void stepChosen(int step);
+    // Words for a screen reader about what was chosen.
+    void said(const QString& words);
 
 private:
     const PositionList& History() const;

@@ -32,6 +32,7 @@ void SidePanels::OpenReview(bool open, QAction* item)
         review->Follow(session);
         review->SetCardColor(cardColor);
         connect(review, &ReviewWindow::stepChosen, this, &SidePanels::stepChosen);
+        connect(review, &ReviewWindow::said, this, &SidePanels::said);
     }
     if (open)
         review->Refresh();

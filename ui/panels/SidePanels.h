@@ -41,6 +41,8 @@ public:
 Q_SIGNALS:
     // A line or cell of the review asks for its step.
     void stepChosen(int step);
+    // Words a panel has for a screen reader.
+    void said(const QString& words);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

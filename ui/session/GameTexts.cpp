@@ -2,6 +2,8 @@
 
 #include "Score.h"
 
+#include <QStringList>
+
 namespace pellix {
 
 QString SideName(bool byPlayer, const Match& match)
@@ -164,6 +166,53 @@ QString VerdictText(StepVerdict verdict)
         return QStringLiteral("拿走最后一张");
     }
     return {};
+}
+
+QString LastMoveText(const PositionList& history, int step, const Match& match)
+{
+    const StepStory story = DescribeStep(history, step, match.firstMover);
+    const QString side = SideName(story.byPlayer, match);
+    switch (story.kind) {
+    case StepKind::Start:
+        return {};
+    case StepKind::ForcedLastCard:
+        return QStringLiteral("%1拿走了最后一张牌").arg(side);
+    case StepKind::Move:
+        break;
+    }
+    return QStringLiteral("%1从第 %2 行拿走 %3 张").arg(side).arg(story.row + 1).arg(story.taken);
+}
+
+QString StateSentence(const GameState& game, const PositionList& seen, const ScoreTally& score)
+{
+    const Match match = game.CurrentMatch();
+    QStringList parts;
+    if (seen.empty()) {
+        parts << QStringLiteral("还没有开始游戏，点「游戏初始化」开始新的一局");
+    } else {
+        const int last = static_cast<int>(seen.size()) - 1;
+        const Position& now = *seen.back();
+        if (IsBoardEmpty(now) && last == static_cast<int>(game.history.size()) - 1) {
+            const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
+            parts << (title.endsWith(QStringLiteral("！")) ? title.chopped(1) : title)
+                  << WinnerLine(game);
+        } else {
+            const StepStory story = DescribeStep(seen, last, match.firstMover);
+            parts << QStringLiteral("轮到%1了").arg(SideName(story.playerToMove, match));
+        }
+        QStringList rows;
+        for (std::size_t row = 0; row < now.size(); ++row)
+            rows << QStringLiteral("第 %1 行 %2 张").arg(row + 1).arg(now[row]);
+        parts << rows.join(QStringLiteral("，"));
+        if (last > 0)
+            parts << QStringLiteral("上一步：") + LastMoveText(seen, last, match);
+        else
+            parts << QStringLiteral("还没有人走棋");
+        if (match.rule == Rule::LastCardWins)
+            parts << QStringLiteral("规则：拿走最后一张牌的赢");
+    }
+    parts << ScoreText(score, game.twoPlayers);
+    return parts.join(QStringLiteral("。"));
 }
 
 } // namespace pellix

@@ -54,4 +54,14 @@ QString MoveText(Move move);
 QString TakenText(int row, int taken);
 QString VerdictText(StepVerdict verdict);
 
+// Where the game stands, in one sentence for a screen reader: whose turn it
+// is (or the result), every row's count, the last move and who made it, the
+// rule when it is not the usual one, and the score. lastStep: the newest step
+// seen; -1 before the first game.
+QString StateSentence(const GameState& game, const PositionList& seen, const ScoreTally& score);
+
+// What the last step did, by whom: "电脑从第 2 行拿走 1 张", or who took the
+// last card when it was forced.
+QString LastMoveText(const PositionList& history, int step, const Match& match);
+
 } // namespace pellix

@@ -48,14 +48,14 @@ void BoardView::ShowSession()
     if (!game.HasGame()) {
         SetShown(nullptr, nullptr);
         SetPlayable(nullptr, nullptr);
-        SetInPlay(false);
+        SetInPlay(false, false);
     } else {
         const Position* initial = game.history.front().get();
         SetShown(initial, session->Seen()[static_cast<std::size_t>(session->ShownStep())].get());
         const bool playable = session->PlayerMayMove();
         SetPlayable(playable ? initial : nullptr, playable ? game.history.back().get() : nullptr);
         // In play at the last step, also while the computer's answer is being shown.
-        SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()));
+        SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()), true);
         const int step = session->ShownStep();
         caption = CaptionText(session->Seen(), step, game.CurrentMatch());
         story = StoryText(session->Seen(), step, game.CurrentMatch(), session->LookingBack());
@@ -176,13 +176,15 @@ void BoardView::SetPlayable(const Position* first, const Position* latest)
         unsetCursor();
 }
 
-void BoardView::SetInPlay(bool nowInPlay)
+void BoardView::SetInPlay(bool nowInPlay, bool reachable)
 {
+    // A click on the board gives it the keys too, so they act where the player
+    // looks. Out of play (looking back, or after the end) it stays a Tab stop,
+    // so what is said of it can be reached.
+    setFocusPolicy(nowInPlay ? Qt::StrongFocus : reachable ? Qt::TabFocus : Qt::NoFocus);
     if (nowInPlay == inPlay)
         return;
     inPlay = nowInPlay;
-    // A click on the board gives it the keys too, so they act where the player looks.
-    setFocusPolicy(inPlay ? Qt::StrongFocus : Qt::NoFocus);
     update();
 }
 
@@ -313,6 +315,13 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     // A key that would choose or play on a step not yet seen (or only just)
     // is used up, so a burst typed during the showing plays nothing.
     if (boardKey && inPlay && PressUsedUp()) {
+        event->accept();
+        return;
+    }
+    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Space;
+    if (plain && press && session && session->LookingBack()) {
+        emit lookBackClicked();
         event->accept();
         return;
     }

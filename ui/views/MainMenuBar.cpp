@@ -95,6 +95,10 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     moveValuesItem = item(mniEdit1, QStringLiteral("显示胜负"), "moveValuesItem");
     reviewItem = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R);
     reviewItem->setCheckable(true);
+    mniEdit1->addSeparator();
+    stateItem = item(mniEdit1, QStringLiteral("说出局面"), "stateItem", Qt::CTRL | Qt::Key_I);
+    repeatItem = item(mniEdit1, QStringLiteral("再说一遍"), "repeatItem",
+                      Qt::CTRL | Qt::SHIFT | Qt::Key_I);
 
     QMenu* mniAbout1 = named(addMenu(QStringLiteral("&Help")), "mniAbout1");
     mniAbout2 = item(mniAbout1, QStringLiteral("About"), "mniAbout2");
@@ -108,7 +112,8 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     strategyItem->setCheckable(true);
 
     // The play aids answer also from the panels; a modal box still blocks them.
-    for (QAction* aid : {takeBackItem, redoItem, continueItem, hintItem, reviewItem, strategyItem})
+    for (QAction* aid : {takeBackItem, redoItem, continueItem, hintItem, reviewItem, strategyItem,
+                         stateItem, repeatItem})
         aid->setShortcutContext(Qt::ApplicationShortcut);
 }
 
