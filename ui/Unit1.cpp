@@ -4,7 +4,6 @@
 #include "DonationForm.h"
 #include "Tips.h"
 #include "a11y/Announcer.h"
-#include "a11y/GameNarrator.h"
 #include "a11y/ScreenReader.h"
 #include "a11y/SettingsSpeech.h"
 #include "panels/ResultPanel.h"
@@ -15,6 +14,7 @@
 #include "settings/SettingsTable.h"
 #include "widgets/Placement.h"
 #include "widgets/PlainMessage.h"
+#include "widgets/ReturnPresses.h"
 #include "widgets/SiteSettings.h"
 #include "widgets/WebLinks.h"
 
@@ -120,6 +120,8 @@ void TForm1::BuildLayout()
             rb1Click();
     });
     connect(advstrngrd1, &pellix::MoveGridView::enterPressed, btn3, &QPushButton::click);
+    for (QPushButton* button : {btn1, btn2, btn3})
+        new pellix::ReturnPresses(button);
     connect(cbb3, &QComboBox::activated, this, &TForm1::cbb3Change);
 }
 
@@ -366,9 +368,14 @@ void TForm1::Connect()
     mm1->Follow(&session);
     img1->Follow(&session, animation);
     auto* reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
+    reader->Follow(mm1);
     connect(this, &TForm1::depthFollowed, reader->Settings(),
             &pellix::SettingsSpeech::DepthFollowed);
-    new pellix::SettingsNote(settings, &session, rzstsbr2);
+    auto* note = new pellix::SettingsNote(settings, &session, rzstsbr2);
+    reader->Settings()->SayWhenItWaits([note] { return !note->Note().isEmpty(); });
+    reader->Settings()->Watch({rb1, rb2, rb3, rb4},
+                              {mm1->computerOpponentItem, mm1->friendOpponentItem,
+                               mm1->lastCardLosesItem, mm1->lastCardWinsItem});
     connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
     connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
     connect(img1, &pellix::BoardView::lookBackClicked, this,

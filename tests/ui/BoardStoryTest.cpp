@@ -275,7 +275,7 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
     Window last;
     last.NewGame(3, false);
     PlayToALastCard(last);
-    EXPECT_EQ(lineOf(last), QStringLiteral("只剩一张牌，只能拿走它"));
+    EXPECT_EQ(lineOf(last), QStringLiteral("只剩一张牌，你只能拿走它"));
     last.Choose(last.form1->cbb3, QStringLiteral("Step 3"));
     EXPECT_EQ(lineOf(last),
               QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步，选最后一步继续对局）"));

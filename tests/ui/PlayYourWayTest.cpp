@@ -84,7 +84,7 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
         {{2, 0}, "甲从第 3 行拿走 7 张，轮到乙了", "Step 1 甲: 3 5 0 "},
         {{1, 0}, "乙从第 2 行拿走 5 张，轮到甲了", "Step 2 乙: 3 0 0 "},
         // 甲 leaves one card, which 乙 must take.
-        {{0, 1}, "只剩一张牌，只能拿走它", "Step 3 甲: 1 0 0 "},
+        {{0, 1}, "只剩一张牌，乙只能拿走它", "Step 3 甲: 1 0 0 "},
     };
     for (const Turn& turn : turns) {
         Click(w, turn.move);

@@ -20,6 +20,8 @@ public:
     void Say(const QString& sentence);
     // Says the last sentence again.
     void SayAgain();
+    // Says what was put in this turn now, before what follows in the turn.
+    void SayNow() { SayQueued(); }
     // The last sentence said, for tests.
     QString LastSaid() const { return accessibleName(); }
 

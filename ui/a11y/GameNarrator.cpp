@@ -94,10 +94,12 @@ void GameNarrator::TellNews()
     if (parts.isEmpty())
         return;
     saidStep = shown;
-    if (session->EndShown())
-        parts << ResultSentence();
     for (const QString& part : std::as_const(parts))
         announcer->Say(part);
+    // At the end the moves are said before the result panel shows: it is an
+    // alert, and says the result itself, once.
+    if (session->EndShown())
+        announcer->SayNow();
 }
 
 void GameNarrator::TellHint()

@@ -50,7 +50,8 @@ QString StoryText(const PositionList& history, int step, const Match& match, boo
         text = next;
         break;
     case StepKind::ForcedLastCard:
-        text = QStringLiteral("只剩一张牌，只能拿走它");
+        // Who took it: the side whose turn it was.
+        text = QStringLiteral("只剩一张牌，%1只能拿走它").arg(SideName(story.byPlayer, match));
         break;
     case StepKind::Move:
         text = QStringLiteral("%1从第 %2 行拿走 %3 张")

@@ -45,6 +45,10 @@ void BoardView::SetCardColor(const QColor& color)
 void BoardView::ShowSession()
 {
     const GameState& game = session->Game();
+    if (session->GamesStarted() != shownGame) {
+        shownGame = session->GamesStarted();
+        keysRow = -1; // another game: the keys start from the top again
+    }
     if (!game.HasGame()) {
         SetShown(nullptr, nullptr);
         SetPlayable(nullptr, nullptr);
@@ -193,6 +197,8 @@ void BoardView::SetPreview(std::optional<Move> move)
     const std::optional<Move> was = choice;
     choice = move;
     choiceByKeys = false;
+    if (move)
+        keysRow = move->row;
     emit choiceChanged(was);
 }
 
@@ -236,6 +242,8 @@ void BoardView::ChangeHover(std::optional<Move> move)
 void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
 {
     choiceByKeys = move && byKeys;
+    if (move)
+        keysRow = move->row;
     if (move == choice)
         return;
     const std::optional<Move> before = Preview();
@@ -294,6 +302,12 @@ void BoardView::leaveEvent(QEvent*)
     ChangeHover(std::nullopt);
 }
 
+bool BoardView::KeysRowHasCards() const
+{
+    return keysRow >= 0 && keysRow < static_cast<int>(current.size())
+        && current[static_cast<std::size_t>(keysRow)] > 0;
+}
+
 int BoardView::NextRowWithCards(int row, int direction) const
 {
     for (int r = row + direction; r >= 0 && r < static_cast<int>(current.size()); r += direction) {
@@ -335,15 +349,23 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const int direction = event->key() == Qt::Key_Down ? 1 : -1;
-        const int from = choice ? choice->row : direction > 0 ? -1 : int(current.size());
-        if (const int row = NextRowWithCards(from, direction); row >= 0)
+        // From the row the keys stood on last, which a screen reader said.
+        const int from = choice ? choice->row
+            : KeysRowHasCards() ? keysRow
+            : direction > 0     ? -1
+                                : int(current.size());
+        int row = NextRowWithCards(from, direction);
+        // Past the first or last row, the keys stand on the row they were on.
+        if (row < 0 && !choice && KeysRowHasCards())
+            row = keysRow;
+        if (row >= 0)
             ChangeChoice(takeOne(row), true);
         break;
     }
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (!choice) {
-            if (const int row = NextRowWithCards(-1, 1); row >= 0)
+            if (const int row = KeysRowHasCards() ? keysRow : NextRowWithCards(-1, 1); row >= 0)
                 ChangeChoice(takeOne(row), true);
         } else {
             const int keep = choice->keep + (event->key() == Qt::Key_Right ? 1 : -1);
@@ -384,9 +406,10 @@ void BoardView::focusInEvent(QFocusEvent* event)
     const bool tabbed
         = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (tabbed && playable && !choice && !PressUsedUp()) {
-        if (const int row = NextRowWithCards(-1, 1); row >= 0) {
+        if (const int row = KeysRowHasCards() ? keysRow : NextRowWithCards(-1, 1); row >= 0) {
             choice = Move{row, current[static_cast<std::size_t>(row)] - 1};
             choiceByKeys = true;
+            keysRow = row;
             Redraw();
             emit keysArrived();
         }

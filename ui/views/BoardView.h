@@ -125,6 +125,8 @@ private:
     // board previews changes.
     void ChangeHover(std::optional<Move> move);
     void ChangeChoice(std::optional<Move> move, bool byKeys);
+    // The row the keys stood on last still holds cards.
+    bool KeysRowHasCards() const;
     // The next row with cards after row in direction (+1 down, -1 up), or -1.
     int NextRowWithCards(int row, int direction) const;
 
@@ -146,6 +148,10 @@ private:
     std::optional<Move> choice;
     bool showMoveValues = false;
     bool choiceByKeys = false; // a choice made with the keys ends with the focus
+    // The row the keys (or the hint) chose last, kept when the choice goes: the
+    // keys start from it again, as a screen reader last said it.
+    int keysRow = -1;
+    int shownGame = 0; // the session's number of the game shown
     bool markFocus = false; // the focus came by the keys, not a click
 };
 

@@ -33,6 +33,7 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     mniExit1 = item(mniFile1, QStringLiteral("退出"), "mniExit1", Qt::CTRL | Qt::Key_Q);
 
     QMenu* mniEdit1 = named(addMenu(QStringLiteral("&Edit")), "mniEdit1");
+    mniEdit1->setToolTipsVisible(true);
     QMenu* mniN1 = named(mniEdit1->addMenu(QStringLiteral("牌色")), "mniN1");
     struct ColorItem
     {
@@ -123,8 +124,10 @@ void MainMenuBar::Follow(const GameSession* session)
         const GameState& game = session->Game();
         takeBackItem->setEnabled(game.TakeBackStep() >= 0);
         redoItem->setEnabled(game.CanRedo());
-        continueItem->setEnabled(!session->IsShowing()
-                                 && game.CanContinueFrom(session->ShownStep()));
+        // Disabled, it stays in the menu and says why.
+        const QString noContinue = session->WhyNoContinue();
+        continueItem->setEnabled(noContinue.isEmpty());
+        continueItem->setToolTip(noContinue.isEmpty() ? continueItem->text() : noContinue);
         hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
     };
     connect(session, &GameSession::stepShown, this, offer);
