@@ -115,7 +115,6 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
 
     position = new QTextBrowser(content);
     position->setObjectName(QStringLiteral("position"));
-    position->setAccessibleName(QStringLiteral("局面"));
     position->setFrameShape(QFrame::NoFrame);
     position->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     position->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,17 +122,21 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     position->document()->setDocumentMargin(0);
     position->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Past the last line of the rules, the arrows go on into the position.
+    // Neither text has a name of its own: a screen reader then reads the text.
     rules->installEventFilter(this);
     connect(position, &QTextBrowser::cursorPositionChanged, this, [this] {
         const QRect caret = position->cursorRect();
         scroller->ensureVisible(position->x() + caret.center().x(),
                                 position->y() + caret.center().y(), 10, caret.height());
     });
-    rules->setAccessibleName(QStringLiteral("玩法与策略"));
 
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(12, 12, 12, 12);
+    auto* line = new QFrame(content);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(rules);
+    layout->addWidget(line);
     layout->addWidget(position);
     layout->addStretch(1);
 
@@ -252,12 +255,12 @@ void StrategyWindow::ShowStep()
                       .arg(mover, SideName(!playerToMove, match));
 }
 
-// Under a line, each part a line of its own: the rows in the monospace face,
+// Each part a line of its own: the rows in the monospace face,
 // so their digits stand in columns, and the verdict in bold.
 void StrategyWindow::ShowPosition()
 {
     const QFont mono = MonospaceFont(14);
-    QString html = QStringLiteral("<hr/>");
+    QString html;
     if (!stepLine.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(stepLine.toHtmlEscaped());
     if (!rowsInBinary.isEmpty())
