@@ -98,7 +98,7 @@ void TForm1::BuildLayout()
     lbl2->setBuddy(cbb2);
     lbl3->setBuddy(cbb3);
 
-    pellix::StyleAsLayoutGroups({grp1, grp2, advstrngrd1});
+    pellix::StyleAsLayoutGroups({grp1, grp2});
     pellix::LetCaptionsGrow(client);
     client->installEventFilter(this);
     // Below this the log would vanish and the board's caption would cover the cards.

@@ -62,9 +62,7 @@ inline void LetCaptionsGrow(QWidget* root)
 // positions put the text, so labels side by side line up.
 // Group boxes drawn as on the layout's platform: the caption sits on the frame.
 // The sheet is set on the widgets it shapes, not on a whole window: whatever
-// lies under a sheet is polished and drawn through the slower sheet style. (A
-// grid keeps it for its editors' look, which under a sheet take the
-// application's selection colours rather than the grid's pale ones.)
+// lies under a sheet is polished and drawn through the slower sheet style.
 inline void StyleAsLayoutGroups(std::initializer_list<QWidget*> widgets)
 {
     const QString sheet = QStringLiteral(
