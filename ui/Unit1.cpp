@@ -235,13 +235,21 @@ void TForm1::btn1Click()
     img1->TakeKeysOnPlayersTurn();
 }
 
+TForm2* TForm1::TableWindow()
+{
+    if (!form2) {
+        form2 = new TForm2(this);
+        ShowWinTable();
+    }
+    return form2;
+}
+
 void TForm1::btn2Click()
 {
-    if (!form2)
-        return;
-    form2->show();
-    form2->raise();
-    form2->activateWindow();
+    TForm2* window = TableWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TForm1::btn3Click()

@@ -67,8 +67,9 @@ public:
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The winning-positions window that every table build is listed in.
-    void SetTableWindow(TForm2* window) { form2 = window; }
+    // The winning-positions window that every table build is listed in, hidden
+    // until "必胜秘籍". Made when first asked for: most games never open it.
+    TForm2* TableWindow();
 
     const pellix::GameSession& Session() const { return session; }
     const pellix::GameState& Game() const { return session.Game(); }
@@ -140,7 +141,7 @@ private:
     pellix::GameSession session;
     pellix::TColor cardColor = kStartColor;
     QList<QAction*> colorItems;
-    TForm2* form2 = nullptr;
+    TForm2* form2 = nullptr; // null until first asked for
     pellix::BoardAnimation* animation = nullptr;
     pellix::SidePanels* sidePanels = nullptr;
     pellix::ScreenFit* screenFit = nullptr;
