@@ -48,7 +48,9 @@ TForm1::~TForm1()
 {
     // The board goes before the session it follows: as the window goes it
     // still acts (losing the focus drops a keyboard choice and redraws).
-    delete takeCentralWidget();
+    // Deleted in place: taken out of the window first, the whole client area
+    // would be re-polished and re-fonted as a window of its own, only to go.
+    delete centralWidget();
 }
 
 void TForm1::BuildLayout()
