@@ -13,6 +13,7 @@
 #include "settings/SettingsNote.h"
 #include "settings/SettingsTable.h"
 #include "widgets/Placement.h"
+#include "widgets/LayoutGroups.h"
 #include "widgets/PlainMessage.h"
 #include "widgets/ReturnPresses.h"
 #include "widgets/SiteSettings.h"
