@@ -6,6 +6,8 @@
 #include "widgets/SiteSettings.h"
 
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTime>
 #include <QTimer>
 
@@ -25,11 +27,6 @@ GameStatusBar::GameStatusBar(int width, QWidget* parent)
     setObjectName(QStringLiteral("rzstsbr2"));
     setFixedHeight(kHeight);
     setSizeGripEnabled(false);
-    setStyleSheet(
-        QStringLiteral("QStatusBar#rzstsbr2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                       " stop:0 #fdfdfd, stop:1 #d6dbe4); }"
-                       "QStatusBar#rzstsbr2::item { border: none; }"
-                       "QLabel#rzfldsts4 { border: 3px groove #b8c0cc; }"));
 
     // The panes keep the layout's places, which a status bar's own layout would shift.
     auto pane = [this](const char* name, const QString& text) {
@@ -42,6 +39,9 @@ GameStatusBar::GameStatusBar(int width, QWidget* parent)
     rzfldsts1 = pane("rzfldsts1", QStringLiteral("  Welcome to my Website :"));
     rzfldsts4 = pane("rzfldsts4", site::kHost);
     rzfldsts4->setAlignment(Qt::AlignCenter);
+    // On this pane alone: a sheet on the bar would have every pane polished
+    // and painted through the slower sheet style.
+    rzfldsts4->setStyleSheet(QStringLiteral("border: 3px groove #b8c0cc;"));
     scorePane = pane("scorePane", QString());
     scorePane->setAlignment(Qt::AlignCenter);
     hintPane = pane("hintPane", QString());
@@ -75,6 +75,18 @@ void GameStatusBar::resizeEvent(QResizeEvent* event)
 {
     QStatusBar::resizeEvent(event);
     PlacePanes();
+}
+
+// A pale gradient from top to bottom. The panes are placed by hand, not added
+// as the bar's items, so there are no item frames to draw.
+void GameStatusBar::paintEvent(QPaintEvent*)
+{
+    QLinearGradient shade(0, 0, 0, 1);
+    shade.setCoordinateMode(QGradient::ObjectMode);
+    shade.setColorAt(0, QColor(0xfd, 0xfd, 0xfd));
+    shade.setColorAt(1, QColor(0xd6, 0xdb, 0xe4));
+    QPainter painter(this);
+    painter.fillRect(rect(), shade);
 }
 
 void GameStatusBar::PlacePanes()
