@@ -39,7 +39,6 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     BuildShortcuts();
     settings = new pellix::SettingsTable(this);
-    img1->ResizeBitmap();
     img1->SetCardColor(pellix::ToQColor(cardColor));
     Connect();
     colorItems = {mniN2, mniN3, mniN4, mniN5, mniN6, mniN7, mniN8};
@@ -178,6 +177,8 @@ void TForm1::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!shownOnce) {
         shownOnce = true;
+        img1->ResizeBitmap();
+        DrawBoard();
         FormShow();
     }
 }
@@ -213,6 +214,11 @@ void TForm1::FormResize()
     lbl3->move(9, 349 - up);
     cbb3->move(38, 345 - up);
     mmo1->setGeometry(8, 372 - up, 223, std::max(0, client.height() - 377 + up));
+    // The board's picture is first made at the size the window is shown at:
+    // the sizes the layout and the fit to the screen pass through on the way
+    // would each cost a bitmap of their own, drawn and thrown away.
+    if (!shownOnce)
+        return;
     img1->ResizeBitmap();
     DrawBoard();
 }
