@@ -12,8 +12,8 @@
 #include "session/GameTexts.h"
 #include "settings/SettingsNote.h"
 #include "settings/SettingsTable.h"
-#include "widgets/Placement.h"
 #include "widgets/LayoutGroups.h"
+#include "widgets/Placement.h"
 #include "widgets/PlainMessage.h"
 #include "widgets/ReturnPresses.h"
 #include "widgets/SiteSettings.h"
@@ -429,8 +429,9 @@ void TForm1::BuildResultPanel()
         TakeBackClick();
         img1->TakeKeysInPlay();
     });
-    // After the board in the tab order.
-    resultPanel->JoinTabOrderAfter(img1);
+    // Before the board in the tab order: as the panel goes, the keys go on
+    // to the board, standing on its first row.
+    resultPanel->JoinTabOrderAfter(advstrngrd1);
 }
 
 void TForm1::PlayBoardMove(pellix::Move move)

@@ -327,7 +327,7 @@ TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
         ASSERT_TRUE(panel->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), panel->playAgainButton);
         EXPECT_EQ(panel->accessibleName(), panel->title->text());
-        // Tab walks the board, whose end is said, then its buttons, after the grid.
+        // Tab walks its buttons, after the grid, then the board, whose end is said.
         w.form1->advstrngrd1->setFocus(Qt::TabFocusReason);
         QStringList stops;
         for (int i = 0; i < 4; ++i) {
@@ -335,7 +335,8 @@ TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
             stops << QApplication::focusWidget()->objectName();
         }
         EXPECT_EQ(stops,
-                  (QStringList{"img1", "playAgainButton", "reviewButton", "takeBackButton"}));
+                  (QStringList{"playAgainButton", "reviewButton", "takeBackButton", "img1"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(w.form1->Game().IsGameOver()); // "悔棋"
         EXPECT_FALSE(panel->isVisible());

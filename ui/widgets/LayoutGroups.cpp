@@ -43,10 +43,10 @@ protected:
         painter.setClipRegion(QRegion(box->rect()) - caption);
         PaintFrame(painter, box->rect().adjusted(0, kFrameTop, 0, 0));
         painter.restore();
-        box->style()->drawItemText(
-            &painter, caption.adjusted(kCaptionPadding, 0, -kCaptionPadding, 0),
-            Qt::AlignCenter | Qt::TextShowMnemonic, box->palette(), box->isEnabled(), box->title(),
-            QPalette::WindowText);
+        box->style()->drawItemText(&painter,
+                                   caption.adjusted(kCaptionPadding, 0, -kCaptionPadding, 0),
+                                   Qt::AlignCenter | Qt::TextShowMnemonic, box->palette(),
+                                   box->isEnabled(), box->title(), QPalette::WindowText);
         return true;
     }
 
