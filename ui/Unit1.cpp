@@ -15,6 +15,7 @@
 #include "widgets/LayoutGroups.h"
 #include "widgets/Placement.h"
 #include "widgets/PlainMessage.h"
+#include "widgets/RadioGroupKeys.h"
 #include "widgets/ReturnPresses.h"
 #include "widgets/SiteSettings.h"
 #include "widgets/WebLinks.h"
@@ -124,6 +125,8 @@ void TForm1::BuildLayout()
     connect(advstrngrd1, &pellix::MoveGridView::enterPressed, btn3, &QPushButton::click);
     for (QPushButton* button : {btn1, btn2, btn3})
         new pellix::ReturnPresses(button);
+    new pellix::RadioGroupKeys({rb1, rb2}, this);
+    new pellix::RadioGroupKeys({rb3, rb4}, this);
     connect(cbb3, &QComboBox::activated, this, &TForm1::cbb3Change);
 }
 

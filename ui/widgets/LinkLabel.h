@@ -13,6 +13,10 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
+    // A link the keys reach: a Tab stop, named by its text, that Return or
+    // Space follows, and that looks pointed at while it has the focus.
+    void MakeReachable();
+
 Q_SIGNALS:
     void clicked();
     void mouseMoved();
@@ -22,6 +26,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // The looks of a link: at rest in its own colour, bold; under the mouse blue,
