@@ -47,18 +47,6 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
-void LinkLabel::focusInEvent(QFocusEvent* event)
-{
-    QLabel::focusInEvent(event);
-    emit mouseMoved();
-}
-
-void LinkLabel::focusOutEvent(QFocusEvent* event)
-{
-    QLabel::focusOutEvent(event);
-    emit mouseLeft();
-}
-
 void SetLinkLook(QLabel* label, const QColor& color, bool underline)
 {
     QPalette palette = label->palette();

@@ -14,7 +14,7 @@ public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
     // A link the keys reach: a Tab stop, named by its text, that Return or
-    // Space follows, and that looks pointed at while it has the focus.
+    // Space follows.
     void MakeReachable();
 
 Q_SIGNALS:
@@ -27,8 +27,6 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // The looks of a link: at rest in its own colour, bold; under the mouse blue,
