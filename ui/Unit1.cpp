@@ -47,10 +47,8 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // The board goes before the session it follows: as the window goes it
-    // still acts (losing the focus drops a keyboard choice and redraws).
-    // Deleted in place: taken out of the window first, the whole client area
-    // would be re-polished and re-fonted as a window of its own, only to go.
+    // The board goes before the session it follows, which it still reads as
+    // it goes; in place, as taken out it would be polished anew as a window.
     delete centralWidget();
 }
 
@@ -123,8 +121,7 @@ void TForm1::BuildLayout()
             rb1Click();
     });
     connect(advstrngrd1, &pellix::MoveGridView::enterPressed, btn3, &QPushButton::click);
-    for (QPushButton* button : {btn1, btn2, btn3})
-        new pellix::ReturnPresses(button);
+    new pellix::ReturnPresses({btn1, btn2, btn3}, this);
     new pellix::RadioGroupKeys({rb1, rb2}, this);
     new pellix::RadioGroupKeys({rb3, rb4}, this);
     connect(cbb3, &QComboBox::activated, this, &TForm1::cbb3Change);
@@ -392,8 +389,7 @@ void TForm1::Connect()
     connect(this, &TForm1::depthFollowed, reader->Settings(),
             &pellix::SettingsSpeech::DepthFollowed);
     auto* note = new pellix::SettingsNote(settings, &session, rzstsbr2);
-    reader->Settings()->SayWhenItWaits([note] { return !note->Note().isEmpty(); });
-    reader->Settings()->Watch({rb1, rb2, rb3, rb4},
+    reader->Settings()->Watch([note] { return !note->Note().isEmpty(); }, {rb1, rb2, rb3, rb4},
                               {mm1->computerOpponentItem, mm1->friendOpponentItem,
                                mm1->lastCardLosesItem, mm1->lastCardWinsItem});
     connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
@@ -432,8 +428,7 @@ void TForm1::BuildResultPanel()
         TakeBackClick();
         img1->TakeKeysInPlay();
     });
-    // Before the board in the tab order: as the panel goes, the keys go on
-    // to the board, standing on its first row.
+    // Before the board in the tab order: the keys go on to it as the panel goes.
     resultPanel->JoinTabOrderAfter(advstrngrd1);
 }
 
@@ -501,14 +496,4 @@ void TForm1::cbb3Change(int index)
 {
     animation->Finish();
     session.ChooseStep(index);
-}
-
-QString TForm1::CellText(int row, int column) const
-{
-    return advstrngrd1->CellText(row, column);
-}
-
-QString TForm1::StepText(int step) const
-{
-    return pellix::StepText(Game().history, step, Game().CurrentMatch());
 }

@@ -2,6 +2,7 @@
 
 #include "panels/SidePanels.h"
 #include "session/GameSession.h"
+#include "session/GameTexts.h"
 #include "views/BoardView.h"
 #include "views/Colors.h"
 #include "views/GameStatusBar.h"
@@ -74,8 +75,11 @@ public:
     const pellix::GameSession& Session() const { return session; }
     const pellix::GameState& Game() const { return session.Game(); }
     pellix::TColor CardColor() const { return cardColor; }
-    QString CellText(int row, int column) const;
-    QString StepText(int step) const;
+    QString CellText(int row, int column) const { return advstrngrd1->CellText(row, column); }
+    QString StepText(int step) const
+    {
+        return pellix::StepText(Game().history, step, Game().CurrentMatch());
+    }
 
     // Handlers, public so scripts and tests can drive the window as a user would.
     void btn1Click();

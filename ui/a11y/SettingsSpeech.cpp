@@ -29,14 +29,11 @@ SettingsSpeech::SettingsSpeech(QComboBox* rows, QComboBox* depthList, QAbstractB
     });
 }
 
-void SettingsSpeech::SayWhenItWaits(std::function<bool()> waits)
-{
-    waitsForNextGame = std::move(waits);
-}
-
-void SettingsSpeech::Watch(std::initializer_list<QAbstractButton*> buttons,
+void SettingsSpeech::Watch(std::function<bool()> waits,
+                           std::initializer_list<QAbstractButton*> buttons,
                            std::initializer_list<QAction*> items)
 {
+    waitsForNextGame = std::move(waits);
     for (QAbstractButton* button : buttons) {
         connect(button, &QAbstractButton::toggled, this, [this](bool on) {
             if (on)

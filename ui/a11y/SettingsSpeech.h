@@ -27,12 +27,10 @@ public:
     SettingsSpeech(QComboBox* rows, QComboBox* depth, QAbstractButton* standardMode,
                    Announcer* announcer);
 
-    // A change that waits for the next game is said so: waits tells whether
-    // the settings shown now differ from the game's.
-    void SayWhenItWaits(std::function<bool()> waits);
-    // Radio buttons and menu items whose choice is said with "下一局生效"
-    // when it waits for the next game (a radio button says itself).
-    void Watch(std::initializer_list<QAbstractButton*> buttons,
+    // A change that waits for the next game is said so ("下一局生效"): waits
+    // tells whether the settings shown now differ from the game's. The radio
+    // buttons say themselves, the menu items their text.
+    void Watch(std::function<bool()> waits, std::initializer_list<QAbstractButton*> buttons,
                std::initializer_list<QAction*> items);
 
     // The depth has just followed the row count or the mode; it is said

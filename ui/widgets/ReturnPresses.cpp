@@ -5,10 +5,11 @@
 
 namespace pellix {
 
-ReturnPresses::ReturnPresses(QAbstractButton* button)
-    : QObject(button)
+ReturnPresses::ReturnPresses(std::initializer_list<QAbstractButton*> buttons, QObject* parent)
+    : QObject(parent)
 {
-    button->installEventFilter(this);
+    for (QAbstractButton* button : buttons)
+        button->installEventFilter(this);
 }
 
 bool ReturnPresses::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <initializer_list>
+
 class QAbstractButton;
 
 namespace pellix {
@@ -14,8 +16,7 @@ class ReturnPresses : public QObject
     Q_OBJECT
 
 public:
-    // Watches button; it owns the watcher.
-    explicit ReturnPresses(QAbstractButton* button);
+    ReturnPresses(std::initializer_list<QAbstractButton*> buttons, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
