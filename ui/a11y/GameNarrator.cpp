@@ -20,14 +20,6 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
     Tell();
 }
 
-QString GameNarrator::ResultSentence() const
-{
-    const GameState& game = session->Game();
-    const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
-    return title + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
-        + WinnerLine(game);
-}
-
 QString GameNarrator::Description() const
 {
     const GameState& game = session->Game();
@@ -40,7 +32,7 @@ QString GameNarrator::Description() const
     if (const auto& hint = session->CurrentHint())
         said += QStringLiteral("。") + hint->text;
     if (session->EndShown())
-        said += QStringLiteral("。") + ResultSentence();
+        said += QStringLiteral("。") + ResultSentence(session->Game());
     return said;
 }
 

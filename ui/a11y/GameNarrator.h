@@ -35,8 +35,6 @@ private:
     // Says what changed since the last time, once the showing of new steps is over.
     void TellNews();
     void TellHint();
-    // The result, when the end of the game is shown.
-    QString ResultSentence() const;
 
     const GameSession* session;
     QPointer<BoardView> board;

@@ -95,40 +95,12 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     auto* content = new QWidget;
     content->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
 
-    // A text with a caret, so a screen reader reads it line by line; it looks
-    // like the labels under it and grows to its whole height.
-    rules = new QTextBrowser(content);
-    rules->setObjectName(QStringLiteral("rules"));
-    rules->setFrameShape(QFrame::NoFrame);
-    rules->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rules->viewport()->setAutoFillBackground(false);
-    rules->document()->setDocumentMargin(0);
-    rules->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    rules = CaretText(content, "rules");
     rules->setHtml(RulesText(Rule::LastCardLoses));
-    // The outer area scrolls to the caret, as the text itself never does.
-    connect(rules, &QTextBrowser::cursorPositionChanged, this, [this] {
-        const QRect caret = rules->cursorRect();
-        scroller->ensureVisible(rules->x() + caret.center().x(), rules->y() + caret.center().y(),
-                                10, caret.height());
-    });
-
-    position = new QTextBrowser(content);
-    position->setObjectName(QStringLiteral("position"));
-    position->setFrameShape(QFrame::NoFrame);
-    position->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    position->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    position->viewport()->setAutoFillBackground(false);
-    position->document()->setDocumentMargin(0);
-    position->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    position = CaretText(content, "position");
     // Past the last line of the rules, the arrows go on into the position.
     // Neither text has a name of its own: a screen reader then reads the text.
     rules->installEventFilter(this);
-    connect(position, &QTextBrowser::cursorPositionChanged, this, [this] {
-        const QRect caret = position->cursorRect();
-        scroller->ensureVisible(position->x() + caret.center().x(),
-                                position->y() + caret.center().y(), 10, caret.height());
-    });
 
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -154,6 +126,29 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     setFocusProxy(rules);
 
     Refresh();
+}
+
+// A text with a caret, so a screen reader reads it line by line; it looks like
+// a label, grows to its whole height, and the outer area scrolls to the caret,
+// as the text itself never does.
+QTextBrowser* StrategyWindow::CaretText(QWidget* parent, const char* name)
+{
+    auto* text = new QTextBrowser(parent);
+    text->setObjectName(QLatin1String(name));
+    text->setFrameShape(QFrame::NoFrame);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->viewport()->setAutoFillBackground(false);
+    text->document()->setDocumentMargin(0);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    connect(text, &QTextBrowser::cursorPositionChanged, this, [this, text] {
+        if (!scroller) // filled before the panel is whole
+            return;
+        const QRect caret = text->cursorRect();
+        scroller->ensureVisible(text->x() + caret.center().x(), text->y() + caret.center().y(), 10,
+                                caret.height());
+    });
+    return text;
 }
 
 // The text is as tall as its width makes the rules, so they stay whole and the

@@ -47,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTextBrowser* CaretText(QWidget* parent, const char* name);
     void ShowStep();
     void ShowPosition();
     void FitTextHeight();

@@ -6,6 +6,26 @@
 
 namespace pellix {
 
+namespace {
+
+// What a step took, by whom: "电脑从第 2 行拿走 1 张", or who took the forced
+// last card; nothing for the start.
+QString StepTakenBy(const StepStory& story, const Match& match)
+{
+    const QString side = SideName(story.byPlayer, match);
+    switch (story.kind) {
+    case StepKind::Start:
+        return {};
+    case StepKind::ForcedLastCard:
+        return QStringLiteral("%1拿走了最后一张牌").arg(side);
+    case StepKind::Move:
+        break;
+    }
+    return QStringLiteral("%1从第 %2 行拿走 %3 张").arg(side).arg(story.row + 1).arg(story.taken);
+}
+
+} // namespace
+
 QString SideName(bool byPlayer, const Match& match)
 {
     if (match.twoPlayers)
@@ -54,10 +74,7 @@ QString StoryText(const PositionList& history, int step, const Match& match, boo
         text = QStringLiteral("只剩一张牌，%1只能拿走它").arg(SideName(story.byPlayer, match));
         break;
     case StepKind::Move:
-        text = QStringLiteral("%1从第 %2 行拿走 %3 张")
-                   .arg(SideName(story.byPlayer, match))
-                   .arg(story.row + 1)
-                   .arg(story.taken);
+        text = StepTakenBy(story, match);
         // Against the computer its answer follows at once; only the player's turn is told.
         if (story.gameOver)
             text += QStringLiteral("，游戏结束");
@@ -85,6 +102,13 @@ QString WinnerLine(const GameState& game)
                          : QStringLiteral("电脑拿走了最后一张牌，电脑胜");
     return playerWon ? QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~")
                      : QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~");
+}
+
+QString ResultSentence(const GameState& game)
+{
+    const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
+    return title + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
+        + WinnerLine(game);
 }
 
 QString ResultTitle(bool playerWon, bool twoPlayers)
@@ -171,17 +195,7 @@ QString VerdictText(StepVerdict verdict)
 
 QString LastMoveText(const PositionList& history, int step, const Match& match)
 {
-    const StepStory story = DescribeStep(history, step, match.firstMover);
-    const QString side = SideName(story.byPlayer, match);
-    switch (story.kind) {
-    case StepKind::Start:
-        return {};
-    case StepKind::ForcedLastCard:
-        return QStringLiteral("%1拿走了最后一张牌").arg(side);
-    case StepKind::Move:
-        break;
-    }
-    return QStringLiteral("%1从第 %2 行拿走 %3 张").arg(side).arg(story.row + 1).arg(story.taken);
+    return StepTakenBy(DescribeStep(history, step, match.firstMover), match);
 }
 
 QString StateSentence(const GameState& game, const PositionList& seen, const ScoreTally& score)
@@ -194,9 +208,7 @@ QString StateSentence(const GameState& game, const PositionList& seen, const Sco
         const int last = static_cast<int>(seen.size()) - 1;
         const Position& now = *seen.back();
         if (IsBoardEmpty(now) && last == static_cast<int>(game.history.size()) - 1) {
-            const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
-            parts << (title.endsWith(QStringLiteral("！")) ? title.chopped(1) : title)
-                  << WinnerLine(game);
+            parts << ResultSentence(game);
         } else {
             const StepStory story = DescribeStep(seen, last, match.firstMover);
             parts << QStringLiteral("轮到%1了").arg(SideName(story.playerToMove, match));

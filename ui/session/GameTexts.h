@@ -28,6 +28,9 @@ QString StoryText(const PositionList& history, int step, const Match& match, boo
 // The log's last line of a finished game: who won.
 QString WinnerLine(const GameState& game);
 
+// The result in a sentence, for a screen reader: the title, then who won.
+QString ResultSentence(const GameState& game);
+
 // The result panel's title: "你赢了！" or "你输了"; with a friend, "甲赢了！" or "乙赢了！".
 QString ResultTitle(bool playerWon, bool twoPlayers = false);
 

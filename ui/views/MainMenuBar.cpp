@@ -121,14 +121,13 @@ MainMenuBar::MainMenuBar(QWidget* parent)
 void MainMenuBar::Follow(const GameSession* session)
 {
     const auto offer = [this, session] {
-        const GameState& game = session->Game();
-        takeBackItem->setEnabled(game.TakeBackStep() >= 0);
-        redoItem->setEnabled(game.CanRedo());
+        takeBackItem->setEnabled(session->WhyNoTakeBack().isEmpty());
+        redoItem->setEnabled(session->WhyNoRedo().isEmpty());
+        hintItem->setEnabled(session->WhyNoHint().isEmpty());
         // Disabled, it stays in the menu and says why.
         const QString noContinue = session->WhyNoContinue();
         continueItem->setEnabled(noContinue.isEmpty());
         continueItem->setToolTip(noContinue.isEmpty() ? continueItem->text() : noContinue);
-        hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
     };
     connect(session, &GameSession::stepShown, this, offer);
     offer();
