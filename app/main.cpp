@@ -1,5 +1,4 @@
 #include "Application.h"
-#include "Tips.h"
 #include "Unit1.h"
 
 #include <exception>
@@ -13,8 +12,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(PELLIX_APP_ID));
     try {
         TForm1 form1;
-        auto* form2 = new TForm2(&form1); // hidden until "必胜秘籍"; owned by the main window
-        form1.SetTableWindow(form2);
         form1.show();
         return app.exec();
     } catch (const std::exception& error) {

@@ -2,8 +2,9 @@
 // window and out again, offscreen. Pellix (startup_pellix, built from
 // app/main.cpp) is timed against a bare Qt main window (startup_floor); the two
 // take turns so that noise on the machine falls on both alike. Counters: each
-// one's wall time, the ratio pellix/floor of wall and of CPU time. Use
-// --benchmark_repetitions=10 and read the medians.
+// one's wall time and peak memory (resident set, from the kernel's accounting
+// of the ended process), and the ratios pellix/floor of wall time, CPU time and
+// peak memory. Use --benchmark_repetitions=10 and read the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@ struct Run
     bool ok = false;
     double wallSeconds = 0;
     double cpuSeconds = 0;
+    double maxRssMiB = 0;
 };
 
 // The probes are built beside this program.
@@ -78,6 +80,7 @@ Run RunToEnd(const std::filesystem::path& program, const std::vector<std::string
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
     run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    run.maxRssMiB = usage.ru_maxrss / 1024.0; // kilobytes on Linux
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
@@ -110,14 +113,19 @@ void BM_StartupPellixAgainstFloor(benchmark::State& state)
         state.SetIterationTime(pellixRun.wallSeconds);
         pellixTotal.wallSeconds += pellixRun.wallSeconds;
         pellixTotal.cpuSeconds += pellixRun.cpuSeconds;
+        pellixTotal.maxRssMiB += pellixRun.maxRssMiB;
         floorTotal.wallSeconds += floorRun.wallSeconds;
         floorTotal.cpuSeconds += floorRun.cpuSeconds;
+        floorTotal.maxRssMiB += floorRun.maxRssMiB;
     }
     const double runs = double(state.iterations());
     state.counters["floor_ms"] = 1000 * floorTotal.wallSeconds / runs;
     state.counters["pellix_ms"] = 1000 * pellixTotal.wallSeconds / runs;
     state.counters["ratio"] = pellixTotal.wallSeconds / floorTotal.wallSeconds;
     state.counters["cpu_ratio"] = pellixTotal.cpuSeconds / floorTotal.cpuSeconds;
+    state.counters["floor_maxrss_mib"] = floorTotal.maxRssMiB / runs;
+    state.counters["pellix_maxrss_mib"] = pellixTotal.maxRssMiB / runs;
+    state.counters["rss_ratio"] = pellixTotal.maxRssMiB / floorTotal.maxRssMiB;
 }
 BENCHMARK(BM_StartupPellixAgainstFloor)
     ->Iterations(5)

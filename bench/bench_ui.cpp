@@ -31,8 +31,7 @@ struct Windows
     {
         // The board jumps to each step; the fade has a benchmark of its own.
         form1.mm1->animationItem->setChecked(false);
-        form2 = new TForm2(&form1);
-        form1.SetTableWindow(form2);
+        form2 = form1.TableWindow();
         form1.show();
         form2->show();
         QApplication::processEvents();

@@ -82,6 +82,10 @@ TAboutBox::TAboutBox(QWidget* owner)
         = pellix::PlacePicture(Panel1, "img2", QRect(191, 286, 185, 177),
                                pellix::MakeQrPicture(site::SubscriptionAddress(), QSize(185, 177)));
     img2->setToolTip(QStringLiteral("扫描二维码关注微信公众号"));
+    // Read by ear too: what the code is for, and the address it holds.
+    img2->setAccessibleName(QStringLiteral("二维码：扫描关注微信公众号"));
+    img2->setAccessibleDescription(site::SubscriptionAddress());
+    img2->setFocusPolicy(Qt::TabFocus);
     img3 = pellix::PlacePicture(Panel1, "img3", QRect(190, 476, 246, 42),
                                 pellix::MakeThanksBanner(QSize(246, 42)));
     lbl5 = Put(new LinkLabel(QStringLiteral("欢迎关注："), Panel1), "lbl5", 191, 528, 90, 13);
@@ -89,6 +93,8 @@ TAboutBox::TAboutBox(QWidget* owner)
     lbl9 = Put(new LinkLabel(site::kHost + QStringLiteral(" !!!"), Panel1), "lbl9", 267, 528, 106,
                13);
 
+    for (LinkLabel* link : {lbl6, lbl11, lbl9})
+        link->MakeReachable();
     lbl6MouseLeave();
     lbl9MouseLeave();
     lbl11MouseLeave();

@@ -37,6 +37,10 @@ TDonationBox::TDonationBox(QWidget* owner)
             = pellix::PlacePicture(panel, pictureName, QRect(0, 0, 300, 300),
                                    pellix::MakeQrPicture(site::DonationPage(), QSize(300, 300)));
         code->setToolTip(invitation);
+        // Read by ear too: what the code is for, and the address it holds.
+        code->setAccessibleName(QStringLiteral("二维码：扫码捐助"));
+        code->setAccessibleDescription(site::DonationPage());
+        code->setFocusPolicy(Qt::TabFocus);
         return std::pair{panel, code};
     };
     std::tie(pnl1, img1) = codePanel("pnl1", "img1", 20);
@@ -47,6 +51,7 @@ TDonationBox::TDonationBox(QWidget* owner)
         ->setFont(labelFont);
     lbl11 = Place(new pellix::LinkLabel(site::DonationPage(), this), "lbl11", 21, 407, 217, 13);
     lbl11->setFont(labelFont);
+    lbl11->MakeReachable();
     lbl11MouseLeave();
     pellix::AlignCaptionsTop(this);
     pellix::LetCaptionsGrow(this);

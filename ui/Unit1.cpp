@@ -3,6 +3,7 @@
 #include "About.h"
 #include "DonationForm.h"
 #include "Tips.h"
+#include "a11y/Announcer.h"
 #include "a11y/ScreenReader.h"
 #include "a11y/SettingsSpeech.h"
 #include "panels/ResultPanel.h"
@@ -11,8 +12,12 @@
 #include "session/GameTexts.h"
 #include "settings/SettingsNote.h"
 #include "settings/SettingsTable.h"
+#include "widgets/LayoutGroups.h"
 #include "widgets/Placement.h"
 #include "widgets/PlainMessage.h"
+#include "widgets/RadioGroupKeys.h"
+#include "widgets/ReturnPresses.h"
+#include "widgets/ShowAllBut.h"
 #include "widgets/SiteSettings.h"
 #include "widgets/WebLinks.h"
 
@@ -37,7 +42,6 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     BuildShortcuts();
     settings = new pellix::SettingsTable(this);
-    img1->ResizeBitmap();
     img1->SetCardColor(pellix::ToQColor(cardColor));
     Connect();
     colorItems = {mniN2, mniN3, mniN4, mniN5, mniN6, mniN7, mniN8};
@@ -45,9 +49,9 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // The board goes before the session it follows: as the window goes it
-    // still acts (losing the focus drops a keyboard choice and redraws).
-    delete takeCentralWidget();
+    // The board goes before the session it follows, which it still reads as
+    // it goes; in place, as taken out it would be polished anew as a window.
+    delete centralWidget();
 }
 
 void TForm1::BuildLayout()
@@ -97,7 +101,7 @@ void TForm1::BuildLayout()
     lbl2->setBuddy(cbb2);
     lbl3->setBuddy(cbb3);
 
-    pellix::StyleAsLayoutGroups({grp1, grp2, advstrngrd1});
+    pellix::StyleAsLayoutGroups({grp1, grp2});
     pellix::LetCaptionsGrow(client);
     client->installEventFilter(this);
     // Below this the log would vanish and the board's caption would cover the cards.
@@ -119,6 +123,9 @@ void TForm1::BuildLayout()
             rb1Click();
     });
     connect(advstrngrd1, &pellix::MoveGridView::enterPressed, btn3, &QPushButton::click);
+    new pellix::ReturnPresses({btn1, btn2, btn3}, this);
+    new pellix::RadioGroupKeys({rb1, rb2}, this);
+    new pellix::RadioGroupKeys({rb3, rb4}, this);
     connect(cbb3, &QComboBox::activated, this, &TForm1::cbb3Change);
 }
 
@@ -172,6 +179,8 @@ void TForm1::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!shownOnce) {
         shownOnce = true;
+        img1->ResizeBitmap();
+        DrawBoard();
         FormShow();
     }
 }
@@ -209,6 +218,11 @@ void TForm1::FormResize()
     lbl3->move(9, 349 - up);
     cbb3->move(38, 345 - up);
     mmo1->setGeometry(8, 372 - up, 223, std::max(0, client.height() - 377 + up));
+    // The board's picture is first made at the size the window is shown at:
+    // the sizes the layout and the fit to the screen pass through on the way
+    // would each cost a bitmap of their own, drawn and thrown away.
+    if (!shownOnce)
+        return;
     img1->ResizeBitmap();
     DrawBoard();
 }
@@ -234,13 +248,21 @@ void TForm1::btn1Click()
     img1->TakeKeysOnPlayersTurn();
 }
 
+TForm2* TForm1::TableWindow()
+{
+    if (!form2) {
+        form2 = new TForm2(this);
+        ShowWinTable();
+    }
+    return form2;
+}
+
 void TForm1::btn2Click()
 {
-    if (!form2)
-        return;
-    form2->show();
-    form2->raise();
-    form2->activateWindow();
+    TForm2* window = TableWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TForm1::btn3Click()
@@ -321,8 +343,7 @@ void TForm1::ColorItemClick(QAction* item, pellix::TColor color)
     item->setChecked(true);
     img1->SetCardColor(pellix::ToQColor(cardColor));
     sidePanels->SetCardColor(pellix::ToQColor(cardColor));
-    if (resultPanel)
-        resultPanel->ShowFor(session, pellix::ToQColor(cardColor));
+    resultPanel->SetCardColor(pellix::ToQColor(cardColor));
 }
 
 void TForm1::mniAbout2Click()
@@ -367,49 +388,16 @@ void TForm1::Connect()
     mm1->Follow(&session);
     img1->Follow(&session, animation);
     auto* reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
+    reader->Follow(mm1);
     connect(this, &TForm1::depthFollowed, reader->Settings(),
             &pellix::SettingsSpeech::DepthFollowed);
-    new pellix::SettingsNote(settings, &session, rzstsbr2);
-    connect(&session, &pellix::GameSession::stepShown, this, &TForm1::StepShown);
-    connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
-    connect(img1, &pellix::BoardView::lookBackClicked, this,
-            [this] { ShowStep(session.LastStep()); });
-    sidePanels = new pellix::SidePanels(this, &session, screenFit);
-    sidePanels->SetCardColor(pellix::ToQColor(cardColor));
-    connect(sidePanels, &pellix::SidePanels::stepChosen, this, &TForm1::ShowStep);
-    connect(sidePanels, &pellix::SidePanels::controlsRoomTaken, this,
-            [this](bool taken) { ShowControls(!taken); });
-    StepShown();
-}
-
-void TForm1::ShowControls(bool shown)
-{
-    controlsShown = shown;
-    // Their keys still act while they are hidden: Ctrl+Return plays what the
-    // grid holds, and the review's lines choose steps as the step list does.
-    const QList<QWidget*> controls
-        = centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-        if (control != img1)
-            control->setVisible(shown);
-    }
-    FormResize();
-}
-
-void TForm1::StepShown()
-{
+    auto* note = new pellix::SettingsNote(settings, &session, rzstsbr2);
+    reader->Settings()->Watch([note] { return !note->Note().isEmpty(); }, {rb1, rb2, rb3, rb4},
+                              {mm1->computerOpponentItem, mm1->friendOpponentItem,
+                               mm1->lastCardLosesItem, mm1->lastCardWinsItem});
     // The result panel first: at the end it takes the focus from the board.
-    if (session.EndShown() && !resultPanel)
-        BuildResultPanel();
-    if (resultPanel)
-        resultPanel->ShowFor(session, pellix::ToQColor(cardColor));
-    if (img1->hasFocus() && !img1->IsInPlay())
-        focusNextChild(); // the keys that chose there take nothing any more
-}
-
-void TForm1::BuildResultPanel()
-{
     resultPanel = new pellix::ResultPanel(img1);
+    resultPanel->Follow(&session, pellix::ToQColor(cardColor));
     // Its buttons hand the keys back to the board, where the game goes on.
     connect(resultPanel->playAgainButton, &QPushButton::clicked, this, [this] {
         btn1->click();
@@ -423,8 +411,22 @@ void TForm1::BuildResultPanel()
         TakeBackClick();
         img1->TakeKeysInPlay();
     });
-    // Where the board is in the tab order, which takes no focus while it shows.
+    // Before the board in the tab order: the keys go on to it as the panel goes.
     resultPanel->JoinTabOrderAfter(advstrngrd1);
+    connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
+    connect(img1, &pellix::BoardView::lookBackClicked, this,
+            [this] { ShowStep(session.LastStep()); });
+    sidePanels = new pellix::SidePanels(this, &session, screenFit);
+    sidePanels->SetCardColor(pellix::ToQColor(cardColor));
+    connect(sidePanels, &pellix::SidePanels::stepChosen, this, &TForm1::ShowStep);
+    // While the panels have the controls' room, the controls' keys still act:
+    // Ctrl+Return plays what the grid holds, the review's lines choose steps.
+    connect(sidePanels, &pellix::SidePanels::controlsRoomTaken, this, [this](bool taken) {
+        controlsShown = !taken;
+        pellix::ShowAllBut(centralWidget(), img1, controlsShown);
+        FormResize();
+    });
+    connect(sidePanels, &pellix::SidePanels::said, reader->Voice(), &pellix::Announcer::Say);
 }
 
 void TForm1::PlayBoardMove(pellix::Move move)
@@ -491,14 +493,4 @@ void TForm1::cbb3Change(int index)
 {
     animation->Finish();
     session.ChooseStep(index);
-}
-
-QString TForm1::CellText(int row, int column) const
-{
-    return advstrngrd1->CellText(row, column);
-}
-
-QString TForm1::StepText(int step) const
-{
-    return pellix::StepText(Game().history, step, Game().CurrentMatch());
 }

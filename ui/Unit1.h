@@ -2,6 +2,7 @@
 
 #include "panels/SidePanels.h"
 #include "session/GameSession.h"
+#include "session/GameTexts.h"
 #include "views/BoardView.h"
 #include "views/Colors.h"
 #include "views/GameStatusBar.h"
@@ -69,14 +70,18 @@ public:
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The winning-positions window that every table build is listed in.
-    void SetTableWindow(TForm2* window) { form2 = window; }
+    // The winning-positions window that every table build is listed in, hidden
+    // until "必胜秘籍". Made when first asked for: most games never open it.
+    TForm2* TableWindow();
 
     const pellix::GameSession& Session() const { return session; }
     const pellix::GameState& Game() const { return session.Game(); }
     pellix::TColor CardColor() const { return cardColor; }
-    QString CellText(int row, int column) const;
-    QString StepText(int step) const;
+    QString CellText(int row, int column) const { return advstrngrd1->CellText(row, column); }
+    QString StepText(int step) const
+    {
+        return pellix::StepText(Game().history, step, Game().CurrentMatch());
+    }
 
     // Handlers, public so scripts and tests can drive the window as a user would.
     void btn1Click();
@@ -135,22 +140,17 @@ private:
     void SyncDepth();
     void UncheckColorItems();
     void ColorItemClick(QAction* item, pellix::TColor color);
-    // The shown step changed: the result panel, and where the keys go.
-    void StepShown();
-    // The column of controls left of the board shows, or gives its room to the panels.
-    void ShowControls(bool shown);
-    void BuildResultPanel();
 
     pellix::GameSession session;
     pellix::TColor cardColor = kStartColor;
     QList<QAction*> colorItems;
-    TForm2* form2 = nullptr;
+    TForm2* form2 = nullptr; // null until first asked for
     pellix::BoardAnimation* animation = nullptr;
     pellix::SidePanels* sidePanels = nullptr;
     pellix::ScreenFit* screenFit = nullptr;
     pellix::SettingsTable* settings = nullptr; // the settings a new game starts with
     bool shownOnce = false;
-    bool controlsShown = true;
+    bool controlsShown = true; // or their room lent to the panels
 
 public:
     // The controls, under their layout names.

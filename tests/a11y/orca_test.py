@@ -224,6 +224,22 @@ def play(listener, log):
     listener.press("Right", ["留 2 张"])
     listener.press("Return", ["你从第 1 行拿走 1 张", "电脑从第", "轮到你了"])
 
+    # Where the game stands, asked for, and said again.
+    listener.press("ctrl+i", ["轮到你了", "第 1 行", "第 3 行", "上一步：电脑从第"])
+    listener.press("ctrl+shift+i", ["轮到你了", "上一步：电脑从第"])
+
+    # The position in the strategy panel, read on by the arrows past the rules.
+    listener.press("F1", ["拿走最后一张牌的一方输"])
+    listener.press("ctrl+End")
+    listener.press("Down", ["第 2 步后的局面"])
+    listener.press("Down", ["第 1 行"])
+    for _ in range(6):
+        if "异或和" in " | ".join(listener.press("Down")):
+            break
+    else:
+        raise Failure("the arrows never reached the xor of the rows")
+    listener.press("Escape")
+
     # The hint, a take-back and its redo.
     listener.press("ctrl+h", ["提示："])
     listener.press("ctrl+z", ["回到第 0 步", "Step 0 初始 : 3 5 7"])
@@ -243,8 +259,11 @@ def play(listener, log):
     listener.press("Return")
     listener.press("ctrl+Return", ["拿走 1 张", "电脑从第"])
 
-    # The review: its summary as it opens, then back to the game.
+    # The review: its summary as it opens; a cell of its strip says its
+    # rating and who stands to win; then back to the game.
     listener.press("ctrl+r", ["复盘", "好棋"])
+    listener.press("shift+Tab", ["局势"])
+    listener.press("Home", ["好棋，之后"])
     listener.press("Up")
     listener.press("Escape")
 
@@ -260,6 +279,10 @@ def play(listener, log):
         raise Failure("the game did not end")
     if "再来一局" not in said:
         said += " | " + " | ".join(listener.listen("(the end)", len(log.spoken), ["再来一局"]))
+    # The winner line once, after the moves.
+    for winner in ("玩家胜", "电脑胜"):
+        if said.count(winner) > 1:
+            raise Failure(f"the winner line was said {said.count(winner)} times: {said}")
 
     # Again: the keys go back to the board, on its first row.
     listener.press("Return", ["新的一局", "第 1 行：3 张，留 2 张"])
@@ -274,6 +297,20 @@ def play(listener, log):
     listener.press("Up", ["Step 1 玩家: 2 5 7"])
     listener.press("Up", ["Step 0 初始 : 3 5 7"])
     listener.press("Down", ["Step 1 玩家: 2 5 7"])
+
+    # Looking back at an earlier step, the board is still in the Tab ring.
+    for _ in range(4):
+        if "Step" in " | ".join(listener.press("Tab")):
+            break
+    else:
+        raise Failure("Tab never reached the step list")
+    listener.press("Up", ["正在回看"])
+    for _ in range(8):
+        if "牌桌" in " | ".join(listener.press("shift+Tab")):
+            break
+    else:
+        raise Failure("looking back, shift+Tab never reached the board")
+    listener.press("Return", ["轮到你了"])
 
     # The menus by Alt and their first letters.
     listener.press("alt+f", ["新游戏"])
@@ -292,7 +329,7 @@ def play(listener, log):
             break
     else:
         raise Failure("Tab never reached 必胜秘籍")
-    listener.press("space", ["15 个必胜局面"])
+    listener.press("Return", ["15 个必胜局面"])
     listener.press("Down", ["第 2 个"])
     listener.press("Escape")
 

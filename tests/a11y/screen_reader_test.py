@@ -20,7 +20,7 @@ import pyatspi
 from gi.repository import GLib
 
 PROMPT = "点「游戏初始化」开始新的一局"
-KEY_DOWN, KEY_RETURN = 0xFF54, 0xFF0D
+KEY_UP, KEY_DOWN, KEY_RETURN = 0xFF52, 0xFF54, 0xFF0D
 
 
 class Failure(Exception):
@@ -170,16 +170,24 @@ def play(pellix, dump_path):
         described.clear()
         wanted = f"第 {fullest + 1} 行：{counts[fullest]} 张，留 {counts[fullest] - 1} 张"
         chosen = None
-        for _ in range(len(counts)):  # Down walks the rows that have cards
+        # The keys start from the row played last: Down walks the rows below
+        # it, and past the last row, where nothing more is said, Up walks back.
+        key = KEY_DOWN
+        for _ in range(2 * len(counts) + 1):
             focused.clear()
             described.clear()
-            pyatspi.Registry.generateKeyboardEvent(KEY_DOWN, None, pyatspi.KEY_SYM)
+            pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
             # The row takes the focus; the row that kept it after a move is said.
-            chosen = wait_for(lambda: next((name for role, name in focused
-                                            if role == "list item"), None)
-                              or next((text.split("。")[-1] for text in described
-                                       if text.split("。")[-1].startswith("第")), None),
-                              10, "a row to take the focus or be said")
+            try:
+                chosen = wait_for(lambda: next((name for role, name in focused
+                                                if role == "list item"), None)
+                                  or next((text.split("。")[-1] for text in described
+                                           if text.split("。")[-1].startswith("第")), None),
+                                  3, "a row to take the focus or be said")
+            except Failure:
+                check(key == KEY_DOWN, "neither Down nor Up chose another row")
+                key = KEY_UP
+                continue
             if chosen == wanted:
                 break
         check(chosen == wanted, f"the keys chose {chosen!r}, not {wanted!r}")

@@ -342,3 +342,31 @@ TEST(Captions, OneLineCaptionsAreTallAndWideEnoughForTheirText)
         }
     }
 }
+
+// By the keys and by ear: the boxes' links are Tab stops named by their
+// text that Return follows, and each code says what it is for and holds.
+TEST(AboutBox, LinksAndCodesCanBeReachedAndHeard)
+{
+    Window w;
+    FakeOpener opener; // following a link opens nothing real
+    TAboutBox about(w.form1.get());
+    about.show();
+    for (pellix::LinkLabel* link : {about.lbl6, about.lbl9, about.lbl11}) {
+        EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus) << link->objectName().toStdString();
+        EXPECT_EQ(link->accessibleName(), link->text());
+    }
+    QSignalSpy followed(about.lbl6, &pellix::LinkLabel::clicked);
+    about.lbl6->setFocus();
+    QTest::keyClick(about.lbl6, Qt::Key_Return);
+    EXPECT_EQ(followed.size(), 1);
+    EXPECT_FALSE(about.img2->accessibleName().isEmpty());
+    EXPECT_EQ(about.img2->accessibleDescription(), pellix::site::SubscriptionAddress());
+
+    TDonationBox donation(w.form1.get());
+    for (QLabel* code : {donation.img1, donation.img3}) {
+        EXPECT_TRUE(code->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(code->accessibleName().isEmpty());
+        EXPECT_EQ(code->accessibleDescription(), pellix::site::DonationPage());
+    }
+    EXPECT_TRUE(donation.lbl11->focusPolicy() & Qt::TabFocus);
+}

@@ -11,6 +11,7 @@
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
 #include "session/BoardAnimation.h"
+#include "session/GameTexts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -324,7 +325,9 @@ TEST(Accessibility, TheRowThatKeptTheFocusIsSaidWhenChosenAgain)
     ASSERT_TRUE(w.Settle());
     ASSERT_GT(f.img1->ShownRows()[0], 0);
     EventLog events;
-    QTest::keyClick(f.img1, Qt::Key_Down);
+    // The keys start from the row played, which kept the focus: Up past the
+    // first row stands on it again, and Down goes on to the next.
+    QTest::keyClick(f.img1, Qt::Key_Up);
     ASSERT_EQ(f.img1->Choice()->row, 0);
     EXPECT_FALSE(events.Has(f.img1, QAccessible::Focus, 0));
     const int count = f.img1->ShownRows()[0];
@@ -460,4 +463,167 @@ TEST(Accessibility, MenusByAltQtsWordsInChineseAndTheKeysBackOnTheBoard)
             EXPECT_EQ(Of(f.img1)->childCount(), 3);
         }
     }
+}
+
+namespace {
+
+// What the announcer says next, once the turn's sentences are joined.
+QString NextSaid(pellix::Announcer* announcer, const std::function<void()>& act)
+{
+    QSignalSpy said(announcer, &pellix::Announcer::said);
+    act();
+    if (!said.wait(2000))
+        return {};
+    return said.takeLast().at(0).toString();
+}
+
+} // namespace
+
+// Ctrl+I says where the game stands, wherever the focus is; Ctrl+Shift+I says
+// the last sentence again.
+TEST(Accessibility, WhereTheGameStandsOnDemand)
+{
+    struct Case
+    {
+        bool twoPlayers;
+        bool lastCardWins;
+        QString turn;
+        QString score;
+    };
+    const Case cases[] = {
+        {false, false, QStringLiteral("轮到你了"), QStringLiteral("战绩 胜 0 负 0")},
+        {true, false, QStringLiteral("轮到甲了"), QStringLiteral("甲 0 : 乙 0")},
+        {false, true, QStringLiteral("轮到你了"), QStringLiteral("战绩 胜 0 负 0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn.toStdString());
+        Window w;
+        TForm1& f = *w.form1;
+        ASSERT_TRUE(Activate(&f));
+        auto* announcer = f.findChild<pellix::Announcer*>();
+        EXPECT_TRUE(NextSaid(announcer, [&] {
+                        f.mm1->stateItem->trigger();
+                    }).startsWith(QStringLiteral("还没有开始游戏")));
+        (c.twoPlayers ? f.mm1->friendOpponentItem : f.mm1->computerOpponentItem)->trigger();
+        (c.lastCardWins ? f.mm1->lastCardWinsItem : f.mm1->lastCardLosesItem)->trigger();
+        w.NewGame(3, false);
+        ASSERT_TRUE(w.Settle());
+        QApplication::processEvents(); // the new game is said first
+        f.advstrngrd1->setFocus();
+        const QString state
+            = NextSaid(announcer, [&] { QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier); });
+        EXPECT_TRUE(state.startsWith(c.turn)) << state.toStdString();
+        EXPECT_TRUE(state.contains(QStringLiteral("第 1 行 3 张，第 2 行 5 张，第 3 行 7 张")));
+        EXPECT_TRUE(state.contains(QStringLiteral("还没有人走棋")));
+        EXPECT_EQ(state.contains(QStringLiteral("规则：拿走最后一张牌的赢")), c.lastCardWins);
+        EXPECT_TRUE(state.endsWith(c.score)) << state.toStdString();
+        // After a move: the last move and who made it.
+        f.img1->setFocus();
+        QTest::keyClick(f.img1, Qt::Key_Down);
+        QTest::keyClick(f.img1, Qt::Key_Return);
+        ASSERT_TRUE(w.Settle());
+        const QString after = NextSaid(announcer, [&] { f.mm1->stateItem->trigger(); });
+        EXPECT_TRUE(after.contains(
+            QStringLiteral("上一步：")
+            + (c.twoPlayers ? QStringLiteral("甲从第 1 行拿走 1 张") : QStringLiteral("电脑从第"))))
+            << after.toStdString();
+        EXPECT_EQ(NextSaid(announcer,
+                           [&] {
+                               QTest::keyClick(&f, Qt::Key_I,
+                                               Qt::ControlModifier | Qt::ShiftModifier);
+                           }),
+                  after);
+    }
+}
+
+// The keys on the board start from the row a screen reader said last: after
+// a move, after Escape, and when Tab brings them back.
+TEST(Accessibility, TheBoardsKeysStartFromTheRowLastSaid)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    ASSERT_TRUE(w.Settle());
+    f.advstrngrd1->setFocus();
+    f.img1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.img1, Qt::Key_Down); // row 2, the first was chosen on Tab
+    ASSERT_EQ(f.img1->Choice()->row, 1);
+    QTest::keyClick(f.img1, Qt::Key_Escape);
+    QTest::keyClick(f.img1, Qt::Key_Up);
+    EXPECT_EQ(f.img1->Choice()->row, 0);
+    QTest::keyClick(f.img1, Qt::Key_Down);
+    QTest::keyClick(f.img1, Qt::Key_Return); // played in row 2
+    ASSERT_TRUE(w.Settle());
+    QTest::keyClick(f.img1, Qt::Key_Down);
+    EXPECT_EQ(f.img1->Choice()->row, 2);
+    QTest::keyClick(f.img1, Qt::Key_Tab);
+    ASSERT_FALSE(f.img1->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(f.img1->hasFocus());
+    EXPECT_EQ(f.img1->Choice()->row, 2);
+}
+
+// Return presses a focused button of the main window, as Space does; keys
+// that cannot act say why; a setting changed during a game says it waits.
+TEST(Accessibility, KeysThatCannotActSayWhyAndReturnPressesButtons)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    ASSERT_TRUE(Activate(&f));
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    f.btn1->setFocus();
+    QTest::keyClick(f.btn1, Qt::Key_Return);
+    EXPECT_TRUE(f.Game().HasGame());
+    f.btn2->setFocus();
+    QTest::keyClick(f.btn2, Qt::Key_Return);
+    EXPECT_TRUE(w.form2->isVisible());
+    w.form2->close();
+    ASSERT_TRUE(Activate(&f));
+    ASSERT_TRUE(w.Settle());
+    QApplication::processEvents(); // the new game is said first
+
+    f.img1->setFocus();
+    EXPECT_EQ(NextSaid(announcer, [&] { QTest::keyClick(f.img1, Qt::Key_Z, Qt::ControlModifier); }),
+              QStringLiteral("没有可以悔的棋"));
+    EXPECT_EQ(NextSaid(announcer, [&] { QTest::keyClick(f.img1, Qt::Key_Y, Qt::ControlModifier); }),
+              QStringLiteral("没有可以重做的棋"));
+    EXPECT_FALSE(f.mm1->continueItem->isEnabled());
+    EXPECT_EQ(f.mm1->continueItem->toolTip(), QStringLiteral("已是最后一步，直接走棋即可"));
+
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->friendOpponentItem->trigger(); }),
+              QStringLiteral("朋友（两人轮流），下一局生效"));
+    // Set back, it waits for nothing.
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->computerOpponentItem->trigger(); }), QString());
+    const QString rows = NextSaid(announcer, [&] { w.Choose(f.cbb1, QStringLiteral("4")); });
+    EXPECT_EQ(rows, QStringLiteral("4。深度随之改为 9。下一局生效"));
+}
+
+// At the end the moves are said first, and the result once, by the result
+// panel as it shows.
+TEST(Accessibility, TheEndIsSaidOnceAfterTheMoves)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    QStringList said;
+    QObject::connect(announcer, &pellix::Announcer::said, announcer,
+                     [&](const QString& sentence) { said << sentence; });
+    std::vector<QString> order;
+    QObject::connect(announcer, &pellix::Announcer::said, announcer,
+                     [&](const QString&) { order.push_back(QStringLiteral("said")); });
+    for (int turn = 0; turn < 40 && !f.Game().IsGameOver(); ++turn) {
+        if (f.resultPanel->isVisible())
+            break;
+        w.TakeOneFromFirstRow();
+        ASSERT_TRUE(w.Settle());
+    }
+    ASSERT_TRUE(f.Game().IsGameOver());
+    ASSERT_TRUE(f.resultPanel->isVisible());
+    ASSERT_FALSE(said.isEmpty());
+    const QString last = said.back();
+    EXPECT_FALSE(last.contains(pellix::WinnerLine(f.Game()))) << last.toStdString();
+    EXPECT_EQ(f.resultPanel->accessibleDescription(), pellix::WinnerLine(f.Game()));
 }

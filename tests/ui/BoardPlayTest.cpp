@@ -229,7 +229,8 @@ TEST(BoardPlay, TheFocusMovesOnWhenTheBoardStopsTakingMoves)
     }
     ASSERT_TRUE(w.form1->Game().IsGameOver());
     EXPECT_FALSE(board->hasFocus());
-    EXPECT_EQ(board->focusPolicy(), Qt::NoFocus);
+    // It stays a Tab stop, so the end that is said of it can be reached.
+    EXPECT_EQ(board->focusPolicy(), Qt::TabFocus);
     // The next stop after the board: the result panel's first button.
     EXPECT_EQ(QApplication::focusWidget(), w.form1->resultPanel->playAgainButton);
     // No focus mark: along the board's edges, where the mark goes, the picture

@@ -276,7 +276,7 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
     Window last;
     last.NewGame(3, false);
     PlayToALastCard(last);
-    EXPECT_EQ(lineOf(last), QStringLiteral("只剩一张牌，只能拿走它"));
+    EXPECT_EQ(lineOf(last), QStringLiteral("只剩一张牌，你只能拿走它"));
     last.Choose(last.form1->cbb3, QStringLiteral("Step 3"));
     EXPECT_EQ(lineOf(last),
               QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步，选最后一步继续对局）"));
@@ -328,14 +328,16 @@ TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
         ASSERT_TRUE(panel->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), panel->playAgainButton);
         EXPECT_EQ(panel->accessibleName(), panel->title->text());
-        // Tab walks its buttons, after the grid.
+        // Tab walks its buttons, after the grid, then the board, whose end is said.
         w.form1->advstrngrd1->setFocus(Qt::TabFocusReason);
         QStringList stops;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             stops << QApplication::focusWidget()->objectName();
         }
-        EXPECT_EQ(stops, (QStringList{"playAgainButton", "reviewButton", "takeBackButton"}));
+        EXPECT_EQ(stops,
+                  (QStringList{"playAgainButton", "reviewButton", "takeBackButton", "img1"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(w.form1->Game().IsGameOver()); // "悔棋"
         EXPECT_FALSE(panel->isVisible());

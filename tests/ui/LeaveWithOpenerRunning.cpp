@@ -4,7 +4,6 @@
 // as this program's argument and stays. Exits with the application's status.
 
 #include "Application.h"
-#include "Tips.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -18,8 +17,6 @@ int main(int argc, char** argv)
     const QString started = QString::fromLocal8Bit(argv[1]);
     PellixApplication app(argc, argv);
     TForm1 form1;
-    auto* form2 = new TForm2(&form1);
-    form1.SetTableWindow(form2);
     form1.show();
     form1.mniHowtouse1->trigger();
     // 退出 once the opener has started and told its id.

@@ -141,21 +141,21 @@ TEST(Companions, ReviewAndStrategyFollowTheGame)
     ASSERT_TRUE(review->isVisible());
     ASSERT_TRUE(strategy->isVisible());
     EXPECT_EQ(review->Model().rowCount(), 0);
-    EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：有必胜走法"));
+    EXPECT_EQ(strategy->Verdict(), QStringLiteral("轮到你：有必胜走法"));
 
     w.Enter({"3", "5", "4"}); // a mistake: 3 5 4 leaves the computer a win
     w.form1->btn3->click();
     EXPECT_EQ(review->Model().rowCount(), 2);
     EXPECT_EQ(review->Model().Reviews().front().verdict, pellix::StepVerdict::Mistake);
-    EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：必败局面，对手不失误你就会输"));
+    EXPECT_EQ(strategy->Verdict(), QStringLiteral("轮到你：必败局面，对手不失误你就会输"));
 
     // The strategy view follows the step the board shows; the review the history.
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
-    EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到电脑：有必胜走法"));
+    EXPECT_EQ(strategy->Verdict(), QStringLiteral("轮到电脑：有必胜走法"));
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
     w.form1->mm1->continueItem->trigger();
     EXPECT_EQ(review->Model().rowCount(), 0);
-    EXPECT_EQ(strategy->verdict->text(), QStringLiteral("轮到你：有必胜走法"));
+    EXPECT_EQ(strategy->Verdict(), QStringLiteral("轮到你：有必胜走法"));
 
     // Both beside the board, tabbed together.
     EXPECT_EQ(w.form1->dockWidgetArea(review), Qt::RightDockWidgetArea);
@@ -165,7 +165,7 @@ TEST(Companions, ReviewAndStrategyFollowTheGame)
     w.NewGame(7, false);
     QApplication::processEvents();
     EXPECT_GE(strategy->rules->height(), strategy->rules->document()->size().height());
-    EXPECT_LE(strategy->verdict->geometry().bottom(), strategy->scroller->widget()->height());
+    EXPECT_LE(strategy->position->geometry().bottom(), strategy->scroller->widget()->height());
 
     // Closing the main window closes them too.
     w.form1->close();

@@ -450,6 +450,26 @@ TEST(MainWindow, TableButtonShowsTheSameWindowEachTime)
     EXPECT_EQ(GridRows(w.form2->strngrd1), 16);
 }
 
+// The program makes the table window at the first "必胜秘籍", after tables may
+// have been rebuilt for other settings: it lists the table built last.
+TEST(MainWindow, TableWindowMadeAtTheFirstButtonListsTheCurrentTable)
+{
+    Window w(Window::OpenLater{});
+    w.form1 = std::make_unique<TForm1>(std::make_unique<pellix::testing::ScriptedRandom>());
+    w.form1->show();
+    QApplication::processEvents();
+    w.NewGame(5, false);
+    ASSERT_TRUE(w.form1->findChildren<TForm2*>().isEmpty()); // made late, as the program does
+    w.form1->btn2->click();
+    const QList<TForm2*> made = w.form1->findChildren<TForm2*>();
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made.front()->isVisible());
+    EXPECT_EQ(GridRows(made.front()->strngrd1),
+              static_cast<int>(w.form1->Game().winTable.size()) + 1);
+    EXPECT_EQ(pellix::testing::TableColumns(made.front()->strngrd1), 5 + 1);
+    EXPECT_TRUE(made.front()->lblSummary->text().startsWith(QStringLiteral("5 行")));
+}
+
 TEST(MainWindow, ClosingItAlsoClosesTheTableWindow)
 {
     Window w;

@@ -504,3 +504,24 @@ TEST(MoveEditor, BoundsComeFromTheLatestPositionEvenWhileAnEarlierStepIsShown)
     EXPECT_EQ(w.History()[3], (Position{3, 0, 2}));
     EXPECT_EQ(w.form1->Session().ChosenStep(), static_cast<int>(w.History().size()) - 1);
 }
+
+// The grid marks its chosen cells in a pale colour; the number selected in an
+// editor stands out in the application's own selection colours.
+TEST(MoveEditor, SelectedTextTakesTheApplicationsSelectionColours)
+{
+    Window w;
+    w.NewGame(3, false);
+    auto* spin = qobject_cast<pellix::SpinEditor*>(w.OpenEditor(1));
+    ASSERT_NE(spin, nullptr);
+    auto* line = spin->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    const QPalette application = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+            SCOPED_TRACE(testing::Message() << "group " << group << ", role " << role);
+            EXPECT_EQ(line->palette().color(group, role), application.color(group, role));
+        }
+    }
+    EXPECT_NE(w.form1->advstrngrd1->palette().color(QPalette::Active, QPalette::Highlight),
+              application.color(QPalette::Active, QPalette::Highlight));
+}

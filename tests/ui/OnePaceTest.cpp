@@ -344,9 +344,9 @@ TEST(OnePace, TheReviewFollowsTheShownStep)
     EXPECT_EQ(f.Session().ShownStep(), 1);
     EXPECT_EQ(f.cbb3->currentIndex(), 1);
     EXPECT_EQ(review.flowStrip->CellTip(1),
-              QStringLiteral("第 1 步，你第 3 行拿走 3 张，之后电脑占上风（失误）"));
+              QStringLiteral("第 1 步，你第 3 行拿走 3 张，失误，之后电脑占上风"));
     EXPECT_EQ(review.flowStrip->CellTip(2),
-              QStringLiteral("第 2 步，电脑第 1 行拿走 2 张，之后电脑占上风"));
+              QStringLiteral("第 2 步，电脑第 1 行拿走 2 张，好棋，之后电脑占上风"));
     EXPECT_FALSE(review.legend->text().isEmpty());
 }
 

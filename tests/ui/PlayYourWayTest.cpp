@@ -84,7 +84,7 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
         {{2, 0}, "甲从第 3 行拿走 7 张，轮到乙了", "Step 1 甲: 3 5 0 "},
         {{1, 0}, "乙从第 2 行拿走 5 张，轮到甲了", "Step 2 乙: 3 0 0 "},
         // 甲 leaves one card, which 乙 must take.
-        {{0, 1}, "只剩一张牌，只能拿走它", "Step 3 甲: 1 0 0 "},
+        {{0, 1}, "只剩一张牌，乙只能拿走它", "Step 3 甲: 1 0 0 "},
     };
     for (const Turn& turn : turns) {
         Click(w, turn.move);
@@ -153,10 +153,10 @@ TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
         f.Review()->summary->text().startsWith(QStringLiteral("甲：好棋 0，失误 1　乙：好棋 1")))
         << f.Review()->summary->text().toStdString();
     EXPECT_EQ(f.Review()->flowStrip->CellTip(1),
-              QStringLiteral("第 1 步，甲第 2 行拿走 5 张，之后乙占上风（失误）"));
+              QStringLiteral("第 1 步，甲第 2 行拿走 5 张，失误，之后乙占上风"));
     f.mm1->strategyItem->trigger();
     ASSERT_NE(f.Strategy(), nullptr);
-    EXPECT_EQ(f.Strategy()->verdict->text(), QStringLiteral("轮到甲：必败局面，乙不失误甲就会输"));
+    EXPECT_EQ(f.Strategy()->Verdict(), QStringLiteral("轮到甲：必败局面，乙不失误甲就会输"));
 }
 
 TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)

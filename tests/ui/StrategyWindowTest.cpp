@@ -66,7 +66,7 @@ TEST(StrategyWindow, VerdictForTheSideToMoveFollowsTheShownStep)
         for (const Case& c : cases) {
             window.SetShownStep(c.viewStep);
             window.Refresh();
-            EXPECT_EQ(window.verdict->text(), firstMover == 1 ? c.playerOpened : c.computerOpened)
+            EXPECT_EQ(window.Verdict(), firstMover == 1 ? c.playerOpened : c.computerOpened)
                 << c.viewStep << " " << firstMover;
         }
     }
@@ -79,8 +79,8 @@ TEST(StrategyWindow, ShowsTheRowsInBinaryWithTheirXor)
     StrategyWindow window(state);
     EXPECT_EQ(window.objectName(), QStringLiteral("StrategyWindow"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("玩法与策略"));
-    EXPECT_EQ(window.shownStep->text(), QStringLiteral("初始局面"));
-    EXPECT_EQ(window.binaryRows->text(),
+    EXPECT_EQ(window.StepLine(), QStringLiteral("初始局面"));
+    EXPECT_EQ(window.RowsInBinary(),
               QStringLiteral("第 1 行   3   0011\n"
                              "第 2 行   5   0101\n"
                              "第 3 行   7   0111\n"
@@ -89,8 +89,8 @@ TEST(StrategyWindow, ShowsTheRowsInBinaryWithTheirXor)
     // The columns keep the start's width as the counts drop.
     window.SetShownStep(10);
     window.Refresh();
-    EXPECT_EQ(window.shownStep->text(), QStringLiteral("第 10 步后的局面"));
-    EXPECT_EQ(window.binaryRows->text(),
+    EXPECT_EQ(window.StepLine(), QStringLiteral("第 10 步后的局面"));
+    EXPECT_EQ(window.RowsInBinary(),
               QStringLiteral("第 1 行   0   0000\n"
                              "第 2 行   0   0000\n"
                              "第 3 行   1   0001\n"
@@ -100,21 +100,21 @@ TEST(StrategyWindow, ShowsTheRowsInBinaryWithTheirXor)
     SetGame(state, {{3, 5, 7, 9, 11, 13, 15}, {3, 5, 7, 9, 11, 13, 8}}, 1);
     window.SetShownStep(1);
     window.Refresh();
-    const QStringList lines = window.binaryRows->text().split(QLatin1Char('\n'));
+    const QStringList lines = window.RowsInBinary().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[5], QStringLiteral("第 6 行  13   1101"));
     EXPECT_EQ(lines[6], QStringLiteral("第 7 行   8   1000"));
     EXPECT_EQ(lines[8], QStringLiteral("异或和    6   0110"));
-    EXPECT_EQ(window.verdict->text(), QStringLiteral("轮到电脑：有必胜走法"));
+    EXPECT_EQ(window.Verdict(), QStringLiteral("轮到电脑：有必胜走法"));
 }
 
 TEST(StrategyWindow, BeforeTheFirstGame)
 {
     GameState state;
     StrategyWindow window(state);
-    EXPECT_EQ(window.verdict->text(), QStringLiteral("还没有开始游戏"));
-    EXPECT_TRUE(window.binaryRows->isHidden());
-    EXPECT_TRUE(window.shownStep->isHidden());
+    EXPECT_EQ(window.Verdict(), QStringLiteral("还没有开始游戏"));
+    EXPECT_TRUE(window.RowsInBinary().isEmpty());
+    EXPECT_TRUE(window.StepLine().isEmpty());
     EXPECT_TRUE(window.rules->toPlainText().contains(QStringLiteral("异或和")));
     // Who opens matters: the standard starts are all won for the opener.
     EXPECT_TRUE(window.rules->toPlainText().contains(
@@ -122,9 +122,9 @@ TEST(StrategyWindow, BeforeTheFirstGame)
 
     SetGame(state, kGame, 1);
     window.Refresh();
-    EXPECT_FALSE(window.binaryRows->isHidden());
+    EXPECT_FALSE(window.RowsInBinary().isEmpty());
     state.history.clear();
     window.Refresh();
-    EXPECT_EQ(window.verdict->text(), QStringLiteral("还没有开始游戏"));
-    EXPECT_TRUE(window.binaryRows->isHidden());
+    EXPECT_EQ(window.Verdict(), QStringLiteral("还没有开始游戏"));
+    EXPECT_TRUE(window.RowsInBinary().isEmpty());
 }

@@ -104,8 +104,7 @@ struct Window
     {
         form1 = std::make_unique<TForm1>(std::move(source));
         form1->mm1->animationItem->setChecked(animate);
-        form2 = new TForm2(form1.get());
-        form1->SetTableWindow(form2);
+        form2 = form1->TableWindow();
         form1->show();
         QApplication::processEvents();
     }

@@ -36,17 +36,17 @@ TEST(MainWindowKeys, TabWalksTheControlsInLayoutOrderBothWays)
             w.NewGame(3, false);
         ASSERT_TRUE(Activate(&f));
         // The board (played with the keys too) follows the grid while there is a
-        // move to choose on it. Each pair of radio buttons is one stop, as anywhere
-        // in Qt: Tab reaches the button last focused in the pair (at first the
-        // first one), the arrow keys the other.
-        QStringList chain{"btn1", "btn2", "cbb1", "cbb2", "advstrngrd1", "img1", "rb1",
-                          "rb2",  "mmo1", "btn3", "rb3",  "rb4",         "cbb3"};
+        // move to choose on it. Each pair of radio buttons is one stop: Tab
+        // reaches the checked button, the arrow keys the other.
+        QStringList chain{"btn1", "btn2", "cbb1", "cbb2", "advstrngrd1", "img1",
+                          "rb1",  "mmo1", "btn3", "rb4",  "cbb3"};
         if (!withGame)
             chain.removeAll(QStringLiteral("img1"));
         QStringList linked;
         for (QWidget* next = f.btn1->nextInFocusChain(); next != f.btn1;
              next = next->nextInFocusChain()) {
-            if (next->window() == &f && next->focusPolicy() & Qt::TabFocus)
+            // The result panel's buttons (before the board) join at the end.
+            if (next->window() == &f && next->focusPolicy() & Qt::TabFocus && next->isVisible())
                 linked << next->objectName();
         }
         EXPECT_EQ(linked, chain.mid(1));
@@ -62,7 +62,7 @@ TEST(MainWindowKeys, TabWalksTheControlsInLayoutOrderBothWays)
             return visited;
         };
         QStringList stops{"btn2", "cbb1", "cbb2", "advstrngrd1", "img1", "rb1",
-                          "mmo1", "btn3", "rb3",  "cbb3",        "btn1"};
+                          "mmo1", "btn3", "rb4",  "cbb3",        "btn1"};
         if (!withGame)
             stops.removeAll(QStringLiteral("img1"));
         EXPECT_EQ(walkFromFirst(Qt::NoModifier), stops);
@@ -71,16 +71,19 @@ TEST(MainWindowKeys, TabWalksTheControlsInLayoutOrderBothWays)
         std::reverse(backwards.begin(), backwards.end());
         EXPECT_EQ(walkFromFirst(Qt::ShiftModifier), backwards + QStringList{"btn1"});
 
-        // rb2 and rb4 stand where the chain puts them once the arrow keys reach them.
+        // The arrow keys move the choice within a pair, Down and Up as Right and
+        // Left; the button they check is the pair's stop from then on.
         f.rb1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(f.rb1, Qt::Key_Right);
+        QTest::keyClick(f.rb1, Qt::Key_Down);
         ASSERT_EQ(QApplication::focusWidget(), f.rb2);
-        f.rb3->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(f.rb3, Qt::Key_Right);
-        ASSERT_EQ(QApplication::focusWidget(), f.rb4);
+        EXPECT_TRUE(f.rb2->isChecked());
+        f.rb4->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.rb4, Qt::Key_Up);
+        ASSERT_EQ(QApplication::focusWidget(), f.rb3);
+        EXPECT_TRUE(f.rb3->isChecked());
         QStringList withSeconds = stops;
         withSeconds.replace(withSeconds.indexOf("rb1"), "rb2");
-        withSeconds.replace(withSeconds.indexOf("rb3"), "rb4");
+        withSeconds.replace(withSeconds.indexOf("rb4"), "rb3");
         EXPECT_EQ(walkFromFirst(Qt::NoModifier), withSeconds);
     }
 }

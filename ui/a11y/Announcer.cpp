@@ -24,6 +24,11 @@ void Announcer::Say(const QString& sentence)
     queued << sentence;
 }
 
+void Announcer::SayAgain()
+{
+    Say(LastSaid());
+}
+
 void Announcer::SayQueued()
 {
     if (queued.isEmpty())

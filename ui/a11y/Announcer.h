@@ -18,6 +18,10 @@ public:
     explicit Announcer(QWidget* statusBar);
 
     void Say(const QString& sentence);
+    // Says the last sentence again.
+    void SayAgain();
+    // Says what was put in this turn now, before what follows in the turn.
+    void SayNow() { SayQueued(); }
     // The last sentence said, for tests.
     QString LastSaid() const { return accessibleName(); }
 

@@ -20,14 +20,6 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
     Tell();
 }
 
-QString GameNarrator::ResultSentence() const
-{
-    const GameState& game = session->Game();
-    const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
-    return title + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
-        + WinnerLine(game);
-}
-
 QString GameNarrator::Description() const
 {
     const GameState& game = session->Game();
@@ -40,8 +32,14 @@ QString GameNarrator::Description() const
     if (const auto& hint = session->CurrentHint())
         said += QStringLiteral("。") + hint->text;
     if (session->EndShown())
-        said += QStringLiteral("。") + ResultSentence();
+        said += QStringLiteral("。") + ResultSentence(session->Game());
     return said;
+}
+
+void GameNarrator::SayState()
+{
+    if (announcer)
+        announcer->Say(StateSentence(session->Game(), session->Seen(), session->Score()));
 }
 
 void GameNarrator::Tell()
@@ -88,10 +86,12 @@ void GameNarrator::TellNews()
     if (parts.isEmpty())
         return;
     saidStep = shown;
-    if (session->EndShown())
-        parts << ResultSentence();
     for (const QString& part : std::as_const(parts))
         announcer->Say(part);
+    // At the end the moves are said before the result panel shows: it is an
+    // alert, and says the result itself, once.
+    if (session->EndShown())
+        announcer->SayNow();
 }
 
 void GameNarrator::TellHint()

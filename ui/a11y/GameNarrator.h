@@ -27,14 +27,14 @@ public:
 
     // The description for the session as it stands.
     QString Description() const;
+    // Says where the game stands, asked for by the player.
+    void SayState();
 
 private:
     void Tell();
     // Says what changed since the last time, once the showing of new steps is over.
     void TellNews();
     void TellHint();
-    // The result, when the end of the game is shown.
-    QString ResultSentence() const;
 
     const GameSession* session;
     QPointer<BoardView> board;

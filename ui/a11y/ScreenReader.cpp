@@ -5,6 +5,11 @@
 #include "a11y/GameNarrator.h"
 #include "a11y/SettingsSpeech.h"
 
+#include "a11y/UnavailableKeys.h"
+#include "session/GameSession.h"
+#include "views/MainMenuBar.h"
+
+#include <QAction>
 #include <QStatusBar>
 
 namespace pellix {
@@ -12,11 +17,22 @@ namespace pellix {
 ScreenReader::ScreenReader(const GameSession* session, BoardView* board, QStatusBar* statusBar,
                            QComboBox* rows, QComboBox* depth, QAbstractButton* standardMode)
     : QObject(statusBar)
+    , session(session)
     , announcer(new Announcer(statusBar))
     , settings(new SettingsSpeech(rows, depth, standardMode, announcer))
+    , narrator(new GameNarrator(session, board, announcer))
 {
-    new GameNarrator(session, board, announcer);
     new BoardSpeech(board, announcer);
+}
+
+void ScreenReader::Follow(const MainMenuBar* menu)
+{
+    connect(menu->stateItem, &QAction::triggered, narrator, &GameNarrator::SayState);
+    connect(menu->repeatItem, &QAction::triggered, announcer, &Announcer::SayAgain);
+    auto* unavailable = new UnavailableKeys(announcer);
+    unavailable->Watch(menu->takeBackItem, [this] { return session->WhyNoTakeBack(); });
+    unavailable->Watch(menu->redoItem, [this] { return session->WhyNoRedo(); });
+    unavailable->Watch(menu->hintItem, [this] { return session->WhyNoHint(); });
 }
 
 } // namespace pellix

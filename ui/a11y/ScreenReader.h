@@ -10,7 +10,9 @@ namespace pellix {
 
 class Announcer;
 class BoardView;
+class GameNarrator;
 class GameSession;
+class MainMenuBar;
 class SettingsSpeech;
 
 // The main window's screen-reader layer, made in one place: one announcer in
@@ -25,12 +27,19 @@ public:
     ScreenReader(const GameSession* session, BoardView* board, QStatusBar* statusBar,
                  QComboBox* rows, QComboBox* depth, QAbstractButton* standardMode);
 
+    // The menu's items that speak: where the game stands, the last sentence
+    // again, and the play aids' keys that say why they cannot act.
+    void Follow(const MainMenuBar* menu);
+
     Announcer* Voice() const { return announcer; }
+    GameNarrator* Narrator() const { return narrator; }
     SettingsSpeech* Settings() const { return settings; }
 
 private:
+    const GameSession* session;
     Announcer* announcer;
     SettingsSpeech* settings;
+    GameNarrator* narrator;
 };
 
 } // namespace pellix

@@ -4,7 +4,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
+class QAction;
 class QComboBox;
 
 namespace pellix {
@@ -24,16 +27,25 @@ public:
     SettingsSpeech(QComboBox* rows, QComboBox* depth, QAbstractButton* standardMode,
                    Announcer* announcer);
 
+    // A change that waits for the next game is said so ("下一局生效"): waits
+    // tells whether the settings shown now differ from the game's. The radio
+    // buttons say themselves, the menu items their text.
+    void Watch(std::function<bool()> waits, std::initializer_list<QAbstractButton*> buttons,
+               std::initializer_list<QAction*> items);
+
     // The depth has just followed the row count or the mode; it is said
     // after the choice that moved it.
     void DepthFollowed();
 
 private:
+    void Chosen(const QString& what);
+
     void SayDepthIfItFollowed();
 
     QComboBox* depth;
     QPointer<Announcer> announcer;
     bool depthFollowed = false;
+    std::function<bool()> waitsForNextGame;
 };
 
 } // namespace pellix

@@ -48,27 +48,36 @@ void GameFlowStrip::SetGame(const PositionList& history, const Match& match,
     // The cells follow the review's lines: step 1 on.
     playerAhead.assign(standing.size() > 1 ? standing.begin() + 1 : standing.end(), standing.end());
     mistakes.assign(playerAhead.size(), false);
+    std::vector<QString> ratings(playerAhead.size());
     QStringList turns;
     for (const StepReview& review : reviews) {
         const auto cell = static_cast<std::size_t>(review.step) - 1;
-        if (cell < mistakes.size())
+        if (cell < mistakes.size()) {
             mistakes[cell] = review.verdict == StepVerdict::Mistake;
+            ratings[cell] = VerdictText(review.verdict);
+        }
     }
     tips.clear();
+    standings.clear();
     for (std::size_t cell = 0; cell < playerAhead.size(); ++cell) {
         const int step = static_cast<int>(cell) + 1;
         const StepStory story = DescribeStep(history, step, firstMover);
         QString tip = QStringLiteral("第 %1 步，%2").arg(step).arg(SideName(story.byPlayer, match));
         tip += story.kind == StepKind::ForcedLastCard ? QStringLiteral("拿走最后一张牌")
                                                       : TakenText(story.row, story.taken);
-        tip += QStringLiteral("，之后%1占上风").arg(SideName(playerAhead[cell], match));
-        if (mistakes[cell])
-            tip += QStringLiteral("（失误）");
+        // The rating, then who stands to win: what the cell's colour and mark say.
+        QString words = QStringLiteral("之后%1占上风").arg(SideName(playerAhead[cell], match));
+        if (!ratings[cell].isEmpty())
+            words = ratings[cell] + QStringLiteral("，") + words;
+        tip += QStringLiteral("，") + words;
         tips.push_back(tip);
+        standings.push_back(words);
     }
-    // Said in words too: where the game turned.
-    for (std::size_t cell = 1; cell < playerAhead.size(); ++cell) {
-        if (playerAhead[cell] != playerAhead[cell - 1])
+    // Said in words too: where the game turned, from the position it started from.
+    for (std::size_t cell = 0; cell < playerAhead.size(); ++cell) {
+        const bool before
+            = cell == 0 ? !standing.empty() && standing.front() : playerAhead[cell - 1];
+        if (playerAhead[cell] != before)
             turns << QString::number(cell + 1);
     }
     setAccessibleDescription(
@@ -193,8 +202,11 @@ void GameFlowStrip::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (last > 0 && step != shownStep)
+    if (last > 0 && step != shownStep) {
         emit stepChosen(step);
+        // The cell's rating and who stands to win, after what the step did.
+        emit cellSaid(standings[static_cast<std::size_t>(step) - 1]);
+    }
     event->accept();
 }
 

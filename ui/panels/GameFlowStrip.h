@@ -43,6 +43,8 @@ public:
 
 Q_SIGNALS:
     void stepChosen(int step);
+    // A cell chosen with the keys says its rating and who stands to win.
+    void cellSaid(const QString& words);
 
 protected:
     bool event(QEvent* event) override;
@@ -58,6 +60,7 @@ private:
     std::vector<bool> playerAhead;
     std::vector<bool> mistakes;
     std::vector<QString> tips;
+    std::vector<QString> standings; // per cell: its rating and who stands to win
     int shownStep = 0;
     QColor cardColor;
 };

@@ -95,12 +95,33 @@ void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& 
     // Told once: a new colour repaints the plate but says nothing new.
     if (accessibleName() != title->text())
         setAccessibleName(title->text());
-    if (accessibleDescription() != line)
-        setAccessibleDescription(line);
+    // A line that ends with the title ("…，你赢了！") is told without it.
+    QString told = line;
+    if (told.endsWith(title->text()) && told != title->text())
+        told = told.chopped(title->text().size());
+    while (told.endsWith(QStringLiteral("，")))
+        told.chop(1);
+    if (accessibleDescription() != told)
+        setAccessibleDescription(told);
     FitOnBoard();
     show();
     raise();
     update();
+}
+
+void ResultPanel::Follow(const GameSession* followed, const QColor& color)
+{
+    session = followed;
+    cardColor = color;
+    connect(session, &GameSession::stepShown, this, [this] { ShowFor(*session, cardColor); });
+    ShowFor(*session, cardColor);
+}
+
+void ResultPanel::SetCardColor(const QColor& color)
+{
+    cardColor = color;
+    if (session)
+        ShowFor(*session, cardColor);
 }
 
 void ResultPanel::JoinTabOrderAfter(QWidget* widget)

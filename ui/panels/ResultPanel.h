@@ -26,6 +26,10 @@ public:
     void ShowFor(const GameSession& session, const QColor& cardColor);
     void ShowResult(bool playerWon, const QString& winnerLine, const QColor& cardColor,
                     bool twoPlayers = false);
+    // Shows each end of the session's games as it is shown, in the card colour.
+    void Follow(const GameSession* session, const QColor& cardColor);
+    void SetCardColor(const QColor& cardColor);
+
     // Puts its buttons in the tab order after widget.
     void JoinTabOrderAfter(QWidget* widget);
     // The plate behind the texts.
@@ -49,6 +53,8 @@ private:
     void Centre();
 
     QColor plate;
+    const GameSession* session = nullptr;
+    QColor cardColor;
     bool focusTaken = false; // for the ending on show
 };
 

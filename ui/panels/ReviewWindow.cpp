@@ -47,6 +47,7 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
 
     flowStrip = new GameFlowStrip(content);
     connect(flowStrip, &GameFlowStrip::stepChosen, this, &ReviewWindow::stepChosen);
+    connect(flowStrip, &GameFlowStrip::cellSaid, this, &ReviewWindow::said);
     legend = new QLabel(
         QStringLiteral("彩色格：你占上风　灰色格：电脑占上风　带点：失误　下划线：正在看的一步"),
         content);

@@ -49,6 +49,8 @@ public:
 
 Q_SIGNALS:
     void stepChosen(int step);
+    // Words for a screen reader about what was chosen.
+    void said(const QString& words);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -55,6 +55,7 @@ void SidePanels::OpenReview(bool open, QAction* item)
         connect(review, &ReviewWindow::stepChosen, this, &SidePanels::stepChosen);
         connect(review, &QDockWidget::topLevelChanged, this,
                 [this](bool floating) { Floated(review, floating); });
+        connect(review, &ReviewWindow::said, this, &SidePanels::said);
     }
     if (open)
         review->Refresh();

@@ -51,6 +51,8 @@ Q_SIGNALS:
     void stepChosen(int step);
     // The panels take the room of the controls left of the board, or give it back.
     void controlsRoomTaken(bool taken);
+    // Words a panel has for a screen reader.
+    void said(const QString& words);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

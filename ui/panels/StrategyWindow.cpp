@@ -9,8 +9,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QScrollArea>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -94,49 +95,21 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     auto* content = new QWidget;
     content->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
 
-    // A text with a caret, so a screen reader reads it line by line; it looks
-    // like the labels under it and grows to its whole height.
-    rules = new QTextBrowser(content);
-    rules->setObjectName(QStringLiteral("rules"));
-    rules->setFrameShape(QFrame::NoFrame);
-    rules->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rules->viewport()->setAutoFillBackground(false);
-    rules->document()->setDocumentMargin(0);
-    rules->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    rules = CaretText(content, "rules");
     rules->setHtml(RulesText(Rule::LastCardLoses));
-    // The outer area scrolls to the caret, as the text itself never does.
-    connect(rules, &QTextBrowser::cursorPositionChanged, this, [this] {
-        const QRect caret = rules->cursorRect();
-        scroller->ensureVisible(rules->x() + caret.center().x(), rules->y() + caret.center().y(),
-                                10, caret.height());
-    });
-
-    auto* rule = new QFrame(content);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-
-    shownStep = new QLabel(content);
-    shownStep->setObjectName(QStringLiteral("shownStep"));
-
-    binaryRows = new QLabel(content);
-    binaryRows->setObjectName(QStringLiteral("binaryRows"));
-    binaryRows->setTextFormat(Qt::PlainText);
-    binaryRows->setFont(MonospaceFont(14));
-    binaryRows->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    verdict = new QLabel(content);
-    verdict->setObjectName(QStringLiteral("verdict"));
-    verdict->setFont(LayoutFont(QStringLiteral("Tahoma"), 13, true));
-    verdict->setWordWrap(true);
+    position = CaretText(content, "position");
+    // Past the last line of the rules, the arrows go on into the position.
+    // Neither text has a name of its own: a screen reader then reads the text.
+    rules->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(12, 12, 12, 12);
+    auto* line = new QFrame(content);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(rules);
-    layout->addWidget(rule);
-    layout->addWidget(shownStep);
-    layout->addWidget(binaryRows);
-    layout->addWidget(verdict);
+    layout->addWidget(line);
+    layout->addWidget(position);
     layout->addStretch(1);
 
     scroller = new QScrollArea(this);
@@ -155,6 +128,29 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     Refresh();
 }
 
+// A text with a caret, so a screen reader reads it line by line; it looks like
+// a label, grows to its whole height, and the outer area scrolls to the caret,
+// as the text itself never does.
+QTextBrowser* StrategyWindow::CaretText(QWidget* parent, const char* name)
+{
+    auto* text = new QTextBrowser(parent);
+    text->setObjectName(QLatin1String(name));
+    text->setFrameShape(QFrame::NoFrame);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->viewport()->setAutoFillBackground(false);
+    text->document()->setDocumentMargin(0);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    connect(text, &QTextBrowser::cursorPositionChanged, this, [this, text] {
+        if (!scroller) // filled before the panel is whole
+            return;
+        const QRect caret = text->cursorRect();
+        scroller->ensureVisible(text->x() + caret.center().x(), text->y() + caret.center().y(), 10,
+                                caret.height());
+    });
+    return text;
+}
+
 // The text is as tall as its width makes the rules, so they stay whole and the
 // panel scrolls instead.
 void StrategyWindow::FitTextHeight()
@@ -162,15 +158,26 @@ void StrategyWindow::FitTextHeight()
     QWidget* content = scroller->widget();
     const int width = scroller->viewport()->width();
     const QMargins margins = content->layout()->contentsMargins();
-    rules->document()->setTextWidth(std::max(0, width - margins.left() - margins.right()));
-    rules->setFixedHeight(qCeil(rules->document()->size().height()));
-    content->setMinimumHeight(content->layout()->totalHeightForWidth(width));
+    for (QTextBrowser* text : {rules, position}) {
+        text->document()->setTextWidth(std::max(0, width - margins.left() - margins.right()));
+        text->setFixedHeight(qCeil(text->document()->size().height()));
+    }
+    content->setMinimumHeight(content->layout()->totalMinimumSize().height());
 }
 
 bool StrategyWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == scroller->viewport() && event->type() == QEvent::Resize)
         FitTextHeight();
+    // Down on the rules' last line goes on to the position's first.
+    if (watched == rules && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down
+        && rules->textCursor().block() == rules->document()->lastBlock()
+        && !position->document()->isEmpty()) {
+        position->setFocus(Qt::TabFocusReason);
+        position->moveCursor(QTextCursor::Start);
+        return true;
+    }
     return CompanionDock::eventFilter(watched, event);
 }
 
@@ -193,12 +200,11 @@ void StrategyWindow::Follow(const GameSession* followed)
 void StrategyWindow::Refresh()
 {
     ShowStep();
+    ShowPosition();
     FitTextHeight();
     // What the step says is read out too, as the description of the text.
     rules->setAccessibleDescription(
-        QStringList{shownStep->isHidden() ? QString() : shownStep->text(), verdict->text()}
-            .join(QLatin1Char(' '))
-            .trimmed());
+        QStringList{stepLine, verdict}.join(QLatin1Char(' ')).trimmed());
 }
 
 void StrategyWindow::ShowStep()
@@ -207,11 +213,10 @@ void StrategyWindow::ShowStep()
         shownRule = state.rule;
         rules->setHtml(RulesText(shownRule));
     }
+    stepLine.clear();
+    rowsInBinary.clear();
     if (!state.HasGame()) {
-        shownStep->hide();
-        binaryRows->clear();
-        binaryRows->hide();
-        verdict->setText(QStringLiteral("还没有开始游戏"));
+        verdict = QStringLiteral("还没有开始游戏");
         return;
     }
     const PositionList& history = session ? session->Seen() : state.history;
@@ -224,14 +229,12 @@ void StrategyWindow::ShowStep()
     const int bits = std::max(4,
                               static_cast<int>(std::bit_width(
                                   static_cast<std::uint32_t>(std::max<std::int32_t>(fullest, 0)))));
-    shownStep->setText(step == 0 ? QStringLiteral("初始局面")
-                                 : QStringLiteral("第 %1 步后的局面").arg(step));
-    shownStep->show();
-    binaryRows->setText(BinaryRowsText(shown, bits));
-    binaryRows->show();
+    stepLine
+        = step == 0 ? QStringLiteral("初始局面") : QStringLiteral("第 %1 步后的局面").arg(step);
+    rowsInBinary = BinaryRowsText(shown, bits);
 
     if (IsBoardEmpty(shown)) {
-        verdict->setText(QStringLiteral("游戏结束"));
+        verdict = QStringLiteral("游戏结束");
         return;
     }
     const Match match = state.CurrentMatch();
@@ -239,12 +242,28 @@ void StrategyWindow::ShowStep()
     const bool winnable = !WinningMoves(shown, state.rule).empty();
     const QString mover = SideName(playerToMove, match);
     if (winnable)
-        verdict->setText(QStringLiteral("轮到%1：有必胜走法").arg(mover));
+        verdict = QStringLiteral("轮到%1：有必胜走法").arg(mover);
     else if (playerToMove && !match.twoPlayers)
-        verdict->setText(QStringLiteral("轮到你：必败局面，对手不失误你就会输"));
+        verdict = QStringLiteral("轮到你：必败局面，对手不失误你就会输");
     else
-        verdict->setText(QStringLiteral("轮到%1：必败局面，%2不失误%1就会输")
-                             .arg(mover, SideName(!playerToMove, match)));
+        verdict = QStringLiteral("轮到%1：必败局面，%2不失误%1就会输")
+                      .arg(mover, SideName(!playerToMove, match));
+}
+
+// Each part a line of its own: the rows in the monospace face,
+// so their digits stand in columns, and the verdict in bold.
+void StrategyWindow::ShowPosition()
+{
+    const QFont mono = MonospaceFont(14);
+    QString html;
+    if (!stepLine.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(stepLine.toHtmlEscaped());
+    if (!rowsInBinary.isEmpty())
+        html += QStringLiteral("<pre style=\"font-family:'%1'; font-size:14px\">%2</pre>")
+                    .arg(mono.families().join(QStringLiteral("','")), rowsInBinary.toHtmlEscaped());
+    html += QStringLiteral("<p style=\"font-size:13px; font-weight:bold\">%1</p>")
+                .arg(verdict.toHtmlEscaped());
+    position->setHtml(html);
 }
 
 } // namespace pellix

@@ -3,7 +3,6 @@
 #include "GameState.h"
 #include "panels/CompanionDock.h"
 
-class QLabel;
 class QTextBrowser;
 class QScrollArea;
 
@@ -32,24 +31,34 @@ public:
 
     // The rules and how to win, read line by line with the arrow keys.
     QTextBrowser* rules = nullptr;
-    // Which step the lines below work through.
-    QLabel* shownStep = nullptr;
-    // One line per row, "第 1 行   3   0011", then the xor of the rows.
-    QLabel* binaryRows = nullptr;
-    QLabel* verdict = nullptr;
+    // The shown step worked through, read line by line as the rules are: which
+    // step, one line per row in binary, the xor of the rows, and the verdict.
+    QTextBrowser* position = nullptr;
     QScrollArea* scroller = nullptr;
+
+    // The position's parts as shown: which step ("初始局面"), one line per row
+    // ("第 1 行   3   0011") then the xor, and the verdict for the side to
+    // move; the first two empty before the first game.
+    QString StepLine() const { return stepLine; }
+    QString RowsInBinary() const { return rowsInBinary; }
+    QString Verdict() const { return verdict; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTextBrowser* CaretText(QWidget* parent, const char* name);
     void ShowStep();
+    void ShowPosition();
     void FitTextHeight();
 
     const GameState& state;
     Rule shownRule = Rule::LastCardLoses;
     const GameSession* session = nullptr;
     int unfollowedStep = 0;
+    QString stepLine;
+    QString rowsInBinary;
+    QString verdict;
 };
 
 } // namespace pellix

@@ -93,6 +93,40 @@ bool GameSession::ContinueFromShownStep()
     return true;
 }
 
+QString GameSession::WhyNoTakeBack() const
+{
+    return game.TakeBackStep() >= 0 ? QString() : QStringLiteral("没有可以悔的棋");
+}
+
+QString GameSession::WhyNoRedo() const
+{
+    return game.CanRedo() ? QString() : QStringLiteral("没有可以重做的棋");
+}
+
+QString GameSession::WhyNoHint() const
+{
+    if (!game.HasGame())
+        return QStringLiteral("还没有开始游戏");
+    return game.IsGameOver() ? QStringLiteral("这局已经结束") : QString();
+}
+
+QString GameSession::WhyNoContinue() const
+{
+    if (!game.HasGame())
+        return QStringLiteral("还没有开始游戏");
+    if (IsShowing())
+        return QStringLiteral("走棋还在演示");
+    const int step = ShownStep();
+    if (game.CanContinueFrom(step))
+        return {};
+    if (step == LastStep())
+        return game.IsGameOver() ? QStringLiteral("这局已经结束，选更早的一步")
+                                 : QStringLiteral("已是最后一步，直接走棋即可");
+    if (!game.IsPlayerToMoveAfter(step))
+        return QStringLiteral("这一步之后轮到电脑，选一步轮到你走的");
+    return QStringLiteral("这里只剩一张牌，选更早的一步");
+}
+
 void GameSession::CutBackTo(int step)
 {
     DropHint();

@@ -69,6 +69,11 @@ public:
     bool Redo();
     // Drops the steps after the one shown, so the player moves from there.
     bool ContinueFromShownStep();
+    // Why the play aids cannot act now, in words; empty when they can.
+    QString WhyNoTakeBack() const;
+    QString WhyNoRedo() const;
+    QString WhyNoHint() const;
+    QString WhyNoContinue() const;
     // Shows an earlier step (or the last again).
     void ChooseStep(int step);
     // The best move on the last step, which is then shown; false without one.

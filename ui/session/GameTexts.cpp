@@ -2,7 +2,29 @@
 
 #include "Score.h"
 
+#include <QStringList>
+
 namespace pellix {
+
+namespace {
+
+// What a step took, by whom: "电脑从第 2 行拿走 1 张", or who took the forced
+// last card; nothing for the start.
+QString StepTakenBy(const StepStory& story, const Match& match)
+{
+    const QString side = SideName(story.byPlayer, match);
+    switch (story.kind) {
+    case StepKind::Start:
+        return {};
+    case StepKind::ForcedLastCard:
+        return QStringLiteral("%1拿走了最后一张牌").arg(side);
+    case StepKind::Move:
+        break;
+    }
+    return QStringLiteral("%1从第 %2 行拿走 %3 张").arg(side).arg(story.row + 1).arg(story.taken);
+}
+
+} // namespace
 
 QString SideName(bool byPlayer, const Match& match)
 {
@@ -48,13 +70,11 @@ QString StoryText(const PositionList& history, int step, const Match& match, boo
         text = next;
         break;
     case StepKind::ForcedLastCard:
-        text = QStringLiteral("只剩一张牌，只能拿走它");
+        // Who took it: the side whose turn it was.
+        text = QStringLiteral("只剩一张牌，%1只能拿走它").arg(SideName(story.byPlayer, match));
         break;
     case StepKind::Move:
-        text = QStringLiteral("%1从第 %2 行拿走 %3 张")
-                   .arg(SideName(story.byPlayer, match))
-                   .arg(story.row + 1)
-                   .arg(story.taken);
+        text = StepTakenBy(story, match);
         // Against the computer its answer follows at once; only the player's turn is told.
         if (story.gameOver)
             text += QStringLiteral("，游戏结束");
@@ -87,6 +107,13 @@ QString WinnerLine(const GameState& game)
                          : QStringLiteral("电脑拿走了最后一张牌，电脑胜");
     return playerWon ? QStringLiteral("玩家胜，你很牛，打败了电脑，恭喜~~")
                      : QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~");
+}
+
+QString ResultSentence(const GameState& game)
+{
+    const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
+    return title + (title.endsWith(QStringLiteral("！")) ? QString() : QStringLiteral("。"))
+        + WinnerLine(game);
 }
 
 QString ResultTitle(bool playerWon, bool twoPlayers)
@@ -169,6 +196,41 @@ QString VerdictText(StepVerdict verdict)
         return QStringLiteral("拿走最后一张");
     }
     return {};
+}
+
+QString LastMoveText(const PositionList& history, int step, const Match& match)
+{
+    return StepTakenBy(DescribeStep(history, step, match.firstMover), match);
+}
+
+QString StateSentence(const GameState& game, const PositionList& seen, const ScoreTally& score)
+{
+    const Match match = game.CurrentMatch();
+    QStringList parts;
+    if (seen.empty()) {
+        parts << QStringLiteral("还没有开始游戏，点「游戏初始化」开始新的一局");
+    } else {
+        const int last = static_cast<int>(seen.size()) - 1;
+        const Position& now = *seen.back();
+        if (IsBoardEmpty(now) && last == static_cast<int>(game.history.size()) - 1) {
+            parts << ResultSentence(game);
+        } else {
+            const StepStory story = DescribeStep(seen, last, match.firstMover);
+            parts << QStringLiteral("轮到%1了").arg(SideName(story.playerToMove, match));
+        }
+        QStringList rows;
+        for (std::size_t row = 0; row < now.size(); ++row)
+            rows << QStringLiteral("第 %1 行 %2 张").arg(row + 1).arg(now[row]);
+        parts << rows.join(QStringLiteral("，"));
+        if (last > 0)
+            parts << QStringLiteral("上一步：") + LastMoveText(seen, last, match);
+        else
+            parts << QStringLiteral("还没有人走棋");
+        if (match.rule == Rule::LastCardWins)
+            parts << QStringLiteral("规则：拿走最后一张牌的赢");
+    }
+    parts << ScoreText(score, game.twoPlayers);
+    return parts.join(QStringLiteral("。"));
 }
 
 } // namespace pellix

@@ -30,6 +30,9 @@ QString LookBackText(int step);
 // The log's last line of a finished game: who won.
 QString WinnerLine(const GameState& game);
 
+// The result in a sentence, for a screen reader: the title, then who won.
+QString ResultSentence(const GameState& game);
+
 // The result panel's title: "你赢了！" or "你输了"; with a friend, "甲赢了！" or "乙赢了！".
 QString ResultTitle(bool playerWon, bool twoPlayers = false);
 
@@ -55,5 +58,15 @@ QString MoveText(Move move);
 // "第 N 行拿走 K 张": what a step took, the row counted from 1.
 QString TakenText(int row, int taken);
 QString VerdictText(StepVerdict verdict);
+
+// Where the game stands, in one sentence for a screen reader: whose turn it
+// is (or the result), every row's count, the last move and who made it, the
+// rule when it is not the usual one, and the score. lastStep: the newest step
+// seen; -1 before the first game.
+QString StateSentence(const GameState& game, const PositionList& seen, const ScoreTally& score);
+
+// What the last step did, by whom: "电脑从第 2 行拿走 1 张", or who took the
+// last card when it was forced.
+QString LastMoveText(const PositionList& history, int step, const Match& match);
 
 } // namespace pellix

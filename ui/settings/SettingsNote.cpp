@@ -33,7 +33,7 @@ void SettingsNote::Update()
     bool any = false;
     for (const SettingsTable::Setting& setting : table->Settings()) {
         const bool changed = playing && setting.effect == SettingsTable::Effect::NextGame
-            && setting.differs(now, played);
+            && setting.differs && setting.differs(now, played);
         for (const auto& [control, tip] : setting.tipped)
             control->setToolTip(changed ? tip + QStringLiteral("\n") + kNextGame : tip);
         any = any || changed;

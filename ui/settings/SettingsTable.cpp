@@ -56,30 +56,7 @@ void SettingsTable::AddList(const char* labelName, const char* listName, int Gam
     list->setCurrentIndex(list->findText(QString::number(byDefault)));
     connect(list, &QComboBox::currentIndexChanged, this, &SettingsTable::changed);
     setting.read = [list, field](GameSettings& game) { game.*field = list->currentText().toInt(); };
-    setting.differs
-        = [field](const GameSettings& a, const GameSettings& b) { return a.*field != b.*field; };
-    settings.push_back(std::move(setting));
-}
-
-void SettingsTable::AddCheck(const char* name, bool GameSettings::*field, bool byDefault,
-                             Effect effect)
-{
-    QObject* control = Control(name);
-    if (auto* item = qobject_cast<QAction*>(control))
-        item->setCheckable(true);
-    if (byDefault)
-        Check(control);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setChecked(false);
-    else if (auto* item = qobject_cast<QAction*>(control))
-        item->setChecked(false);
-    Watch(control);
-    Setting setting;
-    setting.effect = effect;
-    Tip(control, control->property("toolTip").toString(), setting);
-    setting.read = [control, field](GameSettings& game) { game.*field = IsChecked(control); };
-    setting.differs
-        = [field](const GameSettings& a, const GameSettings& b) { return a.*field != b.*field; };
+    setting.differs = Differs(field);
     settings.push_back(std::move(setting));
 }
 
@@ -90,16 +67,16 @@ void SettingsTable::AddToggle(const char* name, bool byDefault)
     item->setChecked(byDefault);
     Setting setting;
     setting.effect = Effect::AtOnce;
-    setting.read = [](GameSettings&) {};
-    setting.differs = [](const GameSettings&, const GameSettings&) { return false; };
     settings.push_back(std::move(setting));
 }
 
 GameSettings SettingsTable::Shown() const
 {
     GameSettings game;
-    for (const Setting& setting : settings)
-        setting.read(game);
+    for (const Setting& setting : settings) {
+        if (setting.read)
+            setting.read(game);
+    }
     return game;
 }
 

@@ -31,7 +31,7 @@ public:
     {
         const char* control;
         T value;
-        QString tip; // the control's tooltip; menu items have none
+        QString tip = {}; // the control's tooltip; menu items have none
     };
 
     // One declared setting, as the note and the new game read it.
@@ -41,6 +41,7 @@ public:
         // The widgets whose tooltips say the setting waits for the next game,
         // each with the tooltip it has of its own.
         std::vector<std::pair<QWidget*, QString>> tipped;
+        // Both empty for a setting that sets no game field.
         std::function<void(GameSettings&)> read;
         std::function<bool(const GameSettings&, const GameSettings&)> differs;
     };
@@ -68,14 +69,17 @@ private:
     template <typename T>
     void AddChoice(const std::vector<Option<T>>& options, T GameSettings::*field,
                    Effect effect = Effect::NextGame);
-    // An on/off menu item or check box that sets a game field.
-    void AddCheck(const char* control, bool GameSettings::*field, bool byDefault,
-                  Effect effect = Effect::NextGame);
     // An on/off menu item that sets no game field: the board's aids, at once.
     void AddToggle(const char* item, bool byDefault);
     // The window's control of that name.
     QObject* Control(const char* name) const;
 
+    // Compares two game settings in field.
+    template <typename T> static auto Differs(T GameSettings::*field)
+    {
+        return
+            [field](const GameSettings& a, const GameSettings& b) { return a.*field != b.*field; };
+    }
     static bool IsChecked(const QObject* control);
     static void Check(QObject* control);
     void Watch(QObject* control);
@@ -106,8 +110,7 @@ void SettingsTable::AddChoice(const std::vector<Option<T>>& options, T GameSetti
                 game.*field = value;
         }
     };
-    setting.differs
-        = [field](const GameSettings& a, const GameSettings& b) { return a.*field != b.*field; };
+    setting.differs = Differs(field);
     settings.push_back(std::move(setting));
 }
 

@@ -45,17 +45,21 @@ void BoardView::SetCardColor(const QColor& color)
 void BoardView::ShowSession()
 {
     const GameState& game = session->Game();
+    if (session->GamesStarted() != shownGame) {
+        shownGame = session->GamesStarted();
+        keysRow = -1; // another game: the keys start from the top again
+    }
     if (!game.HasGame()) {
         SetShown(nullptr, nullptr);
         SetPlayable(nullptr, nullptr);
-        SetInPlay(false);
+        SetInPlay(false, false);
     } else {
         const Position* initial = game.history.front().get();
         SetShown(initial, session->Seen()[static_cast<std::size_t>(session->ShownStep())].get());
         const bool playable = session->PlayerMayMove();
         SetPlayable(playable ? initial : nullptr, playable ? game.history.back().get() : nullptr);
         // In play at the last step, also while the computer's answer is being shown.
-        SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()));
+        SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()), true);
         const int step = session->ShownStep();
         caption = CaptionText(session->Seen(), step, game.CurrentMatch());
         story = StoryText(session->Seen(), step, game.CurrentMatch(), false);
@@ -179,13 +183,15 @@ void BoardView::SetPlayable(const Position* first, const Position* latest)
         unsetCursor();
 }
 
-void BoardView::SetInPlay(bool nowInPlay)
+void BoardView::SetInPlay(bool nowInPlay, bool reachable)
 {
+    // A click on the board gives it the keys too, so they act where the player
+    // looks. Out of play (looking back, or after the end) it stays a Tab stop,
+    // so what is said of it can be reached.
+    setFocusPolicy(nowInPlay ? Qt::StrongFocus : reachable ? Qt::TabFocus : Qt::NoFocus);
     if (nowInPlay == inPlay)
         return;
     inPlay = nowInPlay;
-    // A click on the board gives it the keys too, so they act where the player looks.
-    setFocusPolicy(inPlay ? Qt::StrongFocus : Qt::NoFocus);
     update();
 }
 
@@ -194,6 +200,8 @@ void BoardView::SetPreview(std::optional<Move> move)
     const std::optional<Move> was = choice;
     choice = move;
     choiceByKeys = false;
+    if (move)
+        keysRow = move->row;
     emit choiceChanged(was);
 }
 
@@ -237,6 +245,8 @@ void BoardView::ChangeHover(std::optional<Move> move)
 void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
 {
     choiceByKeys = move && byKeys;
+    if (move)
+        keysRow = move->row;
     if (move == choice)
         return;
     const std::optional<Move> before = Preview();
@@ -295,6 +305,12 @@ void BoardView::leaveEvent(QEvent*)
     ChangeHover(std::nullopt);
 }
 
+bool BoardView::KeysRowHasCards() const
+{
+    return keysRow >= 0 && keysRow < static_cast<int>(current.size())
+        && current[static_cast<std::size_t>(keysRow)] > 0;
+}
+
 int BoardView::NextRowWithCards(int row, int direction) const
 {
     for (int r = row + direction; r >= 0 && r < static_cast<int>(current.size()); r += direction) {
@@ -319,6 +335,13 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Space;
+    if (plain && press && session && session->LookingBack()) {
+        emit lookBackClicked();
+        event->accept();
+        return;
+    }
     if (!playable || !plain) {
         QWidget::keyPressEvent(event);
         return;
@@ -329,15 +352,23 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down: {
         const int direction = event->key() == Qt::Key_Down ? 1 : -1;
-        const int from = choice ? choice->row : direction > 0 ? -1 : int(current.size());
-        if (const int row = NextRowWithCards(from, direction); row >= 0)
+        // From the row the keys stood on last, which a screen reader said.
+        const int from = choice ? choice->row
+            : KeysRowHasCards() ? keysRow
+            : direction > 0     ? -1
+                                : int(current.size());
+        int row = NextRowWithCards(from, direction);
+        // Past the first or last row, the keys stand on the row they were on.
+        if (row < 0 && !choice && KeysRowHasCards())
+            row = keysRow;
+        if (row >= 0)
             ChangeChoice(takeOne(row), true);
         break;
     }
     case Qt::Key_Left:
     case Qt::Key_Right:
         if (!choice) {
-            if (const int row = NextRowWithCards(-1, 1); row >= 0)
+            if (const int row = KeysRowHasCards() ? keysRow : NextRowWithCards(-1, 1); row >= 0)
                 ChangeChoice(takeOne(row), true);
         } else {
             const int keep = choice->keep + (event->key() == Qt::Key_Right ? 1 : -1);
@@ -378,9 +409,10 @@ void BoardView::focusInEvent(QFocusEvent* event)
     const bool tabbed
         = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (tabbed && playable && !choice && !PressUsedUp()) {
-        if (const int row = NextRowWithCards(-1, 1); row >= 0) {
+        if (const int row = KeysRowHasCards() ? keysRow : NextRowWithCards(-1, 1); row >= 0) {
             choice = Move{row, current[static_cast<std::size_t>(row)] - 1};
             choiceByKeys = true;
+            keysRow = row;
             Redraw();
             emit keysArrived();
         }

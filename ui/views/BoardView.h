@@ -51,7 +51,7 @@ public:
     const Position& FirstRows() const { return firstRows; }
     // The player may take cards here now.
     bool IsPlayable() const { return playable; }
-    // A Tab stop while a game goes on at its latest step.
+    // A game goes on at its latest step: the board takes moves (and clicks) there.
     bool IsInPlay() const { return inPlay; }
     // What the board previews: the card under the pointer, else the choice.
     std::optional<Move> Preview() const { return hover ? hover : choice; }
@@ -80,7 +80,7 @@ public:
 
 Q_SIGNALS:
     void movePicked(pellix::Move move);
-    // A click while an earlier step is shown: the player wants the game back.
+    // A click (or Return) while an earlier step is shown: the player wants the game back.
     void lookBackClicked();
     // What the board shows and what its keys chose, for whoever tells a screen
     // reader: the rows shown changed (they were before); the choice moved (it
@@ -112,10 +112,10 @@ private:
     // The cards the player may take from, laid out for the game's first
     // position; both null when nothing may be played.
     void SetPlayable(const Position* initial, const Position* current);
-    // While a game goes on at its latest step the board is a Tab stop, also
-    // while the computer is about to answer. Where the focus goes when it is
-    // taken out of play is the window's to decide.
-    void SetInPlay(bool inPlay);
+    // While a game goes on at its latest step the board takes moves, also
+    // while the computer is about to answer; reachable, it is a Tab stop
+    // out of play too.
+    void SetInPlay(bool inPlay, bool reachable);
     // Shows a move chosen elsewhere (the hint) as the choice.
     void SetPreview(std::optional<Move> move);
     void ShowHint();
@@ -125,6 +125,8 @@ private:
     // board previews changes.
     void ChangeHover(std::optional<Move> move);
     void ChangeChoice(std::optional<Move> move, bool byKeys);
+    // The row the keys stood on last still holds cards.
+    bool KeysRowHasCards() const;
     // The next row with cards after row in direction (+1 down, -1 up), or -1.
     int NextRowWithCards(int row, int direction) const;
 
@@ -148,6 +150,10 @@ private:
     std::optional<Move> choice;
     bool showMoveValues = false;
     bool choiceByKeys = false; // a choice made with the keys ends with the focus
+    // The row the keys (or the hint) chose last, kept when the choice goes: the
+    // keys start from it again, as a screen reader last said it.
+    int keysRow = -1;
+    int shownGame = 0; // the session's number of the game shown
     bool markFocus = false; // the focus came by the keys, not a click
 };
 

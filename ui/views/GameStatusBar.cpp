@@ -5,7 +5,10 @@
 #include "widgets/Placement.h"
 #include "widgets/SiteSettings.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTime>
 #include <QTimer>
 
@@ -15,6 +18,66 @@ namespace {
 
 constexpr int kHeight = 26;
 constexpr int kScoreWidth = 130;
+constexpr int kGrooveWidth = 3;
+
+// A 3 px groove around a pane, as a style sheet's "groove" border draws it:
+// an outer band sunk (dark above and left, light below and right) and an
+// inner band raised (the other way round), two pixels and one above and
+// left, one and two below and right, mitred where they meet. Painted here,
+// before the label's text, rather than by a sheet, which would put the pane
+// through the slower sheet style.
+class GroovePainter : public QObject
+{
+public:
+    GroovePainter(QLabel* pane, const QColor& color)
+        : QObject(pane)
+        , dark(color)
+        , light(color.lighter())
+    {
+        pane->setContentsMargins(kGrooveWidth, kGrooveWidth, kGrooveWidth, kGrooveWidth);
+        pane->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Paint(static_cast<QWidget*>(watched));
+        return false; // the label paints its text over it
+    }
+
+private:
+    void Paint(QWidget* pane) const
+    {
+        const qreal w = pane->width();
+        const qreal h = pane->height();
+        QPainter painter(pane);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        // The two-pixel bands are mitred at their ends; the one-pixel bands
+        // are plain rectangles.
+        const auto band = [&painter](const QColor& color, std::initializer_list<QPointF> corners) {
+            painter.setBrush(color);
+            painter.drawConvexPolygon(QPolygonF(corners));
+        };
+        const auto line = [&painter](const QColor& color, const QRectF& rect) {
+            painter.setBrush(color);
+            painter.drawRect(rect);
+        };
+        // Bottom, right, left, top; outer band, then inner.
+        line(light, QRectF(0, h - 1, w, 1));
+        band(dark, {{2, h - 3}, {1, h - 1}, {w - 1, h - 1}, {w - 2, h - 3}});
+        line(light, QRectF(w - 1, 0, 1, h));
+        band(dark, {{w - 3, 2}, {w - 3, h - 2}, {w - 1, h - 1}, {w - 1, 1}});
+        band(dark, {{0, 0}, {0, h}, {2, h - 1}, {2, 1}});
+        line(light, QRectF(2, 1, 1, h - 2));
+        band(dark, {{0, 0}, {1, 2}, {w - 1, 2}, {w, 0}});
+        line(light, QRectF(1, 2, w - 2, 1));
+    }
+
+    QColor dark;
+    QColor light;
+};
 
 } // namespace
 
@@ -25,11 +88,6 @@ GameStatusBar::GameStatusBar(int width, QWidget* parent)
     setObjectName(QStringLiteral("rzstsbr2"));
     setFixedHeight(kHeight);
     setSizeGripEnabled(false);
-    setStyleSheet(
-        QStringLiteral("QStatusBar#rzstsbr2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                       " stop:0 #fdfdfd, stop:1 #d6dbe4); }"
-                       "QStatusBar#rzstsbr2::item { border: none; }"
-                       "QLabel#rzfldsts4 { border: 3px groove #b8c0cc; }"));
 
     // The panes keep the layout's places, which a status bar's own layout would shift.
     auto pane = [this](const char* name, const QString& text) {
@@ -42,6 +100,7 @@ GameStatusBar::GameStatusBar(int width, QWidget* parent)
     rzfldsts1 = pane("rzfldsts1", QStringLiteral("  Welcome to my Website :"));
     rzfldsts4 = pane("rzfldsts4", site::kHost);
     rzfldsts4->setAlignment(Qt::AlignCenter);
+    new GroovePainter(rzfldsts4, QColor(0xb8, 0xc0, 0xcc));
     scorePane = pane("scorePane", QString());
     scorePane->setAlignment(Qt::AlignCenter);
     hintPane = pane("hintPane", QString());
@@ -75,6 +134,18 @@ void GameStatusBar::resizeEvent(QResizeEvent* event)
 {
     QStatusBar::resizeEvent(event);
     PlacePanes();
+}
+
+// A pale gradient from top to bottom. The panes are placed by hand, not added
+// as the bar's items, so there are no item frames to draw.
+void GameStatusBar::paintEvent(QPaintEvent*)
+{
+    QLinearGradient shade(0, 0, 0, 1);
+    shade.setCoordinateMode(QGradient::ObjectMode);
+    shade.setColorAt(0, QColor(0xfd, 0xfd, 0xfd));
+    shade.setColorAt(1, QColor(0xd6, 0xdb, 0xe4));
+    QPainter painter(this);
+    painter.fillRect(rect(), shade);
 }
 
 void GameStatusBar::PlacePanes()

@@ -33,6 +33,7 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     mniExit1 = item(mniFile1, QStringLiteral("退出"), "mniExit1", Qt::CTRL | Qt::Key_Q);
 
     QMenu* mniEdit1 = named(addMenu(QStringLiteral("&Edit")), "mniEdit1");
+    mniEdit1->setToolTipsVisible(true);
     QMenu* mniN1 = named(mniEdit1->addMenu(QStringLiteral("牌色")), "mniN1");
     struct ColorItem
     {
@@ -95,6 +96,10 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     moveValuesItem = item(mniEdit1, QStringLiteral("显示胜负"), "moveValuesItem");
     reviewItem = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R);
     reviewItem->setCheckable(true);
+    mniEdit1->addSeparator();
+    stateItem = item(mniEdit1, QStringLiteral("说出局面"), "stateItem", Qt::CTRL | Qt::Key_I);
+    repeatItem = item(mniEdit1, QStringLiteral("再说一遍"), "repeatItem",
+                      Qt::CTRL | Qt::SHIFT | Qt::Key_I);
 
     QMenu* mniAbout1 = named(addMenu(QStringLiteral("&Help")), "mniAbout1");
     mniAbout2 = item(mniAbout1, QStringLiteral("About"), "mniAbout2");
@@ -108,19 +113,21 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     strategyItem->setCheckable(true);
 
     // The play aids answer also from the panels; a modal box still blocks them.
-    for (QAction* aid : {takeBackItem, redoItem, continueItem, hintItem, reviewItem, strategyItem})
+    for (QAction* aid : {takeBackItem, redoItem, continueItem, hintItem, reviewItem, strategyItem,
+                         stateItem, repeatItem})
         aid->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainMenuBar::Follow(const GameSession* session)
 {
     const auto offer = [this, session] {
-        const GameState& game = session->Game();
-        takeBackItem->setEnabled(game.TakeBackStep() >= 0);
-        redoItem->setEnabled(game.CanRedo());
-        continueItem->setEnabled(!session->IsShowing()
-                                 && game.CanContinueFrom(session->ShownStep()));
-        hintItem->setEnabled(game.HasGame() && !game.IsGameOver());
+        takeBackItem->setEnabled(session->WhyNoTakeBack().isEmpty());
+        redoItem->setEnabled(session->WhyNoRedo().isEmpty());
+        hintItem->setEnabled(session->WhyNoHint().isEmpty());
+        // Disabled, it stays in the menu and says why.
+        const QString noContinue = session->WhyNoContinue();
+        continueItem->setEnabled(noContinue.isEmpty());
+        continueItem->setToolTip(noContinue.isEmpty() ? continueItem->text() : noContinue);
     };
     connect(session, &GameSession::stepShown, this, offer);
     offer();

@@ -46,6 +46,9 @@ public:
     QAction* continueItem = nullptr;
     QAction* hintItem = nullptr;
     QAction* reviewItem = nullptr;
+    // Where the game stands, said to a screen reader; and the last sentence again.
+    QAction* stateItem = nullptr;
+    QAction* repeatItem = nullptr;
     QAction* strategyItem = nullptr;
     QAction* mniAbout2 = nullptr;
     QAction* mniDonationvelmorcom1 = nullptr;

@@ -8,6 +8,25 @@
 
 namespace pellix {
 
+namespace {
+
+// Text selected in an editor takes the application's selection colours, not
+// the pale ones the grid marks its chosen cells with. (Set here rather than by
+// a style sheet on the grid: a sheet has every part of the grid polished and
+// painted through the slower sheet style, from the first picture on.)
+void UseApplicationSelection(QWidget* editor)
+{
+    QPalette colors = editor->palette();
+    const QPalette application = QApplication::palette(editor);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            colors.setColor(group, role, application.color(group, role));
+    }
+    editor->setPalette(colors);
+}
+
+} // namespace
+
 MoveGridDelegate::MoveGridDelegate(int inputColumn, QObject* parent)
     : QStyledItemDelegate(parent)
     , inputColumn(inputColumn)
@@ -28,8 +47,11 @@ QWidget* MoveGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = type == EditorType::SpinEdit
         ? new SpinEditor(spinEdit, parent)
         : QStyledItemDelegate::createEditor(parent, option, index);
-    if (editor) // what a screen reader calls the field being typed in
+    if (editor) {
+        // What a screen reader calls the field being typed in.
         editor->setAccessibleName(QStringLiteral("第 %1 行的新张数").arg(index.row() + 1));
+        UseApplicationSelection(editor);
+    }
     openEditor = editor;
     openIndex = index;
     return editor;

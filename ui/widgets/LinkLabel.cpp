@@ -1,5 +1,6 @@
 #include "widgets/LinkLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace pellix {
@@ -27,6 +28,23 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void LinkLabel::MakeReachable()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(text());
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        emit clicked();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void SetLinkLook(QLabel* label, const QColor& color, bool underline)

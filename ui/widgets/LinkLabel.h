@@ -13,6 +13,10 @@ class LinkLabel : public QLabel
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
+    // A link the keys reach: a Tab stop, named by its text, that Return or
+    // Space follows.
+    void MakeReachable();
+
 Q_SIGNALS:
     void clicked();
     void mouseMoved();
@@ -22,6 +26,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The looks of a link: at rest in its own colour, bold; under the mouse blue,

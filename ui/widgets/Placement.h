@@ -60,20 +60,6 @@ inline void LetCaptionsGrow(QWidget* root)
 
 // Captions stand at the top left of their rectangles, where the layout's
 // positions put the text, so labels side by side line up.
-// Group boxes drawn as on the layout's platform: the caption sits on the frame.
-// The sheet is set on the widgets it shapes, not on a whole window: whatever
-// lies under a sheet is polished and drawn through the slower sheet style. (A
-// grid keeps it for its editors' look, which under a sheet take the
-// application's selection colours rather than the grid's pale ones.)
-inline void StyleAsLayoutGroups(std::initializer_list<QWidget*> widgets)
-{
-    const QString sheet = QStringLiteral(
-        "QGroupBox { border: 1px solid #b4b4b4; border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }");
-    for (QWidget* widget : widgets)
-        widget->setStyleSheet(sheet);
-}
-
 inline void AlignCaptionsTop(QWidget* root)
 {
     const QList<QLabel*> labels = root->findChildren<QLabel*>();

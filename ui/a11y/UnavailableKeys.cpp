@@ -1,0 +1,33 @@
+#include "a11y/UnavailableKeys.h"
+
+#include "a11y/Announcer.h"
+
+#include <QAction>
+#include <QShortcut>
+#include <QWidget>
+
+namespace pellix {
+
+UnavailableKeys::UnavailableKeys(Announcer* voice)
+    : QObject(voice)
+    , announcer(voice)
+{ }
+
+void UnavailableKeys::Watch(QAction* item, std::function<QString()> reason)
+{
+    auto* window = announcer->window();
+    for (const QKeySequence& keys : item->shortcuts()) {
+        // Never both at once: two live shortcuts on one key would cancel each other.
+        auto* shortcut = new QShortcut(keys, window);
+        shortcut->setContext(item->shortcutContext());
+        shortcut->setEnabled(!item->isEnabled());
+        connect(item, &QAction::enabledChanged, shortcut,
+                [shortcut](bool enabled) { shortcut->setEnabled(!enabled); });
+        connect(shortcut, &QShortcut::activated, this, [this, reason] {
+            if (announcer)
+                announcer->Say(reason());
+        });
+    }
+}
+
+} // namespace pellix
