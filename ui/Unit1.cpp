@@ -389,6 +389,7 @@ void TForm1::Connect()
     img1->Follow(&session, animation);
     auto* reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
     reader->Follow(mm1);
+    reader->Follow(advstrngrd1);
     connect(this, &TForm1::depthFollowed, reader->Settings(),
             &pellix::SettingsSpeech::DepthFollowed);
     auto* note = new pellix::SettingsNote(settings, &session, rzstsbr2);

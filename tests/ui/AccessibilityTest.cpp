@@ -27,6 +27,8 @@
 #include <functional>
 
 using pellix::testing::Activate;
+using pellix::testing::Editing;
+using pellix::testing::InputCell;
 using pellix::testing::Window;
 
 namespace {
@@ -626,4 +628,121 @@ TEST(Accessibility, TheEndIsSaidOnceAfterTheMoves)
     const QString last = said.back();
     EXPECT_FALSE(last.contains(pellix::WinnerLine(f.Game()))) << last.toStdString();
     EXPECT_EQ(f.resultPanel->accessibleDescription(), pellix::WinnerLine(f.Game()));
+}
+
+// The grid by ear: a key that leaves the cursor says the cell and why, a count
+// beyond the row says what it became, and Return that ends an edit plays.
+TEST(Accessibility, TheGridIsPlayedByEar)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    ASSERT_TRUE(w.Settle());
+    QApplication::processEvents(); // the new game is said first
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    pellix::MoveGridView* grid = f.advstrngrd1;
+    grid->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(grid->currentIndex(), InputCell(w, 1));
+
+    struct Key
+    {
+        Qt::Key key;
+        QString said;
+    };
+    const Key stays[] = {
+        {Qt::Key_Up, QStringLiteral("第 1 行，输入 3，已是第一行")},
+        {Qt::Key_Left, QStringLiteral("第 1 行，输入 3，只有这一列可以输入")},
+        {Qt::Key_Right, QStringLiteral("第 1 行，输入 3，只有这一列可以输入")},
+    };
+    for (const Key& k : stays)
+        EXPECT_EQ(NextSaid(announcer, [&] { QTest::keyClick(grid, k.key); }), k.said);
+    QTest::keyClick(grid, Qt::Key_End);
+    EXPECT_EQ(NextSaid(announcer, [&] { QTest::keyClick(grid, Qt::Key_Down); }),
+              QStringLiteral("第 3 行，输入 7，已是最后一行"));
+
+    // 9 into a row of 7 becomes 7, and is said so; that move is refused as
+    // taking nothing, so the row is typed again and Return plays at once.
+    QTest::keyClick(grid, Qt::Key_9);
+    ASSERT_TRUE(Editing(grid));
+    pellix::testing::MessageBoxCatcher refusal;
+    const QString clamped = NextSaid(
+        announcer, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    EXPECT_TRUE(clamped.startsWith(QStringLiteral("最多 7 张，已改为 7"))) << clamped.toStdString();
+    EXPECT_EQ(grid->item(2, TForm1::kInputColumn)->text(), QStringLiteral("7"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !refusal.texts.isEmpty(); }));
+    EXPECT_EQ(f.Game().history.size(), 1u);
+
+    ASSERT_TRUE(Activate(&f)); // the refusal's box had the keys
+    grid->setFocus();
+    grid->setCurrentIndex(InputCell(w, 3));
+    QTest::keyClick(grid, Qt::Key_5);
+    ASSERT_TRUE(Editing(grid));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Game().history.size() >= 2; }));
+    EXPECT_EQ((*f.Game().history[1])[2], 5);
+}
+
+// With the move values shown, a row that holds a winning move says so in its
+// name, and turning them on or off is said.
+TEST(Accessibility, RowsThatHoldAWinningMoveSaySo)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(4, false); // 3 5 7 9: only the row of 9 holds a winning move
+    ASSERT_TRUE(Activate(&f));
+    ASSERT_TRUE(w.Settle());
+    QApplication::processEvents();
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    QAccessibleInterface* board = Of(f.img1);
+    const QString marked = QStringLiteral("有必胜走法");
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->moveValuesItem->trigger(); }),
+              QStringLiteral("已打开显示胜负"));
+    ASSERT_EQ(board->childCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(board->child(row)->text(QAccessible::Name).contains(marked), row == 3) << row;
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->moveValuesItem->trigger(); }),
+              QStringLiteral("已关闭显示胜负"));
+    for (int row = 0; row < board->childCount(); ++row)
+        EXPECT_FALSE(board->child(row)->text(QAccessible::Name).contains(marked)) << row;
+}
+
+// The status bar as a screen reader's status-bar key reads it: the clock's
+// time as its text, with no event as it ticks; the hint, and a settings note
+// where no hint is, as a named pane.
+TEST(Accessibility, TheStatusBarReadsItsHintNoteAndTime)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+
+    QAccessibleInterface* clock = Of(f.jvclck1);
+    ASSERT_NE(clock, nullptr);
+    ASSERT_NE(clock->textInterface(), nullptr);
+    EXPECT_TRUE(clock->text(QAccessible::Name).isEmpty()); // read as its text instead
+    const auto time = [&] {
+        QAccessibleTextInterface* text = clock->textInterface();
+        return text->text(0, text->characterCount());
+    };
+    EXPECT_EQ(time(), QStringLiteral("时钟 ") + f.jvclck1->text());
+    {
+        EventLog events;
+        const QString before = f.jvclck1->text();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.jvclck1->text() != before; }, 2500));
+        EXPECT_EQ(time(), QStringLiteral("时钟 ") + f.jvclck1->text());
+        for (const EventLog::Entry& e : events.entries)
+            EXPECT_NE(e.object, f.jvclck1) << e.type;
+    }
+
+    QAccessibleInterface* pane = Of(f.rzstsbr2->hintPane);
+    f.mm1->hintItem->trigger();
+    EXPECT_TRUE(f.rzstsbr2->hintPane->isVisible());
+    EXPECT_TRUE(pane->text(QAccessible::Name).startsWith(QStringLiteral("提示：")))
+        << pane->text(QAccessible::Name).toStdString();
+    f.btn1->click();
+    w.Choose(f.cbb1, QStringLiteral("5"));
+    EXPECT_TRUE(f.rzstsbr2->hintPane->isVisible());
+    EXPECT_TRUE(pane->text(QAccessible::Name).contains(QStringLiteral("下一局生效")))
+        << pane->text(QAccessible::Name).toStdString();
 }

@@ -328,8 +328,7 @@ TEST(MainWindow, AnInvalidEntryIsQuotedAsPlainTextAndCutShort)
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        w.form1->advstrngrd1->Delegate()->CommitOpenEditor(); // Return would play it too
         ASSERT_EQ(w.form1->CellText(2, 3), c.pasted); // the cell keeps the whole paste
 
         MessageBoxCatcher boxes;

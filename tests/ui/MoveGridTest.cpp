@@ -400,8 +400,7 @@ TEST(MoveEditor, ClampsNumbersAndKeepsOtherTexts)
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    w.form1->advstrngrd1->Delegate()->CommitOpenEditor(); // Return would play it too
     EXPECT_EQ(w.form1->CellText(1, 3), QStringLiteral("abc"));
 }
 

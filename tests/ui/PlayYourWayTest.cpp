@@ -326,11 +326,12 @@ TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
     QTest::keyClick(board, Qt::Key_Down);
     QAccessibleInterface* row = QAccessible::queryAccessibleInterface(board)->child(0);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 2 张，这步必胜"));
+    EXPECT_EQ(row->text(QAccessible::Name),
+              QStringLiteral("第 1 行：3 张，有必胜走法，留 2 张，这步必胜"));
     QTest::keyClick(board, Qt::Key_Left);
     QTest::keyClick(board, Qt::Key_Left);
     EXPECT_EQ(row->text(QAccessible::Name),
-              QStringLiteral("第 1 行：3 张，留 0 张，这步之后对手能赢"));
+              QStringLiteral("第 1 行：3 张，有必胜走法，留 0 张，这步之后对手能赢"));
     f.mm1->moveValuesItem->trigger();
     EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 0 张"));
     EXPECT_FALSE(board->MoveWins(board->Choice()).has_value());

@@ -8,6 +8,7 @@
 #include "session/BoardAnimation.h"
 #include "views/BoardGeometry.h"
 #include "views/BoardView.h"
+#include "views/MoveGridDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -139,10 +140,10 @@ struct Window
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClicks(editor, keys);
-        if (confirm) {
-            QTest::keyClick(editor, Qt::Key_Return);
-            QApplication::processEvents(); // the grid stores the cell after the key
-        }
+        // Stored as a click elsewhere stores it: Return in the editor would
+        // also play, and several rows are typed before one press of "输入".
+        if (confirm)
+            form1->advstrngrd1->Delegate()->CommitOpenEditor();
     }
     void Enter(const std::vector<QString>& inputs)
     {

@@ -158,7 +158,7 @@ TEST(MainWindowKeys, ShortcutsPressTheButtonsWhereverTheFocusIs)
         << w.form1->btn3->toolTip().toStdString();
 }
 
-TEST(MainWindowKeys, ReturnOnAnInputCellEntersTheMoveButOnlyClosesAnOpenEditor)
+TEST(MainWindowKeys, ReturnOnAnInputCellEntersTheMoveAlsoFromAnOpenEditor)
 {
     Window w;
     TForm1& f = *w.form1;
@@ -167,7 +167,7 @@ TEST(MainWindowKeys, ReturnOnAnInputCellEntersTheMoveButOnlyClosesAnOpenEditor)
     f.advstrngrd1->setFocus(Qt::TabFocusReason);
     QSignalSpy entries(f.btn3, &QPushButton::clicked);
 
-    // F2 opens the editor; Return there stores the number and stays in the grid.
+    // Return in an open editor stores the number and enters the move: one press.
     f.advstrngrd1->setCurrentIndex(InputCell(w, 3));
     QTest::keyClick(f.advstrngrd1, Qt::Key_F2);
     ASSERT_TRUE(Editing(f.advstrngrd1));
@@ -176,35 +176,40 @@ TEST(MainWindowKeys, ReturnOnAnInputCellEntersTheMoveButOnlyClosesAnOpenEditor)
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, QStringLiteral("2"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(f.CellText(3, 3), QStringLiteral("2"));
-    EXPECT_EQ(entries.count(), 0);
-    EXPECT_EQ(w.History().size(), 1u);
-
-    // Return again, not editing: "输入".
-    ASSERT_FALSE(Editing(f.advstrngrd1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(entries.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entries.count() == 1; }));
     ASSERT_GE(w.History().size(), 2u);
     EXPECT_EQ(w.History()[1], (Position{3, 5, 2}));
+    ASSERT_TRUE(w.Settle());
 
-    // Ctrl+Return while the editor is open stores the text first.
-    const Position latest = f.Game().Latest();
-    int row = 0;
-    while (latest[static_cast<std::size_t>(row)] == 0)
-        ++row;
-    f.advstrngrd1->setCurrentIndex(InputCell(w, row + 1));
-    QTest::keyClick(f.advstrngrd1, Qt::Key_F2);
-    editor = f.advstrngrd1->indexWidget(InputCell(w, row + 1));
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QString::number(latest[static_cast<std::size_t>(row)] - 1));
-    const std::size_t before = w.History().size();
-    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(entries.count(), 2);
-    ASSERT_GT(w.History().size(), before);
-    EXPECT_EQ(w.History()[before][static_cast<std::size_t>(row)],
-              latest[static_cast<std::size_t>(row)] - 1);
+    // Return on a cell not being edited: "输入" with what the column holds.
+    // Then Ctrl+Return while the editor is open stores the text first.
+    for (bool ctrl : {false, true}) {
+        SCOPED_TRACE(ctrl ? "Ctrl+Return in the editor" : "Return on the cell");
+        ASSERT_FALSE(f.Game().IsGameOver());
+        const Position latest = f.Game().Latest();
+        int row = 0;
+        while (latest[static_cast<std::size_t>(row)] == 0)
+            ++row;
+        const QString fewer = QString::number(latest[static_cast<std::size_t>(row)] - 1);
+        const std::size_t before = w.History().size();
+        const int pressed = entries.count();
+        f.advstrngrd1->setCurrentIndex(InputCell(w, row + 1));
+        if (ctrl) {
+            QTest::keyClick(f.advstrngrd1, Qt::Key_F2);
+            editor = f.advstrngrd1->indexWidget(InputCell(w, row + 1));
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, fewer);
+            QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+        } else {
+            f.advstrngrd1->item(row, TForm1::kInputColumn)->setText(fewer);
+            QTest::keyClick(f.advstrngrd1, Qt::Key_Return);
+        }
+        EXPECT_EQ(entries.count(), pressed + 1);
+        ASSERT_GT(w.History().size(), before);
+        EXPECT_EQ(w.History()[before][static_cast<std::size_t>(row)], fewer.toInt());
+        ASSERT_TRUE(w.Settle());
+    }
 }
 
 TEST(MoveLog, TheNewestLineIsInViewAfterEveryMove)

@@ -2,9 +2,11 @@
 
 #include "a11y/Announcer.h"
 #include "a11y/BoardAccessible.h"
+#include "a11y/ClockAccessible.h"
 #include "a11y/LabelledComboBoxAccessible.h"
 #include "panels/ResultPanel.h"
 #include "views/BoardView.h"
+#include "views/ClockLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,6 +31,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (auto* announcer = qobject_cast<Announcer*>(object);
         announcer && className == QLatin1String(Announcer::staticMetaObject.className()))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
+    // The clock's time is read when asked, and never told by the second.
+    if (auto* clock = qobject_cast<ClockLabel*>(object);
+        clock && className == QLatin1String(ClockLabel::staticMetaObject.className()))
+        return new ClockAccessible(clock);
     if (auto* board = qobject_cast<BoardView*>(object);
         board && className == QLatin1String(BoardView::staticMetaObject.className()))
         return new BoardAccessible(board);

@@ -41,9 +41,7 @@ public:
         if (t != QAccessible::Name || !isValid())
             return {};
         const std::optional<Move> choice = board->hasFocus() ? board->Choice() : std::nullopt;
-        if (choice && choice->row == row)
-            return ChosenRowName(*board, *choice);
-        return RowAccessibleName(row, board->ShownRows()[static_cast<std::size_t>(row)]);
+        return BoardRowName(*board, row, choice);
     }
     void setText(QAccessible::Text, const QString&) override { }
 

@@ -39,8 +39,10 @@ void BoardSpeech::ShownRowsChanged(const Position& before)
             rows->RowCountChanged(static_cast<int>(before.size()), static_cast<int>(now.size()));
         return;
     }
+    // Where winning rows are named, any row's name may change with a move.
+    const bool marked = board->ShowsMoveValues();
     for (std::size_t row = 0; row < now.size(); ++row) {
-        if (before[row] != now[row])
+        if (marked || before[row] != now[row])
             RowNameChanged(static_cast<int>(row));
     }
 }
@@ -102,8 +104,11 @@ void BoardSpeech::KeptCountChosen(Move choice)
 
 void BoardSpeech::MoveValuesShown()
 {
-    if (const std::optional<Move> choice = board->Choice())
-        RowNameChanged(choice->row);
+    for (int row = 0; row < static_cast<int>(board->ShownRows().size()); ++row)
+        RowNameChanged(row);
+    if (announcer)
+        announcer->Say(board->ShowsMoveValues() ? QStringLiteral("已打开显示胜负")
+                                                : QStringLiteral("已关闭显示胜负"));
 }
 
 } // namespace pellix

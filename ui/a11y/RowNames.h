@@ -10,12 +10,15 @@ namespace pellix {
 
 class BoardView;
 
-// "第 N 行：K 张", "，空" for an empty row, and "，留 J 张" when it is the
-// keyboard's choice keeping J cards, followed by what that move is worth when
-// move values are shown.
+// "第 N 行：K 张", "，空" for an empty row, "，有必胜走法" for a row marked as
+// holding a winning move, and "，留 J 张" when it is the keyboard's choice
+// keeping J cards, followed by what that move is worth when move values are shown.
 QString RowAccessibleName(int row, int count, const std::optional<int>& keep = std::nullopt,
-                          const QString& value = QString());
-// The name of the row the board's keys stand on, with the count they keep.
+                          const QString& value = QString(), bool holdsWin = false);
+// The name of a row of the board as it shows, with the count the keys keep
+// when they stand on it.
+QString BoardRowName(const BoardView& board, int row, std::optional<Move> choice);
+// The name of the row the board's keys stand on.
 QString ChosenRowName(const BoardView& board, Move choice);
 
 } // namespace pellix

@@ -3,6 +3,7 @@
 #include "a11y/Announcer.h"
 #include "a11y/BoardSpeech.h"
 #include "a11y/GameNarrator.h"
+#include "a11y/GridSpeech.h"
 #include "a11y/SettingsSpeech.h"
 
 #include "a11y/UnavailableKeys.h"
@@ -33,6 +34,11 @@ void ScreenReader::Follow(const MainMenuBar* menu)
     unavailable->Watch(menu->takeBackItem, [this] { return session->WhyNoTakeBack(); });
     unavailable->Watch(menu->redoItem, [this] { return session->WhyNoRedo(); });
     unavailable->Watch(menu->hintItem, [this] { return session->WhyNoHint(); });
+}
+
+void ScreenReader::Follow(MoveGridView* grid)
+{
+    new GridSpeech(grid, announcer);
 }
 
 } // namespace pellix

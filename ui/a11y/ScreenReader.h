@@ -13,6 +13,7 @@ class BoardView;
 class GameNarrator;
 class GameSession;
 class MainMenuBar;
+class MoveGridView;
 class SettingsSpeech;
 
 // The main window's screen-reader layer, made in one place: one announcer in
@@ -30,6 +31,9 @@ public:
     // The menu's items that speak: where the game stands, the last sentence
     // again, and the play aids' keys that say why they cannot act.
     void Follow(const MainMenuBar* menu);
+    // The move grid: its cell on entry, a key that leaves the cursor, a count
+    // the bounds changed.
+    void Follow(MoveGridView* grid);
 
     Announcer* Voice() const { return announcer; }
     GameNarrator* Narrator() const { return narrator; }

@@ -115,11 +115,7 @@ void BoardView::Redraw()
     board.preview = Preview();
     if (const std::optional<bool> wins = MoveWins(board.preview))
         board.previewLoses = !*wins;
-    if (showMoveValues && playable) {
-        // A row holds at most one winning move.
-        for (const Move& move : WinningMoves(current, session->Game().rule))
-            board.winningRows.push_back(move.row);
-    }
+    board.winningRows = WinningRows();
     PaintBoard(bitmap, board);
 }
 
@@ -149,6 +145,17 @@ QString BoardView::MoveValueLine(std::optional<Move> move) const
 {
     const std::optional<bool> wins = MoveWins(move);
     return wins ? MoveValueText(*wins) : QString();
+}
+
+std::vector<int> BoardView::WinningRows() const
+{
+    std::vector<int> rows;
+    if (!showMoveValues || !playable || !session)
+        return rows;
+    // A row holds at most one winning move.
+    for (const Move& move : WinningMoves(current, session->Game().rule))
+        rows.push_back(move.row);
+    return rows;
 }
 
 bool BoardView::PressUsedUp()

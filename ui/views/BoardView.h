@@ -69,6 +69,9 @@ public:
     std::optional<bool> MoveWins(std::optional<Move> move) const;
     // The same in words ("这步必胜" or "这步之后对手能赢"), or empty.
     QString MoveValueLine(std::optional<Move> move) const;
+    // The rows that hold a winning move, marked while move values are shown;
+    // none otherwise.
+    std::vector<int> WinningRows() const;
     // The card under a point of the widget, as the move that takes it.
     std::optional<Move> MoveAt(QPoint point) const;
     // The row whose band of cards holds the point's height, or -1 (also when

@@ -2,6 +2,7 @@
 
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
+#include "views/ClockLabel.h"
 #include "widgets/Placement.h"
 #include "widgets/SiteSettings.h"
 
@@ -9,8 +10,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTime>
-#include <QTimer>
 
 namespace pellix {
 
@@ -106,19 +105,9 @@ GameStatusBar::GameStatusBar(int width, QWidget* parent)
     hintPane = pane("hintPane", QString());
     hintPane->hide();
 
-    jvclck1 = new QLabel(this);
+    jvclck1 = new ClockLabel(this);
     jvclck1->setObjectName(QStringLiteral("jvclck1"));
-    // Named for what it is, so a screen reader is not told of every second.
-    jvclck1->setAccessibleName(QStringLiteral("时钟"));
     jvclck1->setFont(LayoutFont(QStringLiteral("Tahoma"), 13, true));
-    jvclck1->setAlignment(Qt::AlignCenter);
-
-    // Re-armed for each next full second, so the seconds tick with the system clock.
-    clockTimer = new QTimer(this);
-    clockTimer->setSingleShot(true);
-    clockTimer->setTimerType(Qt::PreciseTimer);
-    connect(clockTimer, &QTimer::timeout, this, &GameStatusBar::ShowClock);
-    ShowClock();
     PlacePanes();
 }
 
@@ -165,13 +154,6 @@ void GameStatusBar::PlacePanes()
     const int room = std::max(0, scorePane->x() - 8);
     hintPane->setGeometry(4, 0, room, kHeight);
     hintPane->setText(hintPane->fontMetrics().elidedText(hintLine, Qt::ElideRight, room));
-}
-
-void GameStatusBar::ShowClock()
-{
-    const QTime now = QTime::currentTime();
-    jvclck1->setText(now.toString(QStringLiteral("HH:mm:ss")));
-    clockTimer->start(1000 - now.msec());
 }
 
 void GameStatusBar::ShowScore()

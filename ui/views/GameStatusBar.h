@@ -3,7 +3,6 @@
 #include <QStatusBar>
 
 class QLabel;
-class QTimer;
 
 namespace pellix {
 
@@ -37,7 +36,6 @@ protected:
 
 private:
     void PlacePanes();
-    void ShowClock();
     void ShowScore();
     void ShowHint();
 
@@ -45,7 +43,6 @@ private:
     int clientWidth;
     QString hintLine; // empty while no hint is shown
     QString note;
-    QTimer* clockTimer = nullptr;
 };
 
 } // namespace pellix

@@ -4,6 +4,7 @@
 #include "session/GameTexts.h"
 #include "views/Colors.h"
 #include "views/MoveGridDelegate.h"
+#include "views/SpinEditor.h"
 #include "widgets/HeadingHeader.h"
 #include "widgets/Placement.h"
 
@@ -222,15 +223,36 @@ QModelIndex MoveGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
 
 // Tab in an open editor stores it and goes on to the next control, as Tab does
 // from the grid itself; the view would reopen the editor on the same cell.
+//
+// Return in an editor stores it and plays at once: a second Return would be a
+// press the player cannot see the need for.
 void MoveGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
         QTableWidget::closeEditor(editor, hint);
+        if (hint == QAbstractItemDelegate::SubmitModelCache && IsInputCell(currentIndex()))
+            emit enterPressed();
         return;
     }
     QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
     focusNextPrevChild(next);
+}
+
+void MoveGridView::commitData(QWidget* editor)
+{
+    const auto* spin = qobject_cast<const SpinEditor*>(editor);
+    const QModelIndex index = currentIndex();
+    QTableWidget::commitData(editor);
+    if (!spin)
+        return;
+    // The bounds change what was typed; that is said, as it is not seen by all.
+    const std::optional<std::int64_t> typed = ParseWholeNumber(spin->text());
+    if (typed && QString::number(*typed) != spin->StoredText()) {
+        const bool aboveMost = *typed > spin->Bounds().maxValue;
+        emit countClamped(index.row() + 1,
+                          aboveMost ? spin->Bounds().maxValue : spin->Bounds().minValue, aboveMost);
+    }
 }
 
 void MoveGridView::keyPressEvent(QKeyEvent* event)
@@ -242,7 +264,12 @@ void MoveGridView::keyPressEvent(QKeyEvent* event)
         emit enterPressed();
         return;
     }
+    const QModelIndex before = currentIndex();
     QTableWidget::keyPressEvent(event);
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right
+        || event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (arrow && state() != EditingState && IsInputCell(before) && currentIndex() == before)
+        emit cursorStayed(event->key());
 }
 
 void MoveGridView::mousePressEvent(QMouseEvent* event)
@@ -279,6 +306,12 @@ void MoveGridView::focusInEvent(QFocusEvent* event)
             selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
     QTableWidget::focusInEvent(event);
+    // Not when an editor hands the focus back: the cell was said as it opened.
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeys = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
+    if (byKeys && IsInputCell(currentIndex()))
+        emit entered();
 }
 
 } // namespace pellix

@@ -52,11 +52,20 @@ public:
     void FillInputColumn(const Position& counts);
 
 Q_SIGNALS:
+    // Return on an input cell, or Return that ended an edit in one.
     void enterPressed();
+    // The keys came to the grid, on the current input cell.
+    void entered();
+    // An arrow key left the cursor where it was (the input column is the only
+    // one it goes to; the first and last rows are its ends).
+    void cursorStayed(int key);
+    // A typed count beyond the row's bounds was stored as limit.
+    void countClamped(int row, qint64 limit, bool aboveMost);
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

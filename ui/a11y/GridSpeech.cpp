@@ -1,0 +1,70 @@
+#include "a11y/GridSpeech.h"
+
+#include "a11y/Announcer.h"
+#include "views/MoveGridView.h"
+
+#include <QAccessible>
+
+namespace pellix {
+
+GridSpeech::GridSpeech(MoveGridView* grid, Announcer* announcer)
+    : QObject(grid)
+    , grid(grid)
+    , announcer(announcer)
+{
+    connect(grid, &MoveGridView::entered, this, &GridSpeech::Entered);
+    connect(grid, &MoveGridView::cursorStayed, this, &GridSpeech::CursorStayed);
+    connect(grid, &MoveGridView::countClamped, this, &GridSpeech::CountClamped);
+}
+
+void GridSpeech::Entered()
+{
+    // The view tells only that the table has the focus, and a screen reader
+    // then reads the table, not the cell the keys are on.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    const QModelIndex current = grid->currentIndex();
+    if (!table || !table->tableInterface() || !current.isValid())
+        return;
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
+    const int child = cell ? table->indexOfChild(cell) : -1;
+    if (child < 0)
+        return;
+    QAccessibleEvent focus(grid, QAccessible::Focus);
+    focus.setChild(child);
+    QAccessible::updateAccessibility(&focus);
+}
+
+QString GridSpeech::CurrentCell() const
+{
+    const QModelIndex current = grid->currentIndex();
+    const QString heading = grid->model()->headerData(current.column(), Qt::Horizontal).toString();
+    QString text = current.data().toString();
+    if (text.isEmpty())
+        text = QStringLiteral("空");
+    return QStringLiteral("第 %1 行，%2 %3").arg(current.row() + 1).arg(heading, text);
+}
+
+void GridSpeech::CursorStayed(int key)
+{
+    if (!announcer)
+        return;
+    QString why = QStringLiteral("只有这一列可以输入");
+    if (key == Qt::Key_Up)
+        why = QStringLiteral("已是第一行");
+    else if (key == Qt::Key_Down)
+        why = QStringLiteral("已是最后一行");
+    announcer->Say(QStringLiteral("%1，%2").arg(CurrentCell(), why));
+}
+
+void GridSpeech::CountClamped(int, qint64 limit, bool aboveMost)
+{
+    if (!announcer)
+        return;
+    const QString sentence = aboveMost ? QStringLiteral("最多 %1 张，已改为 %1")
+                                       : QStringLiteral("最少 %1 张，已改为 %1");
+    announcer->Say(sentence.arg(limit));
+}
+
+} // namespace pellix
