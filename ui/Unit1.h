@@ -115,10 +115,6 @@ public:
     // Shows a step as choosing it in the step list does.
     void ShowStep(int step);
 
-Q_SIGNALS:
-    // The depth list followed the row count or the mode.
-    void depthFollowed();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -135,7 +131,6 @@ private:
     void PlayMove(const pellix::Position& counts);
     void DrawBoard();
     void ShowWinTable();
-    void SyncDepth();
     void UncheckColorItems();
     void ColorItemClick(QAction* item, pellix::TColor color);
     // The shown step changed: the result panel, and where the keys go.

@@ -80,6 +80,25 @@ GameSettings SettingsTable::Shown() const
     return game;
 }
 
+void SettingsTable::DepthFollowsRows()
+{
+    if (!IsChecked(Control("rb1")))
+        return;
+    auto* rows = qobject_cast<QComboBox*>(Control("cbb1"));
+    auto* depth = qobject_cast<QComboBox*>(Control("cbb2"));
+    const int followed = depth->findText(QString::number(2 * rows->currentText().toInt() + 1));
+    if (followed == depth->currentIndex())
+        return;
+    {
+        // Told as the rows' consequence (depthFollowed), not as a choice of its own.
+        const QSignalBlocker blocker(depth);
+        depth->setCurrentIndex(followed);
+    }
+    emit depthFollowed();
+    // Whatever compares the settings compares the depth too.
+    emit changed();
+}
+
 bool SettingsTable::IsChecked(const QObject* control)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))

@@ -52,11 +52,16 @@ public:
 
     // The settings the controls show now.
     GameSettings Shown() const;
+    // In the standard mode the depth follows the rows (2 × rows + 1), the
+    // depth at which the computer never errs on the standard rows.
+    void DepthFollowsRows();
     const std::vector<Setting>& Settings() const { return settings; }
 
 Q_SIGNALS:
     // A control of a setting changed.
     void changed();
+    // The depth was set to follow the rows, not chosen.
+    void depthFollowed();
 
 private:
     // The table itself.

@@ -62,7 +62,8 @@ void BoardView::ShowSession()
         SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()), true);
         const int step = session->ShownStep();
         caption = CaptionText(session->Seen(), step, game.CurrentMatch());
-        story = StoryText(session->Seen(), step, game.CurrentMatch(), session->LookingBack());
+        story = StoryText(session->Seen(), step, game.CurrentMatch(), session->LookingBack(),
+                          session->ResultKept());
     }
     Redraw();
 }
@@ -96,7 +97,7 @@ void BoardView::Redraw()
     BoardPicture board;
     board.cardColor = cardColor;
     if (!session || !session->Game().HasGame()) {
-        board.prompt = QStringLiteral("点「游戏初始化」开始新的一局");
+        board.prompt = Prompt();
         PaintBoard(bitmap, board);
         return;
     }
@@ -118,6 +119,20 @@ void BoardView::Redraw()
             board.winningRows.push_back(move.row);
     }
     PaintBoard(bitmap, board);
+}
+
+void BoardView::SetRuleToCome(Rule rule)
+{
+    if (rule == ruleToCome)
+        return;
+    ruleToCome = rule;
+    Redraw();
+    emit promptChanged();
+}
+
+QString BoardView::Prompt() const
+{
+    return BlankBoardText(ruleToCome);
 }
 
 QString BoardView::LineUnderCaption() const

@@ -128,6 +128,7 @@ void MainMenuBar::Follow(const GameSession* session)
         const QString noContinue = session->WhyNoContinue();
         continueItem->setEnabled(noContinue.isEmpty());
         continueItem->setToolTip(noContinue.isEmpty() ? continueItem->text() : noContinue);
+        continueItem->setStatusTip(noContinue);
     };
     connect(session, &GameSession::stepShown, this, offer);
     offer();
