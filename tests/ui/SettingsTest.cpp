@@ -97,8 +97,10 @@ TEST(Settings, TheNoteGoesWhenASettingIsSetBack)
         SCOPED_TRACE(changed->objectName().toStdString());
         changed->trigger();
         EXPECT_TRUE(noted());
+        EXPECT_TRUE(changed->toolTip().contains(QStringLiteral("下一局生效")));
         back->trigger();
         EXPECT_FALSE(noted());
+        EXPECT_FALSE(changed->toolTip().contains(QStringLiteral("下一局生效")));
         EXPECT_TRUE(f.rzfldsts1->isVisible());
     }
 }

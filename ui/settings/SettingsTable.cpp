@@ -124,13 +124,20 @@ void SettingsTable::Watch(QObject* control)
         connect(item, &QAction::toggled, this, &SettingsTable::changed);
 }
 
+void SettingsTable::SetToolTip(QObject* control, const QString& tip)
+{
+    if (auto* widget = qobject_cast<QWidget*>(control))
+        widget->setToolTip(tip);
+    else if (auto* item = qobject_cast<QAction*>(control))
+        item->setToolTip(tip);
+}
+
 void SettingsTable::Tip(QObject* control, const QString& tip, Setting& setting)
 {
-    auto* widget = qobject_cast<QWidget*>(control);
-    if (!widget)
+    if (!qobject_cast<QWidget*>(control) && !qobject_cast<QAction*>(control))
         return;
-    widget->setToolTip(tip);
-    setting.tipped.emplace_back(widget, tip);
+    SetToolTip(control, tip);
+    setting.tipped.emplace_back(control, tip);
 }
 
 } // namespace pellix
