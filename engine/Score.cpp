@@ -15,7 +15,10 @@ void RunScore::EndSeen(const GameState& state)
 
 void RunScore::Leave(const GameState& state)
 {
-    if (state.HasGame() && moved && !counted)
+    // A game that ended is never unfinished, even left before its end was shown.
+    if (state.IsGameOver())
+        EndSeen(state);
+    else if (state.HasGame() && moved && !counted)
         ++TallyOf(state).unfinished;
     moved = false;
     counted = false;

@@ -26,7 +26,8 @@ public:
     void MovePlayed() { moved = true; }
     // The end of the game in state has been seen; it counts the first time.
     void EndSeen(const GameState& state);
-    // Called before a new game replaces the one in state.
+    // Called before a new game replaces the one in state; a finished game
+    // not yet counted counts then.
     void Leave(const GameState& state);
     // The game on the board has been counted (its end was seen).
     bool Counted() const { return counted; }

@@ -73,6 +73,7 @@ TEST(RunScore, AGameLeftAfterAMoveBeforeItsEndIsUnfinished)
     };
     const Case cases[] = {
         {"a move played, then left", {{3, 5, 7}, {3, 5, 4}}, true, {0, 0, 1}},
+        {"ended, but left before its end was shown", kPlayerWins, true, {1, 0, 0}},
         {"a move played and taken back to the start", {{3, 5, 7}}, true, {0, 0, 1}},
         {"only the computer's opening", {{3, 5, 7}, {2, 5, 7}}, false, {0, 0, 0}},
         {"nothing played", {{3, 5, 7}}, false, {0, 0, 0}},
