@@ -15,7 +15,11 @@ GameState::GameState(std::unique_ptr<RandomSource> randomSource)
 bool GameState::StartGame(const GameSettings& settings)
 {
     twoPlayers = settings.twoPlayers;
-    firstMover = settings.computerFirst && !twoPlayers ? 0 : 1;
+    // The opener can force a win from the standard rows, so two people take turns.
+    if (twoPlayers)
+        firstMover = pairGamesStarted++ % 2 == 0 ? 1 : 0;
+    else
+        firstMover = settings.computerFirst ? 0 : 1;
     const bool rebuild = !TableBuiltFor(settings);
     if (rebuild) {
         rowCount = settings.rowCount;
@@ -64,7 +68,7 @@ void GameState::NewGame(bool standardMode)
             count = random->Draw() % depth + 1;
     }
     Append(history, start);
-    if (firstMover == 0)
+    if (firstMover == 0 && !twoPlayers)
         ComputerMove();
 }
 

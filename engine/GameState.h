@@ -18,8 +18,9 @@ struct GameSettings
     int depth = 7;
     bool computerFirst = false;
     bool standardMode = true;
-    // Two people at one screen: the player ("甲") opens and the other ("乙")
-    // answers in place of the computer; computerFirst does not apply.
+    // Two people at one screen: "甲" (the player) and "乙" (in place of the
+    // computer) take turns to open, 甲 the run's first game; computerFirst
+    // does not apply.
     bool twoPlayers = false;
     Rule rule = Rule::LastCardLoses;
 };
@@ -108,10 +109,12 @@ public:
     bool twoPlayers = false;
     PositionList winTable;
     PositionList history;
-    // 0: the computer opens the game; 1: the player does.
+    // 0: the computer (乙 with a friend) opens the game; 1: the player does.
     int firstMover = 0;
 
 private:
+    // Games between two people started in this run: the opener alternates.
+    int pairGamesStarted = 0;
     std::unique_ptr<RandomSource> random;
     bool replyDue = false;
     // Each cut's dropped steps, the latest last.

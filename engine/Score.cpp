@@ -4,17 +4,24 @@
 
 namespace pellix {
 
-void RunScore::Settle(const GameState& state)
+void RunScore::EndSeen(const GameState& state)
 {
-    (state.twoPlayers ? settledPair : settled) = Standing(state);
+    if (counted || !state.IsGameOver())
+        return;
+    counted = true;
+    ScoreTally& tally = TallyOf(state);
+    ++(state.PlayerLost() ? tally.losses : tally.wins);
 }
 
-ScoreTally RunScore::Standing(const GameState& state) const
+void RunScore::Leave(const GameState& state)
 {
-    ScoreTally tally = Settled(state);
+    // A game that ended is never unfinished, even left before its end was shown.
     if (state.IsGameOver())
-        ++(state.PlayerLost() ? tally.losses : tally.wins);
-    return tally;
+        EndSeen(state);
+    else if (state.HasGame() && moved && !counted)
+        ++TallyOf(state).unfinished;
+    moved = false;
+    counted = false;
 }
 
 } // namespace pellix

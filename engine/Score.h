@@ -8,29 +8,39 @@ struct ScoreTally
 {
     int wins = 0;
     int losses = 0;
+    // Games left before their end after a move was played in them.
+    int unfinished = 0;
     bool operator==(const ScoreTally&) const = default;
 };
 
-// The player's wins and losses in this run, against the computer and, apart
-// from them, 甲's against 乙 when two people play. Finished games that were
-// replaced by a new one are settled; the game on the board counts as it stands,
-// so a take-back of its end takes its result back too. Each tally is of the
-// kind of game in state; the other kind's waits unchanged.
+// The player's games in this run, against the computer and, apart from them,
+// 甲's against 乙 when two people play. A game counts once, when its end is
+// first seen: taking it back, redoing it, going on from an earlier step or
+// ending it a second time changes nothing, so the score cannot be rewritten.
+// A game left for a new one before its end counts as unfinished once a move
+// was played in it.
 class RunScore
 {
 public:
-    // Called before a new game replaces the one in state.
-    void Settle(const GameState& state);
-    ScoreTally Standing(const GameState& state) const;
-    // The finished games that were replaced, without the one on the board.
-    ScoreTally Settled(const GameState& state) const
-    {
-        return state.twoPlayers ? settledPair : settled;
-    }
+    // A move was played in the game on the board.
+    void MovePlayed() { moved = true; }
+    // The end of the game in state has been seen; it counts the first time.
+    void EndSeen(const GameState& state);
+    // Called before a new game replaces the one in state; a finished game
+    // not yet counted counts then.
+    void Leave(const GameState& state);
+    // The game on the board has been counted (its end was seen).
+    bool Counted() const { return counted; }
+    // The tally of the games of that kind.
+    ScoreTally Tally(bool twoPlayers) const { return twoPlayers ? pair : computer; }
 
 private:
-    ScoreTally settled;
-    ScoreTally settledPair;
+    ScoreTally& TallyOf(const GameState& state) { return state.twoPlayers ? pair : computer; }
+
+    ScoreTally computer;
+    ScoreTally pair;
+    bool moved = false;
+    bool counted = false;
 };
 
 } // namespace pellix

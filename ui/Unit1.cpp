@@ -309,25 +309,14 @@ void TForm1::advstrngrd1GetEditorType(int column, int row, pellix::EditorType& e
 
 void TForm1::cbb1Change()
 {
-    SyncDepth();
+    settings->DepthFollowsRows();
 }
 
 void TForm1::rb1Click()
 {
-    SyncDepth();
-}
-
-void TForm1::SyncDepth()
-{
-    if (!rb1->isChecked())
-        return;
-    const int rows = cbb1->currentText().toInt();
-    const QSignalBlocker blocker(cbb2);
-    const int depth = cbb2->findText(QString::number(2 * rows + 1));
-    if (depth == cbb2->currentIndex())
-        return;
-    cbb2->setCurrentIndex(depth);
-    emit depthFollowed();
+    // The table checks the mode's default as it is made, before it is ours.
+    if (settings)
+        settings->DepthFollowsRows();
 }
 
 void TForm1::UncheckColorItems()
@@ -360,7 +349,12 @@ void TForm1::mniDonationvelmorcom1Click()
 
 void TForm1::mniHowtouse1Click()
 {
-    pellix::OpenWebAddress(pellix::site::HowToPlayPage(), this);
+    // Offline, the rules that come with the game are offered instead.
+    pellix::OpenWebAddress(pellix::site::HowToPlayPage(), this,
+                           {QStringLiteral("玩法与策略"), [this] {
+                                if (!mm1->strategyItem->isChecked())
+                                    mm1->strategyItem->trigger();
+                            }});
 }
 
 void TForm1::mniwwwvelmorcom1Click()
@@ -390,8 +384,11 @@ void TForm1::Connect()
     auto* reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
     reader->Follow(mm1);
     reader->Follow(advstrngrd1);
-    connect(this, &TForm1::depthFollowed, reader->Settings(),
+    connect(settings, &pellix::SettingsTable::depthFollowed, reader->Settings(),
             &pellix::SettingsSpeech::DepthFollowed);
+    // The blank board names the rule the first game will be played by.
+    connect(settings, &pellix::SettingsTable::changed, img1,
+            [this] { img1->SetRuleToCome(settings->Shown().rule); });
     auto* note = new pellix::SettingsNote(settings, &session, rzstsbr2);
     reader->Settings()->Watch([note] { return !note->Note().isEmpty(); }, {rb1, rb2, rb3, rb4},
                               {mm1->computerOpponentItem, mm1->friendOpponentItem,

@@ -117,10 +117,6 @@ public:
     // Shows a step as choosing it in the step list does.
     void ShowStep(int step);
 
-Q_SIGNALS:
-    // The depth list followed the row count or the mode.
-    void depthFollowed();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -137,7 +133,6 @@ private:
     void PlayMove(const pellix::Position& counts);
     void DrawBoard();
     void ShowWinTable();
-    void SyncDepth();
     void UncheckColorItems();
     void ColorItemClick(QAction* item, pellix::TColor color);
 

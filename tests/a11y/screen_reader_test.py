@@ -19,7 +19,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PROMPT = "点「游戏初始化」开始新的一局"
+PROMPT = "规则：拿走最后一张牌的输。点「游戏初始化」开始新的一局"
 KEY_UP, KEY_DOWN, KEY_RETURN = 0xFF52, 0xFF54, 0xFF0D
 
 

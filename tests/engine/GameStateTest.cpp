@@ -4,6 +4,7 @@
 #include "GameState.h"
 #include "ComputerMove.h"
 #include "Reference.h"
+#include "Theory.h"
 #include "WinTable.h"
 
 #include <gtest/gtest.h>
@@ -399,6 +400,35 @@ TEST(TwoPlayers, NoComputerMovesAndATakeBackIsOneMove)
     ASSERT_EQ(f.game->PlayerMove({0, 0, 1}), PlayerMoveResult::Accepted); // by 甲, step 1
     EXPECT_FALSE(f.game->PlayerLost()); // step 2, the forced card, fell to 乙
     EXPECT_EQ(f.game->TakeBackStep(), 0); // the forced card goes back with the move
+}
+
+// The opener of the standard rows can force a win, so two people take turns to
+// open, whatever the game before became; games against the computer keep
+// their own order and do not move the turn.
+TEST(TwoPlayers, TakeTurnsToOpen)
+{
+    Fixture f({0, 0, 0});
+    GameSettings pair{3, 7, false, true};
+    pair.twoPlayers = true;
+    const GameSettings computerOpens{3, 7, true, true};
+    struct Start
+    {
+        const GameSettings& settings;
+        int firstMover;
+        std::size_t steps; // the computer's opening is a step of its own
+    };
+    const Start starts[] = {
+        {pair, 1, 1}, {pair, 0, 1}, {computerOpens, 0, 2}, {pair, 1, 1}, {pair, 0, 1},
+    };
+    for (const Start& start : starts) {
+        f.game->StartGame(start.settings);
+        EXPECT_EQ(f.game->firstMover, start.firstMover);
+        EXPECT_EQ(f.game->history.size(), start.steps);
+    }
+    // 乙 opened the last: every step is made by hand, and 甲 is still "the player".
+    ASSERT_EQ(f.game->PlayerMove({3, 5, 4}), PlayerMoveResult::Accepted);
+    EXPECT_FALSE(f.game->ComputerReply());
+    EXPECT_FALSE(pellix::IsPlayerStep(1, f.game->firstMover));
 }
 
 TEST(Redo, PlaysAgainWhatEachTakeBackDroppedUntilAnotherMove)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -148,6 +150,31 @@ TEST(GameSession, AMoveIsShownStepByStepAndTheEndCountsWhenSeen)
     session.Reveal(session.LastStep());
     EXPECT_EQ(session.Score().losses, 1);
     EXPECT_TRUE(session.EndShown());
+
+    // Taken back, the loss stays and is said to stay; redone, it is not counted again.
+    EXPECT_FALSE(session.ResultKept());
+    ASSERT_TRUE(session.TakeBack());
+    EXPECT_TRUE(session.ResultKept());
+    EXPECT_EQ(session.Score(), (pellix::ScoreTally{0, 1, 0}));
+    ASSERT_TRUE(session.Redo());
+    session.Reveal(session.LastStep());
+    EXPECT_EQ(session.Score(), (pellix::ScoreTally{0, 1, 0}));
+    // A game left after a move before its end is unfinished; one ended but
+    // left before its end was shown counts its result.
+    session.StartGame(Standard(3));
+    EXPECT_FALSE(session.ResultKept());
+    session.PlayMove({3, 5, 4});
+    session.StartGame(Standard(3));
+    EXPECT_EQ(session.Score(), (pellix::ScoreTally{0, 1, 1}));
+    while (!session.Game().IsGameOver()) {
+        Position emptied = session.Game().Latest();
+        *std::find_if(emptied.begin(), emptied.end(), [](int count) { return count > 0; }) = 0;
+        ASSERT_EQ(session.PlayMove(emptied), PlayerMoveResult::Accepted);
+    }
+    ASSERT_TRUE(session.IsShowing());
+    const bool lost = session.Game().PlayerLost();
+    session.StartGame(Standard(3));
+    EXPECT_EQ(session.Score(), (pellix::ScoreTally{lost ? 0 : 1, lost ? 2 : 1, 1}));
 }
 
 // Taking back, going on from an earlier step and choosing a step: what each

@@ -6,10 +6,13 @@
 #include "DonationForm.h"
 #include "UiTestSupport.h"
 #include "WebOpeners.h"
+#include "panels/StrategyWindow.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/SiteSettings.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QMouseEvent>
 
 #include <functional>
@@ -125,10 +128,11 @@ TEST(AboutBox, LinksOpenTheSitesPages)
 
     const QUrl home(QStringLiteral("http://www.velmor.com"));
     const QUrl donate(QStringLiteral("http://www.velmor.com/?page_id=4813"));
-    // The openers run side by side and may finish in any order.
-    QList<QUrl> opened = opener.Opened(4);
+    // The openers run side by side and may finish in any order; an address
+    // chosen again while its opener runs starts none.
+    QList<QUrl> opened = opener.Opened(2);
     std::sort(opened.begin(), opened.end());
-    EXPECT_EQ(opened, (QList<QUrl>{home, home, donate, donate}));
+    EXPECT_EQ(opened, (QList<QUrl>{home, donate}));
 }
 
 TEST(AboutBox, IsModalMadeForEachOpeningAndClosedByEnter)
@@ -300,6 +304,77 @@ TEST(WebLinks, AnAddressNoBrowserCanOpenIsShownToCopy)
             opener.emplace(3, name == "opener fails");
         ExpectAddressesShownToCopy(name == "opener fails" ? &*opener : nullptr);
     }
+}
+
+// Offline, "How to play?" offers the rules that come with the game besides
+// the address: a button of its box opens 玩法与策略.
+TEST(WebLinks, AFailedHowToPlayOffersTheBuiltInRules)
+{
+    for (const bool desktopOpener : {true, false}) {
+        SCOPED_TRACE(desktopOpener ? "the opener fails" : "no opener, and Qt's way fails");
+        Window w;
+        std::optional<FakeOpener> opener;
+        std::optional<pellix::testing::NoOpener> none;
+        if (desktopOpener)
+            opener.emplace(3);
+        else
+            none.emplace(false);
+        QStringList texts;
+        QStringList buttons;
+        QTimer helper;
+        QObject::connect(&helper, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            QAbstractButton* rules = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+                if (button->text() == QStringLiteral("玩法与策略"))
+                    rules = button;
+            }
+            if (rules)
+                rules->click();
+            else
+                box->done(QMessageBox::Ok);
+        });
+        helper.start(5);
+        w.form1->mniHowtouse1->trigger();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w.form1->Strategy() && w.form1->Strategy()->isVisible(); }, 5000));
+        EXPECT_TRUE(w.form1->mm1->strategyItem->isChecked());
+        EXPECT_EQ(texts,
+                  QStringList{QStringLiteral("无法打开浏览器，请手动访问：")
+                              + QStringLiteral("http://www.velmor.com/?p=9801")});
+        EXPECT_TRUE(buttons.contains(QStringLiteral("玩法与策略")));
+    }
+}
+
+// An opener that does not return is not joined by another for the same
+// address, however often it is chosen; another address has its own, and once
+// it has ended the address opens again.
+TEST(WebLinks, AnAddressWhoseOpenerStillRunsIsNotOpenedAgain)
+{
+    Window w;
+    pellix::testing::MessageBoxCatcher boxes; // a box here would be a failure, not a hang
+    FakeOpener opener(0, true, 1);
+    for (int i = 0; i < 5; ++i)
+        w.form1->mniHowtouse1->trigger();
+    w.form1->mniwwwvelmorcom1->trigger();
+    QList<QUrl> opened = opener.Opened(2);
+    std::sort(opened.begin(), opened.end());
+    const QUrl home(QStringLiteral("http://www.velmor.com"));
+    const QUrl howTo(QStringLiteral("http://www.velmor.com/?p=9801"));
+    EXPECT_EQ(opened, (QList<QUrl>{home, howTo}));
+    QTest::qWait(300);
+    EXPECT_EQ(opener.Calls().size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            w.form1->mniHowtouse1->trigger();
+            return opener.Calls().size() == 3;
+        },
+        5000));
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }
 
 TEST(WebLinks, AddressesGoToTheOpenerAsItsOneArgumentOrToQtWithoutOne)

@@ -209,7 +209,7 @@ TEST(Accessibility, TheBoardReadsAsItsRows)
     EXPECT_EQ(board->role(), QAccessible::List);
     EXPECT_EQ(board->childCount(), 0);
     EXPECT_EQ(board->text(QAccessible::Description),
-              QStringLiteral("点「游戏初始化」开始新的一局"));
+              QStringLiteral("规则：拿走最后一张牌的输。点「游戏初始化」开始新的一局"));
 
     w.NewGame(3, false);
     EXPECT_EQ(RowNames(f.img1), (QStringList{"第 1 行：3 张", "第 2 行：5 张", "第 3 行：7 张"}));

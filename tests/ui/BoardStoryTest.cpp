@@ -278,8 +278,9 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
     PlayToALastCard(last);
     EXPECT_EQ(lineOf(last), QStringLiteral("只剩一张牌，你只能拿走它"));
     last.Choose(last.form1->cbb3, QStringLiteral("Step 3"));
+    // The game is over: nothing to continue, the last step shows the end again.
     EXPECT_EQ(lineOf(last),
-              QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步，选最后一步继续对局）"));
+              QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步，选最后一步回到终局）"));
     Window computer;
     computer.NewGame(3, true);
     EXPECT_EQ(lineOf(computer), QStringLiteral("电脑从第 1 行拿走 1 张，轮到你了"));
@@ -294,7 +295,7 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
 TEST(StoryLine, TheBlankBoardAtStartSaysHowToBegin)
 {
     Window w;
-    const QString prompt = QStringLiteral("点「游戏初始化」开始新的一局");
+    const QString prompt = QStringLiteral("规则：拿走最后一张牌的输。点「游戏初始化」开始新的一局");
     EXPECT_EQ(w.form1->img1->accessibleDescription(), prompt);
     const QImage& board = w.form1->img1->Bitmap();
     QRect ink;
@@ -309,6 +310,31 @@ TEST(StoryLine, TheBlankBoardAtStartSaysHowToBegin)
     EXPECT_LE(std::abs(ink.center().y() - board.height() / 2), 3);
     w.NewGame(3, false);
     EXPECT_NE(w.form1->img1->accessibleDescription(), prompt);
+}
+
+// The rule in force is in sight: the blank board names the one the first game
+// will be played by, and under the other rule every step names it, also when
+// the computer opened and the player never saw step 0.
+TEST(StoryLine, TheRuleInForceIsNamedOnTheBoard)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    const auto told = [&f] { return f.img1->accessibleDescription(); };
+    EXPECT_EQ(told(), QStringLiteral("规则：拿走最后一张牌的输。点「游戏初始化」开始新的一局"));
+    const QImage classic = f.img1->Bitmap();
+    f.mm1->lastCardWinsItem->trigger();
+    EXPECT_EQ(told(), QStringLiteral("规则：拿走最后一张牌的赢。点「游戏初始化」开始新的一局"));
+    EXPECT_NE(f.img1->Bitmap(), classic);
+
+    const QString rule = QStringLiteral("规则：拿走最后一张牌的赢");
+    w.NewGame(3, true);
+    ASSERT_TRUE(w.Settle());
+    ASSERT_EQ(f.Session().ShownStep(), 1); // the opening move
+    EXPECT_TRUE(told().contains(rule)) << told().toStdString();
+    w.TakeOneFromFirstRow();
+    ASSERT_TRUE(w.Settle());
+    ASSERT_EQ(f.Session().ShownStep(), 3);
+    EXPECT_TRUE(told().contains(rule)) << told().toStdString();
 }
 
 // The panel's ways on: Return or "再来一局" starts a new game with the same
@@ -427,8 +453,9 @@ TEST(StoryLine, NoWordIsCutAtAnySize)
         board.initial = &initial;
         board.shown = history[static_cast<std::size_t>(game.shown)].get();
         board.caption = pellix::CaptionText(history, game.shown, game.match);
-        board.story = pellix::StoryText(history, game.shown, game.match, false);
-        board.lookBack = pellix::LookBackText(game.shown);
+        // The longest the line gets: a result kept after a take-back.
+        board.story = pellix::StoryText(history, game.shown, game.match, false, true);
+        board.lookBack = pellix::LookBackText(game.shown, false);
         for (const QSize size : sizes) {
             SCOPED_TRACE(std::string(game.name) + " on " + std::to_string(size.width()) + "x"
                          + std::to_string(size.height()));

@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 
 #include "Theory.h"
+#include "panels/ResultPanel.h"
 #include "panels/ReviewModel.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
@@ -98,7 +99,9 @@ TEST(Hint, IsOfferedOnlyWhileThePlayerIsToMove)
     EXPECT_FALSE(w.form1->mm1->hintItem->isEnabled());
 }
 
-TEST(Score, CountsWinsAndLossesAsTheGamesStand)
+// Each game counts once, at its first end seen: taking it back and ending it
+// again, or going on from an earlier step, changes nothing.
+TEST(Score, CountsEachGameOnceAtItsFirstEnd)
 {
     Window w;
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 0 负 0"));
@@ -110,7 +113,7 @@ TEST(Score, CountsWinsAndLossesAsTheGamesStand)
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
 
     w.form1->mm1->takeBackItem->trigger();
-    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 0 负 0"));
+    EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
     PlayByHints(w);
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
 
@@ -123,6 +126,82 @@ TEST(Score, CountsWinsAndLossesAsTheGamesStand)
 
     w.NewGame(3, false);
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 1"));
+}
+
+// A lost game counts once: 悔棋 from the end, the same game ended again, its
+// end redone and 从此步继续 after it leave the loss as it was, and the board
+// says the result stays counted. The review and the result panel still work.
+TEST(Score, ALostGameCannotBeRewritten)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, true); // the computer opens into a position lost for the player
+    PlayByHints(w);
+    ASSERT_TRUE(f.Game().PlayerLost());
+    const QString lost = QStringLiteral("战绩 胜 0 负 1");
+    EXPECT_EQ(ScoreText(w), lost);
+
+    f.resultPanel->takeBackButton->click();
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(ScoreText(w), lost);
+    EXPECT_TRUE(f.img1->LineUnderCaption().endsWith(QStringLiteral("本局已计入战绩")))
+        << f.img1->LineUnderCaption().toStdString();
+    f.mm1->reviewItem->trigger();
+    ASSERT_NE(f.Review(), nullptr);
+    EXPECT_EQ(f.Review()->Model().rowCount(), f.Session().LastStep());
+
+    const std::function<void()> endAgain[] = {
+        [&] { PlayByHints(w); },
+        [&] {
+            f.mm1->takeBackItem->trigger();
+            f.mm1->redoItem->trigger();
+        },
+        [&] {
+            w.Choose(f.cbb3, QStringLiteral("Step 1"));
+            ASSERT_TRUE(f.mm1->continueItem->isEnabled());
+            f.mm1->continueItem->trigger();
+            PlayByHints(w);
+        },
+    };
+    for (const auto& again : endAgain) {
+        again();
+        ASSERT_TRUE(w.Settle());
+        ASSERT_TRUE(f.Game().IsGameOver());
+        EXPECT_EQ(ScoreText(w), lost);
+        EXPECT_TRUE(f.resultPanel->isVisible());
+        EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("你输了"));
+    }
+    // A new game after the counted one leaves nothing unfinished.
+    w.NewGame(3, false);
+    EXPECT_EQ(ScoreText(w), lost);
+}
+
+// A game in which a move was played and that is left before its end, by
+// 游戏初始化 or Ctrl+N, counts as unfinished; one left untouched does not.
+// The same between two people, in their own score.
+TEST(Score, AGameLeftInTheMiddleIsUnfinished)
+{
+    for (const bool twoPlayers : {false, true}) {
+        SCOPED_TRACE(twoPlayers ? "two players" : "against the computer");
+        Window w;
+        TForm1& f = *w.form1;
+        if (twoPlayers)
+            f.mm1->friendOpponentItem->trigger();
+        const QString none
+            = twoPlayers ? QStringLiteral("甲 0 : 乙 0") : QStringLiteral("战绩 胜 0 负 0");
+        w.NewGame(3, false);
+        f.btn1->click(); // nothing played yet
+        EXPECT_EQ(ScoreText(w), none);
+        w.TakeOneFromFirstRow();
+        ASSERT_TRUE(w.Settle());
+        f.btn1->click();
+        EXPECT_EQ(ScoreText(w), none + QStringLiteral(" 未完 1"));
+        w.TakeOneFromFirstRow();
+        ASSERT_TRUE(w.Settle());
+        f.mm1->takeBackItem->trigger(); // taken back to the start, but played in
+        f.mm1->newGameItem->trigger();
+        EXPECT_EQ(ScoreText(w), none + QStringLiteral(" 未完 2"));
+    }
 }
 
 TEST(Companions, ReviewAndStrategyFollowTheGame)
@@ -273,7 +352,7 @@ TEST(Hint, GoesWithoutWhatThePlayerTypedAfterIt)
     ASSERT_EQ(InputColumn(w), (QStringList{"1", "4", "4"}));
     w.Type(3, QStringLiteral("2")); // the player goes their own way in row 3
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
-    EXPECT_TRUE(HintLine(w).isEmpty());
+    EXPECT_FALSE(HintLine(w).startsWith(QStringLiteral("提示")));
     EXPECT_EQ(InputColumn(w), (QStringList{"1", "5", "2"}));
 }
 

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 
 #include <QAccessible>
+#include <QAction>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -72,7 +73,7 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
     f.mm1->friendOpponentItem->trigger();
     EXPECT_FALSE(f.grp2->isEnabled());
     w.NewGame(3, false);
-    EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QStringLiteral("轮到甲了。")));
+    EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QStringLiteral("甲先走。")));
 
     struct Turn
     {
@@ -112,16 +113,17 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
     EXPECT_TRUE(f.img1->accessibleDescription().contains(QStringLiteral("甲赢了！甲胜")));
     Keep(w, QStringLiteral("two-players-end"));
 
-    // "悔棋" takes back 甲's move (with the card it forced); 甲 plays again.
+    // "悔棋" takes back 甲's move (with the card it forced); 甲 plays again,
+    // and the game, counted at its first end, is not counted again.
     f.resultPanel->takeBackButton->click();
     ASSERT_EQ(f.Game().history.size(), 3u);
-    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 0 : 乙 0"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 1 : 乙 0"));
     Click(w, {0, 0}); // 甲 empties the board: 乙 wins
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("乙赢了！"));
     EXPECT_EQ(f.resultPanel->Plate(), pellix::ToQColor(f.CardColor()));
     EXPECT_EQ(LastLogLine(w), QStringLiteral("乙胜，甲拿走了最后一张牌"));
-    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 0 : 乙 1"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 1 : 乙 0"));
 
     // The score against the computer waited, and the pair's waits in turn.
     f.mm1->computerOpponentItem->trigger();
@@ -131,7 +133,7 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
     EXPECT_TRUE(w.Log().startsWith(QStringLiteral("Step 0 初始 : 3 5 7 ")));
     f.mm1->friendOpponentItem->trigger();
     w.NewGame(3, false);
-    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 0 : 乙 1"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 1 : 乙 0"));
 }
 
 TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
@@ -157,6 +159,47 @@ TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
     f.mm1->strategyItem->trigger();
     ASSERT_NE(f.Strategy(), nullptr);
     EXPECT_EQ(f.Strategy()->Verdict(), QStringLiteral("轮到甲：必败局面，乙不失误甲就会输"));
+    // No computer plays: under either rule the panel speaks of 甲 and 乙 and
+    // of the side to move, and says they take turns to open.
+    for (QAction* rule : {f.mm1->lastCardWinsItem, f.mm1->lastCardLosesItem}) {
+        rule->trigger();
+        w.NewGame(3, false);
+        const QString text
+            = f.Strategy()->rules->toPlainText() + f.Strategy()->position->toPlainText();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.contains(QStringLiteral("电脑")));
+        EXPECT_TRUE(text.contains(QStringLiteral("甲和乙轮流先走")));
+    }
+}
+
+// From the standard rows the opener can force a win, so two people take
+// turns to open: 甲 the run's first game, 乙 the next, whether it is started
+// with 游戏初始化 or 再来一局; the start says who opens. Against the computer
+// the order stays the player's choice.
+TEST(TwoPlayers, TakeTurnsToOpen)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    f.mm1->friendOpponentItem->trigger();
+    w.NewGame(3, false);
+    EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("甲先走"));
+    w.NewGame(3, false);
+    EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("乙先走"));
+    Click(w, {2, 4});
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.Log().split(QLatin1Char('\n')).value(1), QStringLiteral("Step 1 乙: 3 5 4 "));
+    EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("乙从第 3 行拿走 3 张，轮到甲了"));
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
+    f.resultPanel->playAgainButton->click();
+    EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("甲先走"));
+    EXPECT_EQ(f.Game().history.size(), 1u);
+
+    f.mm1->computerOpponentItem->trigger();
+    for (const bool computerFirst : {true, true, false}) {
+        w.NewGame(3, computerFirst);
+        EXPECT_EQ(f.Game().firstMover, computerFirst ? 0 : 1);
+        EXPECT_EQ(f.Game().history.size(), computerFirst ? 2u : 1u);
+    }
 }
 
 TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
@@ -249,12 +292,12 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     ASSERT_TRUE(w.Settle());
     EXPECT_FALSE(f.mm1->redoItem->isEnabled());
 
-    // The score follows a redone end as it follows a taken-back one.
+    // The end counted once: neither its take-back nor its redo counts again.
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     ASSERT_TRUE(w.Settle());
     const QString ended = f.rzstsbr2->scorePane->text();
     f.mm1->takeBackItem->trigger();
-    EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
+    EXPECT_EQ(f.rzstsbr2->scorePane->text(), ended);
     f.mm1->redoItem->trigger();
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(f.rzstsbr2->scorePane->text(), ended);

@@ -1,8 +1,11 @@
 // A long seeded session of random actions, with the animation on: clicks and
-// keys on the board, typed moves, take-back, continue, hint, new games of every
-// size, panels opened, closed and floated, colours and resizes. After each
-// action the history keeps the rules, and the board, grid, step list and log
-// agree with it. PELLIX_RANDOM_SEED replays a seed; the seed is printed on failure.
+// keys on the board, typed moves, take-back (also from the end), redo,
+// continue, hint, move values on and off, new games of every size against
+// either opponent under either rule, the result panel's buttons, panels
+// opened, closed and floated, colours and resizes. After each action the
+// history keeps the rules, the board, grid, step list and log agree with it,
+// and the score changed by exactly one game at a game's first end seen and by
+// nothing else. PELLIX_RANDOM_SEED replays a seed; the seed is printed on failure.
 
 #include "UiTestSupport.h"
 
@@ -106,6 +109,71 @@ private:
     return ::testing::AssertionSuccess();
 }
 
+// Follows the score through the session: a game's first end seen adds it,
+// won or lost, and nothing else adds a result; a game left for a new one adds
+// at most one game to its own kind's score (against the computer, or between
+// two people), none once its end was counted: an unfinished one, or its result
+// when the new game finished showing its end first.
+class ScoreWatch
+{
+public:
+    ::testing::AssertionResult Check(const pellix::GameSession& session)
+    {
+        const pellix::GameState& game = session.Game();
+        const int kind = game.twoPlayers ? 1 : 0;
+        const bool newGame = session.GamesStarted() != gameNumber;
+        if (newGame) {
+            if (gameNumber > 0 && !endCounted)
+                ++mayBeLeft[gameKind];
+            gameNumber = session.GamesStarted();
+            gameKind = kind;
+            endCounted = false;
+        }
+        // Only the kind on the board shows its score: what was left in the
+        // other shows when that kind is played again.
+        const pellix::ScoreTally now = session.Score();
+        pellix::ScoreTally& before = last[kind];
+        const int newUnfinished = now.unfinished - before.unfinished;
+        const int newResults = now.wins + now.losses - before.wins - before.losses;
+        if (newUnfinished < 0 || newResults < 0)
+            return ::testing::AssertionFailure() << "the score went down";
+        if (newGame) {
+            // A new game cannot have ended yet: what changed is the games left.
+            if (newUnfinished + newResults > mayBeLeft[kind])
+                return ::testing::AssertionFailure()
+                    << "games left changed the score by " << newUnfinished + newResults;
+            mayBeLeft[kind] = 0;
+            before = now;
+            return ::testing::AssertionSuccess();
+        }
+        if (newUnfinished != 0)
+            return ::testing::AssertionFailure() << "a game was left unfinished without a new one";
+        const bool endSeen = game.IsGameOver() && session.SeenLast() == session.LastStep();
+        // A take-back finishes the showing first: the end it takes back was
+        // seen within the same action.
+        if ((endSeen || session.ResultKept()) && !endCounted) {
+            if (newResults != 1)
+                return ::testing::AssertionFailure()
+                    << "an end changed the score by " << newResults << " games";
+            if (endSeen && (now.wins - before.wins == 1) == game.PlayerLost())
+                return ::testing::AssertionFailure() << "an end was counted as the other result";
+            endCounted = true;
+        } else if (newResults != 0) {
+            return ::testing::AssertionFailure()
+                << "the score changed by " << newResults << " games without a new end";
+        }
+        before = now;
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    pellix::ScoreTally last[2];
+    int mayBeLeft[2] = {0, 0};
+    int gameNumber = 0;
+    int gameKind = 0;
+    bool endCounted = false;
+};
+
 struct Session
 {
     explicit Session(std::uint32_t seed)
@@ -155,11 +223,17 @@ struct Session
         const pellix::GameState& game = f.Game();
         if (!game.HasGame())
             return;
+        // Often after the board has settled, so the move is played rather
+        // than used up finishing the showing, and games reach their end.
+        if (Pick(0, 1) == 0)
+            w.Settle();
         Position entered = game.Latest();
         const int row = Pick(0, static_cast<int>(entered.size()) - 1);
         auto& count = entered[static_cast<std::size_t>(row)];
-        // Now and then a mistaken entry, which a message box refuses.
-        count = Pick(0, 9) == 0 ? count + 1 : Pick(0, std::max(0, count - 1));
+        // Now and then a mistaken entry, which a message box refuses; often a
+        // whole row, so that games reach their end.
+        const int how = Pick(0, 9);
+        count = how == 0 ? count + 1 : how < 5 ? 0 : Pick(0, std::max(0, count - 1));
         for (int r = 0; r < static_cast<int>(entered.size()); ++r) {
             if (QTableWidgetItem* cell = f.advstrngrd1->item(r, TForm1::kInputColumn))
                 cell->setText(QString::number(entered[static_cast<std::size_t>(r)]));
@@ -170,6 +244,10 @@ struct Session
     void NewGame()
     {
         TForm1& f = *w.form1;
+        if (Pick(0, 2) == 0)
+            (Pick(0, 1) == 0 ? f.mm1->friendOpponentItem : f.mm1->computerOpponentItem)->trigger();
+        if (Pick(0, 2) == 0)
+            (Pick(0, 1) == 0 ? f.mm1->lastCardWinsItem : f.mm1->lastCardLosesItem)->trigger();
         w.Choose(f.cbb1, QString::number(Pick(3, 7)));
         (Pick(0, 3) == 0 ? f.rb2 : f.rb1)->click();
         (Pick(0, 1) == 0 ? f.rb3 : f.rb4)->click();
@@ -193,7 +271,7 @@ struct Session
     void Act()
     {
         TForm1& f = *w.form1;
-        switch (Pick(0, 13)) {
+        switch (Pick(0, 16)) {
         case 0:
         case 1:
         case 2:
@@ -239,6 +317,18 @@ struct Session
             // Let the animation go on for a while.
             QTest::qWait(Pick(0, 400));
             break;
+        case 13:
+            f.mm1->redoItem->trigger();
+            break;
+        case 14:
+            f.mm1->moveValuesItem->trigger();
+            break;
+        case 15:
+            // At the end: take it back, or play again.
+            if (f.resultPanel && f.resultPanel->isVisible())
+                (Pick(0, 2) == 0 ? f.resultPanel->playAgainButton : f.resultPanel->takeBackButton)
+                    ->click();
+            break;
         default:
             QApplication::processEvents();
             break;
@@ -265,6 +355,7 @@ TEST(RandomSession, KeepsTheRulesAndTheViewsAgreeThroughThousandsOfActions)
     SCOPED_TRACE("PELLIX_RANDOM_SEED=" + std::to_string(seed));
     MessageBoxCatcher boxes;
     Session s(seed);
+    ScoreWatch score;
     s.w.NewGame(s.Pick(3, 7), s.Pick(0, 1) == 0);
     // Bounded in time as well as in count, so a slow (sanitizer) build stays quick.
     QElapsedTimer clock;
@@ -274,6 +365,7 @@ TEST(RandomSession, KeepsTheRulesAndTheViewsAgreeThroughThousandsOfActions)
         const TForm1& f = *s.w.form1;
         ASSERT_TRUE(KeepsTheRules(f.Session())) << "after action " << action;
         ASSERT_TRUE(ViewsAgree(f)) << "after action " << action;
+        ASSERT_TRUE(score.Check(f.Session())) << "after action " << action;
     }
     s.w.form1->Animation()->Finish();
     EXPECT_TRUE(ViewsAgree(*s.w.form1));

@@ -94,7 +94,8 @@ TEST(ReviewWindow, ListsEveryStepWithItsVerdictAndTheBetterMove)
               (QStringList{"2", "电脑", "第 2 行拿走 1 张", "3 4 5", "失误（超出深度）",
                            "第 1 行留 0 张"}));
     EXPECT_EQ(Line(window, 2), (QStringList{"3", "玩家", "第 1 行拿走 2 张", "1 4 5", "好棋", ""}));
-    EXPECT_EQ(Line(window, 3), (QStringList{"4", "电脑", "第 2 行拿走 1 张", "1 3 5", "必败", ""}));
+    EXPECT_EQ(Line(window, 3),
+              (QStringList{"4", "电脑", "第 2 行拿走 1 张", "1 3 5", "已处败势", ""}));
     EXPECT_EQ(Line(window, 6),
               (QStringList{"7", "玩家", "第 3 行拿走 1 张", "1 2 1", "失误", "第 1 行留 0 张"}));
     EXPECT_EQ(Line(window, 10),

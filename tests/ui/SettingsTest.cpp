@@ -61,3 +61,46 @@ TEST(Settings, AChangeDuringAGameSaysItTakesEffectNextGame)
     EXPECT_FALSE(f.rzstsbr2->hintPane->isVisible());
     EXPECT_TRUE(f.rzfldsts1->isVisible());
 }
+
+// The note says only what is true: a setting set back leaves none and gives
+// the author's panes back, the depth that followed the rows is marked with
+// them, and 对手 and 规则 are noted as the controls are.
+TEST(Settings, TheNoteGoesWhenASettingIsSetBack)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    const QString rowsTip = f.cbb1->toolTip();
+    const QString depthTip = f.cbb2->toolTip();
+    const auto noted = [&f] {
+        return f.rzstsbr2->hintPane->isVisible()
+            && f.rzstsbr2->hintPane->accessibleName().contains(QStringLiteral("下一局生效"))
+            && !f.rzfldsts1->isVisible();
+    };
+    w.NewGame(3, false); // the standard mode: the depth follows the rows
+    w.Choose(f.cbb1, QStringLiteral("5"));
+    ASSERT_EQ(f.cbb2->currentText(), QStringLiteral("11"));
+    EXPECT_TRUE(f.cbb2->toolTip().startsWith(depthTip));
+    EXPECT_TRUE(f.cbb2->toolTip().contains(QStringLiteral("下一局生效")));
+    EXPECT_TRUE(noted());
+    w.Choose(f.cbb1, QStringLiteral("3"));
+    ASSERT_EQ(f.cbb2->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(f.cbb1->toolTip(), rowsTip);
+    EXPECT_EQ(f.cbb2->toolTip(), depthTip);
+    EXPECT_FALSE(noted());
+    EXPECT_TRUE(f.rzfldsts1->isVisible());
+
+    const std::pair<QAction*, QAction*> menuSettings[] = {
+        {f.mm1->friendOpponentItem, f.mm1->computerOpponentItem},
+        {f.mm1->lastCardWinsItem, f.mm1->lastCardLosesItem},
+    };
+    for (const auto& [changed, back] : menuSettings) {
+        SCOPED_TRACE(changed->objectName().toStdString());
+        changed->trigger();
+        EXPECT_TRUE(noted());
+        EXPECT_TRUE(changed->toolTip().contains(QStringLiteral("下一局生效")));
+        back->trigger();
+        EXPECT_FALSE(noted());
+        EXPECT_FALSE(changed->toolTip().contains(QStringLiteral("下一局生效")));
+        EXPECT_TRUE(f.rzfldsts1->isVisible());
+    }
+}

@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include <QAction>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,14 @@ struct Views
     bool operator==(const Views&) const = default;
 };
 
-Views Snapshot(const Window& w)
+// withPicture: false where the board's line is compared apart.
+Views Snapshot(const Window& w, bool withPicture = true)
 {
-    Views views{w.Log(), {}, w.form1->cbb3->currentIndex(), {}, w.form1->img1->Bitmap()};
+    Views views{w.Log(),
+                {},
+                w.form1->cbb3->currentIndex(),
+                {},
+                withPicture ? w.form1->img1->Bitmap() : QImage()};
     for (int i = 0; i < w.form1->cbb3->count(); ++i)
         views.steps << w.form1->cbb3->itemText(i);
     for (int row = 1; row <= w.form1->Game().rowCount; ++row) {
@@ -88,18 +94,27 @@ TEST(TakeBack, AfterTheEndAndFromAnEarlierStep)
     replay.NewGame(3, false);
     for (std::size_t i = 0; i + 1 < moves.size(); ++i)
         Click(replay, moves[i]);
-    EXPECT_EQ(Snapshot(w), Snapshot(replay));
+    // The same but for the line: the game taken back was counted at its end.
+    const QString kept = QStringLiteral("；本局已计入战绩");
+    EXPECT_EQ(Snapshot(w, false), Snapshot(replay, false));
+    EXPECT_EQ(w.form1->img1->LineUnderCaption(), replay.form1->img1->LineUnderCaption() + kept);
 
     // From an earlier step at which the player was to move: only those are offered.
+    // Where it cannot be used, 从此步继续 says why: in its tooltip and the status bar.
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
     EXPECT_FALSE(w.form1->mm1->continueItem->isEnabled());
+    const QString why = QStringLiteral("这一步之后轮到电脑，选一步轮到你走的");
+    EXPECT_EQ(w.form1->mm1->continueItem->toolTip(), why);
+    EXPECT_TRUE(w.form1->rzstsbr2->hintPane->isVisible());
+    EXPECT_EQ(w.form1->rzstsbr2->hintPane->accessibleName(), QStringLiteral("从此步继续：") + why);
     w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
     ASSERT_TRUE(w.form1->mm1->continueItem->isEnabled());
     w.form1->mm1->continueItem->trigger();
     Window twoSteps(draws);
     twoSteps.NewGame(3, false);
     Click(twoSteps, moves[0]);
-    EXPECT_EQ(Snapshot(w), Snapshot(twoSteps));
+    EXPECT_EQ(Snapshot(w, false), Snapshot(twoSteps, false));
+    EXPECT_EQ(w.form1->img1->LineUnderCaption(), twoSteps.form1->img1->LineUnderCaption() + kept);
     EXPECT_FALSE(w.form1->mm1->continueItem->isEnabled());
 }
 

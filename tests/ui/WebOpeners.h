@@ -16,15 +16,18 @@ namespace pellix::testing {
 class FakeOpener
 {
 public:
-    // startable: false for an opener that cannot even be started.
-    explicit FakeOpener(int status = 0, bool startable = true)
+    // startable: false for an opener that cannot even be started; linger: the
+    // seconds it runs on after it was called, as one waiting for a browser does.
+    explicit FakeOpener(int status = 0, bool startable = true, int linger = 0)
         : path(qgetenv("PATH"))
     {
         QFile script(dir.filePath(QStringLiteral("xdg-open")));
         script.open(QIODevice::WriteOnly);
         script.write(startable ? "#!/bin/sh\n" : "#!/nonexistent/sh\n");
-        script.write("printf '%s %s\\n' \"$#\" \"$1\" >> \"$(dirname \"$0\")/calls\"\nexit "
-                     + QByteArray::number(status) + "\n");
+        script.write("printf '%s %s\\n' \"$#\" \"$1\" >> \"$(dirname \"$0\")/calls\"\n");
+        if (linger > 0)
+            script.write("sleep " + QByteArray::number(linger) + "\n");
+        script.write("exit " + QByteArray::number(status) + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);

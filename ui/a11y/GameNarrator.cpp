@@ -17,6 +17,8 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
     connect(session, &GameSession::hintChanged, this, &GameNarrator::Tell);
     connect(session, &GameSession::stepShown, this, &GameNarrator::TellNews);
     connect(session, &GameSession::hintChanged, this, &GameNarrator::TellHint);
+    if (board)
+        connect(board, &BoardView::promptChanged, this, &GameNarrator::Tell);
     Tell();
 }
 
@@ -24,10 +26,11 @@ QString GameNarrator::Description() const
 {
     const GameState& game = session->Game();
     if (!game.HasGame())
-        return QStringLiteral("点「游戏初始化」开始新的一局");
+        return board ? board->Prompt() : QString();
     const int step = session->ShownStep();
     const Match match = game.CurrentMatch();
-    QString said = StoryText(session->Seen(), step, match, session->LookingBack())
+    QString said
+        = StoryText(session->Seen(), step, match, session->LookingBack(), session->ResultKept())
         + QStringLiteral("。") + CaptionText(session->Seen(), step, match).trimmed();
     if (const auto& hint = session->CurrentHint())
         said += QStringLiteral("。") + hint->text;

@@ -192,8 +192,8 @@ void ReviewWindow::Refresh()
     const std::vector<StepReview>& reviews = model.Reviews();
     flowStrip->SetGame(history, match, reviews);
     legend->setText(
-        QStringLiteral("彩色格：%1占上风　灰色格：%2占上风　带点：失误　下划线：正在看的一步")
-            .arg(SideName(true, match), SideName(false, match)));
+        QStringLiteral("彩色格：%1占上风　灰色格：%2占上风　带点：失误　下划线：正在看的一步\n%3")
+            .arg(SideName(true, match), SideName(false, match), VerdictLegend()));
     Tally player;
     Tally computer;
     for (const StepReview& review : reviews)

@@ -23,8 +23,10 @@ namespace pellix {
 
 namespace {
 
-// The rules and how to win by them.
-QString RulesText(Rule rule)
+// The rules and how to win by them, and what the review's ratings mean.
+// Between two people it speaks of the side to move, and of 甲 and 乙 taking
+// turns to open, as no computer plays.
+QString RulesText(Rule rule, bool twoPlayers)
 {
     const bool loses = rule == Rule::LastCardLoses;
     const char* const head = "<p><b>规则</b>：每步从一行里拿走至少一张牌，可以把一行拿完。"
@@ -36,10 +38,18 @@ QString RulesText(Rule rule)
                                "得到的数叫“异或和”。</li>";
     const char* const lastCardLoses = "<li>走完后还有一行不少于 2 张时，让异或和为 0。</li>"
                                       "<li>走完后每行都不超过 1 张时，留下奇数个单张。</li>";
-    const char* const lastCardWins = "<li>每走一步，都让异或和为 0。</li>"
-                                     "<li>牌拿完时异或和也是 0，所以最后一张牌总是你拿走。</li>";
-    const char* const tail
-        = "<p>每一步都做到，对手怎么走你都会赢。</p>"
+    const char* const lastCardWins = twoPlayers
+        ? "<li>每走一步，都让异或和为 0。</li>"
+          "<li>牌拿完时异或和也是 0，所以最后一张牌总是这样走的一方拿走。</li>"
+        : "<li>每走一步，都让异或和为 0。</li>"
+          "<li>牌拿完时异或和也是 0，所以最后一张牌总是你拿走。</li>";
+    const char* const tail = twoPlayers
+        ? "<p>每一步都做到，对方怎么走，走棋的一方都会赢。</p>"
+          "<p><b>谁先走</b>：每种行数的标准开局，先走的一方只要每步走对就必胜。"
+          "所以甲和乙轮流先走：第一局甲先走，下一局乙先走，依次轮换。</p>"
+          "<p><b>轮到谁</b>：下面的局面写着轮到甲还是乙，这一方有没有必胜走法。"
+          "没有时，只能少拿一些，等对方失误。</p>"
+        : "<p>每一步都做到，对手怎么走你都会赢。</p>"
           "<p><b>谁先走</b>：每种行数的标准开局，先走的一方只要每步走对就必胜。"
           "所以选“电脑先下”，又让电脑的深度不小于最多的一行，这一局你赢不了。</p>"
           "<p><b>为什么能赢电脑</b>：电脑只认识每行不超过“深度”张的局面，那是它的表。"
@@ -48,7 +58,8 @@ QString RulesText(Rule rule)
         + (loses ? QStringLiteral("<b>拿走最后一张牌的一方输。</b></p>")
                  : QStringLiteral("<b>拿走最后一张牌的一方赢。</b></p>"))
         + QString::fromUtf8(method) + QString::fromUtf8(loses ? lastCardLoses : lastCardWins)
-        + QStringLiteral("</ol>") + QString::fromUtf8(tail);
+        + QStringLiteral("</ol>") + QString::fromUtf8(tail)
+        + QStringLiteral("<p><b>复盘的评语</b>：%1</p>").arg(VerdictLegend().toHtmlEscaped());
 }
 
 // A face with CJK glyphs exactly twice as wide as the digits, so the row names
@@ -96,7 +107,7 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     content->setFont(LayoutFont(QStringLiteral("Tahoma"), 12));
 
     rules = CaretText(content, "rules");
-    rules->setHtml(RulesText(Rule::LastCardLoses));
+    rules->setHtml(RulesText(Rule::LastCardLoses, false));
     position = CaretText(content, "position");
     // Past the last line of the rules, the arrows go on into the position.
     // Neither text has a name of its own: a screen reader then reads the text.
@@ -209,9 +220,10 @@ void StrategyWindow::Refresh()
 
 void StrategyWindow::ShowStep()
 {
-    if (state.rule != shownRule) {
+    if (state.rule != shownRule || state.twoPlayers != shownTwoPlayers) {
         shownRule = state.rule;
-        rules->setHtml(RulesText(shownRule));
+        shownTwoPlayers = state.twoPlayers;
+        rules->setHtml(RulesText(shownRule, shownTwoPlayers));
     }
     stepLine.clear();
     rowsInBinary.clear();

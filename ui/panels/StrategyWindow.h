@@ -54,6 +54,7 @@ private:
 
     const GameState& state;
     Rule shownRule = Rule::LastCardLoses;
+    bool shownTwoPlayers = false;
     const GameSession* session = nullptr;
     int unfollowedStep = 0;
     QString stepLine;

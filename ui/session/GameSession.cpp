@@ -18,11 +18,6 @@ bool GameSession::PlayerMayMove() const
         && game.IsPlayerToMoveAfter(shown);
 }
 
-ScoreTally GameSession::Score() const
-{
-    return IsShowing() ? score.Settled(game) : score.Standing(game);
-}
-
 void GameSession::BuildFirstTable()
 {
     emit tableAboutToChange();
@@ -34,7 +29,7 @@ void GameSession::StartGame(const GameSettings& chosen)
 {
     DropHint();
     settings = chosen;
-    score.Settle(game);
+    score.Leave(game);
     // The table window reads the table in place; it must not look while it is rebuilt.
     const bool rebuild = !game.TableBuiltFor(settings);
     if (rebuild)
@@ -58,6 +53,7 @@ PlayerMoveResult GameSession::PlayMove(const Position& entered)
     if (result != PlayerMoveResult::Accepted)
         return result;
     DropHint();
+    score.MovePlayed();
     game.ComputerReply();
     viewStep = LastStep();
     emit stepsAdded(before, LastStep(), false);
@@ -184,6 +180,8 @@ void GameSession::SeeUpTo(int step)
 {
     for (int k = static_cast<int>(seen.size()); k <= step; ++k)
         Append(seen, *game.history[static_cast<std::size_t>(k)]);
+    if (step == LastStep())
+        score.EndSeen(game);
     emit gameShown();
     emit stepShown();
 }

@@ -51,8 +51,12 @@ public:
     // The player may move on the shown step: it is the last, and theirs to answer.
     bool PlayerMayMove() const;
     const std::optional<Hint>& CurrentHint() const { return hint; }
-    // The score as seen: a game counts once its end has been seen.
-    ScoreTally Score() const;
+    // The score of the kind of game on the board (against the computer, or
+    // between two people): a game counts once, when its end is first seen.
+    ScoreTally Score() const { return score.Tally(game.twoPlayers); }
+    // The game goes on after its end was seen and counted (taken back, or
+    // continued from an earlier step): its result stays in the score.
+    bool ResultKept() const { return score.Counted() && !game.IsGameOver(); }
 
     // The table for the settings the state starts with (the first showing).
     void BuildFirstTable();

@@ -55,19 +55,34 @@ QString StepText(const PositionList& history, int step, const Match& match)
 QString CaptionText(const PositionList& history, int step, const Match& match)
 {
     QString text = StepText(history, step, match);
-    if (step == 0 && match.rule == Rule::LastCardWins)
-        text += QStringLiteral(" 规则：拿走最后一张牌的赢");
+    if (match.rule == Rule::LastCardWins)
+        text += QStringLiteral(" 规则：") + RuleName(match.rule);
     return text;
 }
 
-QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack)
+QString RuleName(Rule rule)
+{
+    return rule == Rule::LastCardWins ? QStringLiteral("拿走最后一张牌的赢")
+                                      : QStringLiteral("拿走最后一张牌的输");
+}
+
+QString BlankBoardText(Rule rule)
+{
+    return QStringLiteral("规则：") + RuleName(rule)
+        + QStringLiteral("。点「游戏初始化」开始新的一局");
+}
+
+QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack,
+                  bool resultKept)
 {
     const StepStory story = DescribeStep(history, step, match.firstMover);
     const QString next = QStringLiteral("轮到%1了").arg(SideName(story.playerToMove, match));
     QString text;
     switch (story.kind) {
     case StepKind::Start:
-        text = next;
+        // Two people take turns to open, so the start says whose turn it is.
+        text = match.twoPlayers ? QStringLiteral("%1先走").arg(SideName(story.playerToMove, match))
+                                : next;
         break;
     case StepKind::ForcedLastCard:
         // Who took it: the side whose turn it was.
@@ -82,14 +97,19 @@ QString StoryText(const PositionList& history, int step, const Match& match, boo
             text += QStringLiteral("，") + next;
         break;
     }
+    if (resultKept)
+        text += QStringLiteral("；本局已计入战绩");
+    const bool finished = !history.empty() && IsBoardEmpty(*history.back());
     if (lookingBack)
-        text += LookBackText(step);
+        text += LookBackText(step, finished);
     return text;
 }
 
-QString LookBackText(int step)
+QString LookBackText(int step, bool finished)
 {
-    return QStringLiteral("（正在回看第 %1 步，选最后一步继续对局）").arg(step);
+    // A finished game has nothing to continue: the last step shows its end again.
+    return finished ? QStringLiteral("（正在回看第 %1 步，选最后一步回到终局）").arg(step)
+                    : QStringLiteral("（正在回看第 %1 步，选最后一步继续对局）").arg(step);
 }
 
 QString WinnerLine(const GameState& game)
@@ -125,9 +145,12 @@ QString ResultTitle(bool playerWon, bool twoPlayers)
 
 QString ScoreText(const ScoreTally& tally, bool twoPlayers)
 {
-    if (twoPlayers)
-        return QStringLiteral("甲 %1 : 乙 %2").arg(tally.wins).arg(tally.losses);
-    return QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses);
+    QString text = twoPlayers
+        ? QStringLiteral("甲 %1 : 乙 %2").arg(tally.wins).arg(tally.losses)
+        : QStringLiteral("战绩 胜 %1 负 %2").arg(tally.wins).arg(tally.losses);
+    if (tally.unfinished > 0)
+        text += QStringLiteral(" 未完 %1").arg(tally.unfinished);
+    return text;
 }
 
 QString RefusalText(PlayerMoveResult result)
@@ -191,11 +214,19 @@ QString VerdictText(StepVerdict verdict)
     case StepVerdict::Mistake:
         return QStringLiteral("失误");
     case StepVerdict::Lost:
-        return QStringLiteral("必败");
+        // The position was lost before the move: the mistake was an earlier one.
+        return QStringLiteral("已处败势");
     case StepVerdict::LastCard:
         return QStringLiteral("拿走最后一张");
     }
     return {};
+}
+
+QString VerdictLegend()
+{
+    return QStringLiteral("好棋：走完对手就落入必败局面　失误：本有必胜走法却没有走　"
+                          "已处败势：走之前已是必败局面，错在更早的一步　"
+                          "拿走最后一张：只剩一张，只能拿走");
 }
 
 QString LastMoveText(const PositionList& history, int step, const Match& match)

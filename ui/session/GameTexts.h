@@ -17,15 +17,25 @@ QString SideName(bool byPlayer, const Match& match);
 // "Step <n> <side>: <counts>", every count followed by a blank.
 QString StepText(const PositionList& history, int step, const Match& match);
 
-// The board's caption: the step's text, and at step 0 the rule when it is not
-// the classic one.
+// The board's caption: the step's text, and the rule when it is not the
+// classic one, at every step: a player who never saw step 0 (the computer
+// opened) must still see it.
 QString CaptionText(const PositionList& history, int step, const Match& match);
 
-// The line under the caption: what step did and who moves next, with how to
-// come back when the player is looking back at it.
-QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack);
-// How to come back to the game from the step looked back at, as the story ends.
-QString LookBackText(int step);
+// The rule's name: "拿走最后一张牌的输" or "拿走最后一张牌的赢".
+QString RuleName(Rule rule);
+
+// The blank board's line before the first game: the rule in force, and how to begin.
+QString BlankBoardText(Rule rule);
+
+// The line under the caption: what step did and who moves next (at step 0
+// between two people, who opens), with how to come back when the player is
+// looking back at it; resultKept: the game goes on after its end was counted.
+QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack,
+                  bool resultKept = false);
+// How to come back from the step looked back at, as the story ends: to the
+// game, or in a finished game to its end.
+QString LookBackText(int step, bool finished);
 
 // The log's last line of a finished game: who won.
 QString WinnerLine(const GameState& game);
@@ -36,7 +46,8 @@ QString ResultSentence(const GameState& game);
 // The result panel's title: "你赢了！" or "你输了"; with a friend, "甲赢了！" or "乙赢了！".
 QString ResultTitle(bool playerWon, bool twoPlayers = false);
 
-// The score pane: against the computer, or 甲's games against 乙.
+// The score pane: against the computer, or 甲's games against 乙; the games
+// left unfinished once there are any.
 QString ScoreText(const ScoreTally& tally, bool twoPlayers);
 
 // Why a move the player entered was refused, for its message box; empty for a
@@ -58,6 +69,8 @@ QString MoveText(Move move);
 // "第 N 行拿走 K 张": what a step took, the row counted from 1.
 QString TakenText(int row, int taken);
 QString VerdictText(StepVerdict verdict);
+// What each rating of the review means, in one line.
+QString VerdictLegend();
 
 // Where the game stands, in one sentence for a screen reader: whose turn it
 // is (or the result), every row's count, the last move and who made it, the

@@ -34,8 +34,11 @@ void SettingsNote::Update()
     for (const SettingsTable::Setting& setting : table->Settings()) {
         const bool changed = playing && setting.effect == SettingsTable::Effect::NextGame
             && setting.differs && setting.differs(now, played);
-        for (const auto& [control, tip] : setting.tipped)
-            control->setToolTip(changed ? tip + QStringLiteral("\n") + kNextGame : tip);
+        for (const auto& [control, tip] : setting.tipped) {
+            const QString noted
+                = tip.isEmpty() ? kNextGame : tip + QStringLiteral("\n") + kNextGame;
+            SettingsTable::SetToolTip(control, changed ? noted : tip);
+        }
         any = any || changed;
     }
     note = any ? QStringLiteral("设置已改，") + kNextGame : QString();

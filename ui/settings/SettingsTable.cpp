@@ -80,6 +80,25 @@ GameSettings SettingsTable::Shown() const
     return game;
 }
 
+void SettingsTable::DepthFollowsRows()
+{
+    if (!IsChecked(Control("rb1")))
+        return;
+    auto* rows = qobject_cast<QComboBox*>(Control("cbb1"));
+    auto* depth = qobject_cast<QComboBox*>(Control("cbb2"));
+    const int followed = depth->findText(QString::number(2 * rows->currentText().toInt() + 1));
+    if (followed == depth->currentIndex())
+        return;
+    {
+        // Told as the rows' consequence (depthFollowed), not as a choice of its own.
+        const QSignalBlocker blocker(depth);
+        depth->setCurrentIndex(followed);
+    }
+    emit depthFollowed();
+    // Whatever compares the settings compares the depth too.
+    emit changed();
+}
+
 bool SettingsTable::IsChecked(const QObject* control)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
@@ -105,13 +124,20 @@ void SettingsTable::Watch(QObject* control)
         connect(item, &QAction::toggled, this, &SettingsTable::changed);
 }
 
+void SettingsTable::SetToolTip(QObject* control, const QString& tip)
+{
+    if (auto* widget = qobject_cast<QWidget*>(control))
+        widget->setToolTip(tip);
+    else if (auto* item = qobject_cast<QAction*>(control))
+        item->setToolTip(tip);
+}
+
 void SettingsTable::Tip(QObject* control, const QString& tip, Setting& setting)
 {
-    auto* widget = qobject_cast<QWidget*>(control);
-    if (!widget)
+    if (!qobject_cast<QWidget*>(control) && !qobject_cast<QAction*>(control))
         return;
-    widget->setToolTip(tip);
-    setting.tipped.emplace_back(widget, tip);
+    SetToolTip(control, tip);
+    setting.tipped.emplace_back(control, tip);
 }
 
 } // namespace pellix

@@ -38,9 +38,10 @@ public:
     struct Setting
     {
         Effect effect = Effect::NextGame;
-        // The widgets whose tooltips say the setting waits for the next game,
-        // each with the tooltip it has of its own.
-        std::vector<std::pair<QWidget*, QString>> tipped;
+        // The controls (widgets and menu items) whose tooltips say the setting
+        // waits for the next game, each with the tooltip it has of its own
+        // (none for a menu item, which its caption explains).
+        std::vector<std::pair<QObject*, QString>> tipped;
         // Both empty for a setting that sets no game field.
         std::function<void(GameSettings&)> read;
         std::function<bool(const GameSettings&, const GameSettings&)> differs;
@@ -52,11 +53,18 @@ public:
 
     // The settings the controls show now.
     GameSettings Shown() const;
+    // In the standard mode the depth follows the rows (2 × rows + 1), the
+    // depth at which the computer never errs on the standard rows.
+    void DepthFollowsRows();
     const std::vector<Setting>& Settings() const { return settings; }
+    // Sets the tooltip of a widget or a menu item.
+    static void SetToolTip(QObject* control, const QString& tip);
 
 Q_SIGNALS:
     // A control of a setting changed.
     void changed();
+    // The depth was set to follow the rows, not chosen.
+    void depthFollowed();
 
 private:
     // The table itself.
@@ -81,6 +89,7 @@ private:
             [field](const GameSettings& a, const GameSettings& b) { return a.*field != b.*field; };
     }
     static bool IsChecked(const QObject* control);
+
     static void Check(QObject* control);
     void Watch(QObject* control);
     void Tip(QObject* control, const QString& tip, Setting& setting);

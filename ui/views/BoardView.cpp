@@ -62,8 +62,8 @@ void BoardView::ShowSession()
         SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()), true);
         const int step = session->ShownStep();
         caption = CaptionText(session->Seen(), step, game.CurrentMatch());
-        story = StoryText(session->Seen(), step, game.CurrentMatch(), false);
-        lookBack = session->LookingBack() ? LookBackText(step) : QString();
+        story = StoryText(session->Seen(), step, game.CurrentMatch(), false, session->ResultKept());
+        lookBack = session->LookingBack() ? LookBackText(step, game.IsGameOver()) : QString();
     }
     Redraw();
 }
@@ -97,7 +97,7 @@ void BoardView::Redraw()
     BoardPicture board;
     board.cardColor = cardColor;
     if (!session || !session->Game().HasGame()) {
-        board.prompt = QStringLiteral("点「游戏初始化」开始新的一局");
+        board.prompt = Prompt();
         PaintBoard(bitmap, board);
         return;
     }
@@ -117,6 +117,20 @@ void BoardView::Redraw()
         board.previewLoses = !*wins;
     board.winningRows = WinningRows();
     PaintBoard(bitmap, board);
+}
+
+void BoardView::SetRuleToCome(Rule rule)
+{
+    if (rule == ruleToCome)
+        return;
+    ruleToCome = rule;
+    Redraw();
+    emit promptChanged();
+}
+
+QString BoardView::Prompt() const
+{
+    return BlankBoardText(ruleToCome);
 }
 
 QString BoardView::LineUnderCaption() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Position.h"
+#include "Rule.h"
 #include "Theory.h"
 
 #include <QImage>
@@ -57,6 +58,10 @@ public:
     std::optional<Move> Preview() const { return hover ? hover : choice; }
     // The move chosen with the keys (or shown by the hint); Return plays it.
     std::optional<Move> Choice() const { return choice; }
+    // The rule the next game is played by: the blank board before the first
+    // game names it, with how to begin (Prompt).
+    void SetRuleToCome(Rule rule);
+    QString Prompt() const;
     // The line under the caption as painted: the story of the shown step, or
     // what the previewed move is worth when move values are shown.
     QString LineUnderCaption() const;
@@ -96,6 +101,8 @@ Q_SIGNALS:
     void keysLeft();
     void keptCountChosen(pellix::Move choice);
     void moveValuesShownChanged(bool shown);
+    // The blank board's prompt changed (the rule to come did).
+    void promptChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -152,6 +159,7 @@ private:
     std::optional<Move> hover;
     std::optional<Move> choice;
     bool showMoveValues = false;
+    Rule ruleToCome = Rule::LastCardLoses;
     bool choiceByKeys = false; // a choice made with the keys ends with the focus
     // The row the keys (or the hint) chose last, kept when the choice goes: the
     // keys start from it again, as a screen reader last said it.

@@ -116,6 +116,7 @@ void GameStatusBar::Follow(const GameSession* followed)
     session = followed;
     connect(session, &GameSession::gameShown, this, &GameStatusBar::ShowScore);
     connect(session, &GameSession::hintChanged, this, &GameStatusBar::ShowHint);
+    connect(session, &GameSession::stepShown, this, &GameStatusBar::ShowHint);
     ShowScore();
 }
 
@@ -170,8 +171,13 @@ void GameStatusBar::SetNote(const QString& text)
 void GameStatusBar::ShowHint()
 {
     const auto& hint = session ? session->CurrentHint() : std::nullopt;
-    // The hint's line, or a note where there is no hint.
+    // The hint's line, or a note where there is no hint; looking back at a
+    // step, why play cannot go on from it, as the greyed menu item cannot say.
     hintLine = hint ? hint->text : note;
+    if (hintLine.isEmpty() && session && session->LookingBack()) {
+        if (const QString why = session->WhyNoContinue(); !why.isEmpty())
+            hintLine = QStringLiteral("从此步继续：") + why;
+    }
     hintPane->setToolTip(hintLine);
     // A hint that is gone leaves no name behind for a screen reader.
     hintPane->setAccessibleName(hintLine);

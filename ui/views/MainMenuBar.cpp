@@ -69,6 +69,8 @@ MainMenuBar::MainMenuBar(QWidget* parent)
                                 QAction** second, const QString& secondCaption,
                                 const char* secondName) {
               QMenu* menu = named(parentMenu->addMenu(caption), name);
+              // A choice changed during a game says so, as the window's controls do.
+              menu->setToolTipsVisible(true);
               auto* group = new QActionGroup(this);
               *first = item(menu, firstCaption, firstName);
               *second = item(menu, secondCaption, secondName);
@@ -128,6 +130,7 @@ void MainMenuBar::Follow(const GameSession* session)
         const QString noContinue = session->WhyNoContinue();
         continueItem->setEnabled(noContinue.isEmpty());
         continueItem->setToolTip(noContinue.isEmpty() ? continueItem->text() : noContinue);
+        continueItem->setStatusTip(noContinue);
     };
     connect(session, &GameSession::stepShown, this, offer);
     offer();

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -15,11 +16,25 @@ namespace pellix {
 
 namespace {
 
-void ShowAddressToCopy(const QUrl& url, QWidget* parent)
+void ShowAddressToCopy(const QUrl& url, QWidget* parent, const OfflineHelp& offline)
 {
-    ShowPlainMessage(QMessageBox::Information, QStringLiteral("Pellix"),
-                     QStringLiteral("无法打开浏览器，请手动访问：") + url.toString(), parent,
-                     Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    const QString text = QStringLiteral("无法打开浏览器，请手动访问：") + url.toString();
+    const Qt::TextInteractionFlags selectable
+        = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    if (!offline.open) {
+        ShowPlainMessage(QMessageBox::Information, QStringLiteral("Pellix"), text, parent,
+                         selectable);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pellix"), text, QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(selectable);
+    box.setInformativeText(QStringLiteral("游戏里也有说明：「%1」").arg(offline.buttonText));
+    QPushButton* help = box.addButton(offline.buttonText, QMessageBox::HelpRole);
+    box.exec();
+    if (box.clickedButton() == help)
+        offline.open();
 }
 
 // Openers whose end has not been heard of yet. Held from a pointer that is never
@@ -40,7 +55,7 @@ void LetOpenersRunOn()
 
 } // namespace
 
-void OpenWebAddress(const QString& address, QWidget* parent)
+void OpenWebAddress(const QString& address, QWidget* parent, const OfflineHelp& offline)
 {
     const QUrl url = QUrl::fromUserInput(address);
     if (!url.isValid()
@@ -51,26 +66,34 @@ void OpenWebAddress(const QString& address, QWidget* parent)
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         if (!QDesktopServices::openUrl(url))
-            ShowAddressToCopy(url, parent);
+            ShowAddressToCopy(url, parent, offline);
         return;
+    }
+    // An opener that never returns would otherwise gather processes and open
+    // files, one more with each choice of the link.
+    const QString argument = url.toString(QUrl::FullyEncoded);
+    for (const QProcess* running : RunningOpeners()) {
+        if (running->arguments() == QStringList{argument})
+            return;
     }
     // No parent: a QProcess destroyed while its program runs would kill it, and
     // the program may leave while the opener still runs its browser.
     auto* process = new QProcess;
     process->setProgram(opener);
     // The address is one argument and no shell reads it.
-    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setArguments({argument});
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     // Its complaints go where ours go, and need no reader once we are gone.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     RunningOpeners().push_back(process);
     const QPointer<QWidget> owner(parent);
-    const auto ended = [process, url, owner](bool failed) {
+    const auto ended = [process, url, owner, offline](bool failed) {
         std::erase(RunningOpeners(), process);
         process->deleteLater();
         if (failed && !QCoreApplication::closingDown())
-            ShowAddressToCopy(url, owner);
+            // The help belongs to the window: gone with it, it is not offered.
+            ShowAddressToCopy(url, owner, owner ? offline : OfflineHelp{});
     };
     QObject::connect(process, &QProcess::finished, process,
                      [ended](int status, QProcess::ExitStatus exit) {
