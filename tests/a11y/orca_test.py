@@ -136,6 +136,16 @@ class Listener:
         type_like_a_person(key)
         return self.listen(key, start, expect, wait, settle, any_of)
 
+    def press_status_bar(self, expect=()):
+        """Orca's key for the status bar: Insert and Enter on the keypad, twice."""
+        start = len(self.log.spoken)
+        subprocess.run(["xdotool", "keydown", "KP_Insert"], check=True)
+        time.sleep(0.1)
+        subprocess.run(["xdotool", "key", "--delay", "60", "KP_Enter", "KP_Enter"], check=True)
+        time.sleep(0.05)
+        subprocess.run(["xdotool", "keyup", "KP_Insert"], check=True)
+        return self.listen("(status bar)", start, expect)
+
     def listen(self, label, start, expect=(), wait=30.0, settle=1.2, any_of=()):
         # With nothing expected, the first sentence is still awaited a while,
         # so that a slow machine's late speech is not taken for the next key's
@@ -211,7 +221,7 @@ def play(listener, log):
     listener.press("Tab", ["深度", "7"])
 
     # The rules, read on opening and line by line.
-    listener.press("F1", ["拿走最后一张牌的一方输"])
+    listener.press("F1", ["规则和必胜方法", "规则："])
     listener.press("Down", ["拿走最后一张牌的一方输"])
     listener.press("Down", ["必胜方法"])
     listener.press("Escape")
@@ -224,14 +234,32 @@ def play(listener, log):
     listener.press("Right", ["留 2 张"])
     listener.press("Return", ["你从第 1 行拿走 1 张", "电脑从第", "轮到你了"])
 
+    # The status bar read on request: the score, and the clock as its time.
+    said = " | ".join(listener.press_status_bar(["战绩 胜 0 负 0", "时钟 "]))
+    if not any(c.isdigit() for c in said.split("时钟 ")[1][:8]):
+        raise Failure(f"the clock was read without its time: {said}")
+
+    # A greyed menu item is reached, and says why it cannot be used.
+    listener.press("alt+e", ["牌色"])
+    for _ in range(10):
+        said = " | ".join(listener.press("Down"))
+        if "重做" in said:
+            if "没有可以重做的棋" not in said:
+                raise Failure(f"the greyed 重做 did not say why: {said}")
+            break
+    else:
+        raise Failure("the arrows never reached 重做")
+    listener.press("Escape")
+    listener.press("Escape")
+
     # Where the game stands, asked for, and said again.
     listener.press("ctrl+i", ["轮到你了", "第 1 行", "第 3 行", "上一步：电脑从第"])
     listener.press("ctrl+shift+i", ["轮到你了", "上一步：电脑从第"])
 
     # The position in the strategy panel, read on by the arrows past the rules.
-    listener.press("F1", ["拿走最后一张牌的一方输"])
+    listener.press("F1", ["规则和必胜方法", "规则："])
     listener.press("ctrl+End")
-    listener.press("Down", ["第 2 步后的局面"])
+    listener.press("Down", ["局面", "第 2 步后的局面"])
     listener.press("Down", ["第 1 行"])
     for _ in range(6):
         if "异或和" in " | ".join(listener.press("Down")):
@@ -245,23 +273,20 @@ def play(listener, log):
     listener.press("ctrl+z", ["回到第 0 步", "Step 0 初始 : 3 5 7"])
     listener.press("ctrl+y", ["你从第 1 行拿走 1 张", "电脑从第"])
 
-    # A move typed in the grid: its cells read with their headings, and the
-    # move played with Ctrl+Return answered by the computer.
-    listener.press("shift+Tab", ["走棋表格"])
-    listener.press("Down", ["行号"])
-    for _ in range(3):
-        listener.press("Right")
-    said = listener.press("Down", ["输入"])
+    # A move typed in the grid: entered, the cell is read with its row; a key
+    # that leaves the cursor says why; the move is played by one Return.
+    listener.press("shift+Tab", ["走棋表格", "行号 1", "输入"])
+    listener.press("Right", ["第 1 行", "只有这一列可以输入"])
+    said = listener.press("Down", ["行号 2", "输入"])
     counts = [int(text.split("输入 ")[1].split(".")[0]) for text in said if "输入 " in text]
     if not counts or counts[-1] < 1:
         raise Failure(f"no count read in the input column: {said}")
     listener.press(str(counts[-1] - 1))
-    listener.press("Return")
-    listener.press("ctrl+Return", ["拿走 1 张", "电脑从第"])
+    listener.press("Return", ["拿走 1 张", "电脑从第"])
 
     # The review: its summary as it opens; a cell of its strip says its
     # rating and who stands to win; then back to the game.
-    listener.press("ctrl+r", ["复盘", "好棋"])
+    listener.press("ctrl+r", ["复盘", "好棋", "复盘停在最后一步"])
     listener.press("shift+Tab", ["局势"])
     listener.press("Home", ["好棋，之后"])
     listener.press("Up")
@@ -312,6 +337,24 @@ def play(listener, log):
         raise Failure("looking back, shift+Tab never reached the board")
     listener.press("Return", ["轮到你了"])
 
+    # 从此步继续 from the start, where it is the player's turn: said once.
+    for _ in range(10):
+        if "combo box" in " | ".join(listener.press("Tab")):
+            break
+    else:
+        raise Failure("Tab never reached the step list")
+    listener.press("Up", ["正在回看第 1 步"])
+    listener.press("Up", ["正在回看第 0 步"])
+    listener.press("alt+e", ["牌色"])
+    for _ in range(10):
+        if "从此步继续" in " | ".join(listener.press("Down")):
+            break
+    else:
+        raise Failure("the arrows never reached 从此步继续")
+    said = " | ".join(listener.press("Return", ["回到第 0 步", "Step 0 初始"]))
+    if said.count("Step 0 初始") != 1:
+        raise Failure(f"从此步继续 was said {said.count('Step 0 初始')} times: {said}")
+
     # The menus by Alt and their first letters.
     listener.press("alt+f", ["新游戏"])
     listener.press("Escape")
@@ -322,6 +365,29 @@ def play(listener, log):
     listener.press("alt+h", ["About"])
     listener.press("Escape")
     listener.press("Escape")
+
+    # The move values: turning them on is said.
+    listener.press("alt+e", ["牌色"])
+    for _ in range(12):
+        if "显示胜负" in " | ".join(listener.press("Down")):
+            break
+    else:
+        raise Failure("the arrows never reached 显示胜负")
+    listener.press("Return", ["已打开显示胜负"])
+
+    # The computer opens the next game: the new game is said once, and the
+    # computer's opening move after it.
+    for _ in range(16):
+        if "玩家先下" in " | ".join(listener.press("Tab")):
+            break
+    else:
+        raise Failure("Tab never reached 次序")
+    listener.press("Up", ["电脑先下", "下一局生效"])
+    said = " | ".join(listener.press("ctrl+n", ["新的一局", "电脑从第"], settle=3))
+    if said.count("新的一局") != 1:
+        raise Failure(f"the new game was said {said.count('新的一局')} times: {said}")
+    if said.index("轮到电脑了") > said.index("电脑从第"):
+        raise Failure(f"the computer's move was said before its turn: {said}")
 
     # "必胜秘籍": its summary, and each line with its number.
     for _ in range(16):

@@ -213,8 +213,9 @@ TEST(Accessibility, TheBoardReadsAsItsRows)
 
     w.NewGame(3, false);
     EXPECT_EQ(RowNames(f.img1), (QStringList{"第 1 行：3 张", "第 2 行：5 张", "第 3 行：7 张"}));
+    // Read out as the keys come to the board: the new game is said once so.
     EXPECT_EQ(board->text(QAccessible::Description),
-              QStringLiteral("轮到你了。Step 0 初始 : 3 5 7"));
+              QStringLiteral("新的一局。轮到你了。Step 0 初始 : 3 5 7"));
     EXPECT_EQ(board->child(2)->role(), QAccessible::ListItem);
     EXPECT_EQ(board->indexOfChild(board->child(1)), 1);
     EXPECT_EQ(board->child(1)->parent(), board);
@@ -642,8 +643,23 @@ TEST(Accessibility, TheGridIsPlayedByEar)
     QApplication::processEvents(); // the new game is said first
     auto* announcer = f.findChild<pellix::Announcer*>();
     pellix::MoveGridView* grid = f.advstrngrd1;
-    grid->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(grid->currentIndex(), InputCell(w, 1));
+    {
+        // Come by Tab, the cell has a screen reader's focus, not only the table.
+        EventLog events;
+        grid->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(grid->currentIndex(), InputCell(w, 1));
+        // Again, with the cell already current: the view tells nothing of it.
+        f.btn3->setFocus();
+        grid->setFocus(Qt::BacktabFocusReason);
+        QApplication::processEvents();
+        QStringList focused;
+        for (const EventLog::Entry& e : events.entries) {
+            if (e.object == grid && e.type == QAccessible::Focus && e.child >= 0)
+                focused << Of(grid)->child(e.child)->text(QAccessible::Name);
+        }
+        ASSERT_FALSE(focused.isEmpty());
+        EXPECT_EQ(focused.filter(QStringLiteral("输入 3")), focused);
+    }
 
     struct Key
     {

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -246,13 +247,16 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
 {
     Window w;
     w.NewGame(3, false);
-    // The description says the line first, then the caption.
+    // The description says the line first, then the caption; at the start
+    // of a game, after saying that it is new.
     const auto lineOf = [](const Window& window) {
-        return window.form1->img1->accessibleDescription().section(QStringLiteral("。"), 0, 0);
+        QString said = window.form1->img1->accessibleDescription();
+        said.remove(QRegularExpression(QStringLiteral("^新的一局。")));
+        return said.section(QStringLiteral("。"), 0, 0);
     };
     const auto line = [&] { return lineOf(w); };
     EXPECT_EQ(w.form1->img1->accessibleDescription(),
-              QStringLiteral("轮到你了。Step 0 初始 : 3 5 7"));
+              QStringLiteral("新的一局。轮到你了。Step 0 初始 : 3 5 7"));
     EXPECT_EQ(line(), QStringLiteral("轮到你了"));
     w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
     w.form1->btn3->click(); // 3 5 4, and the computer 1 5 4

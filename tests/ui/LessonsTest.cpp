@@ -2,7 +2,7 @@
 // kinds of position, the review and strategy windows kept current, and the score.
 
 #include "UiTestSupport.h"
-#include <QTextBrowser>
+#include <QTextEdit>
 
 #include "Theory.h"
 #include "panels/ResultPanel.h"

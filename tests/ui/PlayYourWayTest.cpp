@@ -11,7 +11,7 @@
 #include "panels/WinTableView.h"
 #include "session/GameTexts.h"
 #include "views/BoardColors.h"
-#include <QTextBrowser>
+#include <QTextEdit>
 
 #include <QAccessible>
 #include <QAction>
@@ -73,7 +73,7 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
     f.mm1->friendOpponentItem->trigger();
     EXPECT_FALSE(f.grp2->isEnabled());
     w.NewGame(3, false);
-    EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QStringLiteral("甲先走。")));
+    EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QStringLiteral("新的一局。甲先走。")));
 
     struct Turn
     {

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using pellix::GameState;

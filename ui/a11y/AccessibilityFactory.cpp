@@ -4,12 +4,14 @@
 #include "a11y/BoardAccessible.h"
 #include "a11y/ClockAccessible.h"
 #include "a11y/LabelledComboBoxAccessible.h"
+#include "a11y/ReachableDisabledItems.h"
 #include "panels/ResultPanel.h"
 #include "views/BoardView.h"
 #include "views/ClockLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 
@@ -49,6 +51,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Factory);
+    QApplication::setStyle(new ReachableDisabledItems);
 }
 
 } // namespace pellix

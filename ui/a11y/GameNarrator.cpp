@@ -5,6 +5,13 @@
 #include "session/GameTexts.h"
 #include "views/BoardView.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
 namespace pellix {
 
 GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announcer* voice)
@@ -17,9 +24,37 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
     connect(session, &GameSession::hintChanged, this, &GameNarrator::Tell);
     connect(session, &GameSession::stepShown, this, &GameNarrator::TellNews);
     connect(session, &GameSession::hintChanged, this, &GameNarrator::TellHint);
-    if (board)
+    if (board) {
         connect(board, &BoardView::promptChanged, this, &GameNarrator::Tell);
+        board->installEventFilter(this);
+        // Come from a control on the board (the result panel's), the board is
+        // not read out again, only the row the keys are on. Told just after
+        // the board's focus event.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (board && now == board && old && board->isAncestorOf(old))
+                readOnFocus = {};
+        });
+    }
     Tell();
+}
+
+bool GameNarrator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == board && event->type() == QEvent::FocusIn && session->Game().HasGame()) {
+        const int game = session->GamesStarted();
+        int told = game == toldGame ? toldStep : -1;
+        // News kept for the end of the turn is not told yet.
+        for (const News& part : std::as_const(news)) {
+            if (part.step >= 0)
+                told = std::min(told, part.step - 1);
+        }
+        readOnFocus = {game, session->ShownStep(), told, true};
+        // Whether the news of the turn was told before the focus or comes after it.
+        QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, this, [this] { readOnFocus.thisTurn = false; });
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString GameNarrator::Description() const
@@ -32,6 +67,9 @@ QString GameNarrator::Description() const
     QString said
         = StoryText(session->Seen(), step, match, session->LookingBack(), session->ResultKept())
         + QStringLiteral("。") + CaptionText(session->Seen(), step, match).trimmed();
+    // A new game is read out with the board as the keys come to it.
+    if (step == 0 && !session->LookingBack())
+        said = QStringLiteral("新的一局。") + said;
     if (const auto& hint = session->CurrentHint())
         said += QStringLiteral("。") + hint->text;
     if (session->EndShown())
@@ -67,34 +105,62 @@ void GameNarrator::TellNews()
     const Match match = game.CurrentMatch();
     const int shown = session->ShownStep();
     const auto stepLine = [&](int step) { return StepText(seen, step, match).trimmed(); };
-    QStringList parts;
+    QList<News> parts;
     if (session->LookingBack()) {
-        parts << StoryText(seen, shown, match, true) << stepLine(shown);
+        parts << News{shown, StoryText(seen, shown, match, true)} << News{shown, stepLine(shown)};
     } else if (shown > toldStep) {
         for (int step = toldStep + 1; step <= shown; ++step) {
             if (step == 0)
-                parts << QStringLiteral("新的一局") << CaptionText(seen, 0, match).trimmed();
+                parts << News{0, QStringLiteral("新的一局")}
+                      << News{0, CaptionText(seen, 0, match).trimmed()};
             else
-                parts << StoryText(seen, step, match, false);
+                parts << News{step, StoryText(seen, step, match, false)};
         }
-        parts << (shown == 0 ? StoryText(seen, 0, match, false) : stepLine(shown));
+        parts << News{shown, shown == 0 ? StoryText(seen, 0, match, false) : stepLine(shown)};
     } else if (shown < toldStep || shown != saidStep) {
         // Taken back to an earlier step, or back at the newest after looking at one.
         if (shown < toldStep)
-            parts << QStringLiteral("回到第 %1 步").arg(shown);
-        parts << StoryText(seen, shown, match, false) << stepLine(shown);
+            parts << News{-1, QStringLiteral("回到第 %1 步").arg(shown)};
+        parts << News{shown, StoryText(seen, shown, match, false)} << News{shown, stepLine(shown)};
     }
     if (!session->LookingBack())
         toldStep = shown;
     if (parts.isEmpty())
         return;
     saidStep = shown;
-    for (const QString& part : std::as_const(parts))
-        announcer->Say(part);
+    news << parts;
     // At the end the moves are said before the result panel shows: it is an
     // alert, and says the result itself, once.
-    if (session->EndShown())
+    if (session->EndShown()) {
+        SayNews();
         announcer->SayNow();
+        return;
+    }
+    // Said at the end of the turn: the keys may yet come to the board in it,
+    // and a screen reader then reads the step with the board.
+    if (news.size() == parts.size())
+        QTimer::singleShot(0, this, &GameNarrator::SayNews);
+}
+
+void GameNarrator::SayNews()
+{
+    const QList<News> said = std::exchange(news, {});
+    if (!announcer || said.isEmpty())
+        return;
+    const Read read = readOnFocus;
+    const bool readThisGame = read.game == session->GamesStarted();
+    for (const News& part : said) {
+        // Taken back or continued from an earlier step, the keys come to the
+        // board in the same turn, and its description says that step.
+        const bool wasRead = readThisGame
+            && ((part.step > read.told && part.step <= read.step)
+                || (read.thisTurn && part.step >= 0 && part.step == read.step));
+        if (!wasRead)
+            announcer->Say(part.text);
+    }
+    // Once the news has gone past it, the reading covers nothing further.
+    if (!readThisGame || said.back().step >= read.step)
+        readOnFocus = {};
 }
 
 void GameNarrator::TellHint()

@@ -2,6 +2,7 @@
 
 #include "Theory.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -30,11 +31,37 @@ public:
     // Says where the game stands, asked for by the player.
     void SayState();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Tell();
     // Says what changed since the last time, once the showing of new steps is over.
     void TellNews();
     void TellHint();
+    // Says the news kept for the end of the turn, less what the board's
+    // description was read out with as the keys came to it.
+    void SayNews();
+
+    // A sentence of news, and the step whose description holds it (-1: none does).
+    struct News
+    {
+        int step;
+        QString text;
+    };
+    QList<News> news;
+    // What a screen reader read with the board's description as the keys came
+    // to it: the step shown then, of which game, and the newest step told
+    // before. The news of the steps after that one up to the shown one are
+    // not said again.
+    struct Read
+    {
+        int game = -1;
+        int step = -1;
+        int told = -1;
+        bool thisTurn = false; // the news of this turn is of that step too
+    };
+    Read readOnFocus;
 
     const GameSession* session;
     QPointer<BoardView> board;

@@ -4,6 +4,8 @@
 #include "views/MoveGridView.h"
 
 #include <QAccessible>
+#include <QHeaderView>
+#include <QTimer>
 
 namespace pellix {
 
@@ -20,17 +22,25 @@ GridSpeech::GridSpeech(MoveGridView* grid, Announcer* announcer)
 void GridSpeech::Entered()
 {
     // The view tells only that the table has the focus, and a screen reader
-    // then reads the table, not the cell the keys are on.
-    if (!QAccessible::isActive())
+    // then reads the table, not the cell the keys are on. The cell is told
+    // after the table, whose focus is told once the focus event is done.
+    QTimer::singleShot(0, this, &GridSpeech::FocusCurrentCell);
+}
+
+void GridSpeech::FocusCurrentCell()
+{
+    if (!grid || !grid->hasFocus() || !QAccessible::isActive())
         return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     const QModelIndex current = grid->currentIndex();
-    if (!table || !table->tableInterface() || !current.isValid())
+    if (!current.isValid())
         return;
-    QAccessibleInterface* cell = table->tableInterface()->cellAt(current.row(), current.column());
-    const int child = cell ? table->indexOfChild(cell) : -1;
-    if (child < 0)
-        return;
+    // The cell's place among the table's children, as the view itself counts
+    // it when the current cell changes: the column headings first, and a
+    // place for the row headings, shown or not.
+    const int rowHeading = grid->verticalHeader() ? 1 : 0;
+    const int columnHeading = grid->horizontalHeader()->isVisible() ? 1 : 0;
+    const int child = (current.row() + columnHeading) * (grid->model()->columnCount() + rowHeading)
+        + current.column() + rowHeading;
     QAccessibleEvent focus(grid, QAccessible::Focus);
     focus.setChild(child);
     QAccessible::updateAccessibility(&focus);

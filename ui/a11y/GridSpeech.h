@@ -21,6 +21,7 @@ public:
 
 private:
     void Entered();
+    void FocusCurrentCell();
     void CursorStayed(int key);
     void CountClamped(int row, qint64 limit, bool aboveMost);
     // "第 2 行，输入 5": the current cell with its row.

@@ -34,6 +34,7 @@ void ScreenReader::Follow(const MainMenuBar* menu)
     unavailable->Watch(menu->takeBackItem, [this] { return session->WhyNoTakeBack(); });
     unavailable->Watch(menu->redoItem, [this] { return session->WhyNoRedo(); });
     unavailable->Watch(menu->hintItem, [this] { return session->WhyNoHint(); });
+    unavailable->Watch(menu->continueItem, [this] { return session->WhyNoContinue(); });
 }
 
 void ScreenReader::Follow(MoveGridView* grid)

@@ -15,6 +15,11 @@ UnavailableKeys::UnavailableKeys(Announcer* voice)
 
 void UnavailableKeys::Watch(QAction* item, std::function<QString()> reason)
 {
+    // Met greyed in its menu, the item says why too.
+    connect(item, &QAction::hovered, this, [this, item, reason] {
+        if (announcer && !item->isEnabled())
+            announcer->Say(reason());
+    });
     auto* window = announcer->window();
     for (const QKeySequence& keys : item->shortcuts()) {
         // Never both at once: two live shortcuts on one key would cancel each other.

@@ -13,7 +13,7 @@ class Announcer;
 
 // A menu item's keys that cannot act now say why, instead of nothing: while
 // the item is disabled, its keys are a shortcut of their own that says the
-// reason.
+// reason, and so does the item when the arrows reach it greyed in its menu.
 class UnavailableKeys : public QObject
 {
     Q_OBJECT

@@ -184,6 +184,16 @@ void ReviewWindow::ShowStep()
     table->scrollTo(line);
 }
 
+void ReviewWindow::SayWhereItOpens()
+{
+    const int steps = model.rowCount();
+    if (steps < 1)
+        return;
+    const int step = std::clamp(StepOnShow(), 1, steps);
+    emit said(step == steps ? QStringLiteral("复盘停在最后一步，第 %1 步").arg(step)
+                            : QStringLiteral("复盘停在第 %1 步，共 %2 步").arg(step).arg(steps));
+}
+
 void ReviewWindow::Refresh()
 {
     const PositionList& history = History();

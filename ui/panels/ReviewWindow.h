@@ -30,6 +30,8 @@ public:
     void SetShownStep(int step) { unfollowedStep = step; }
     // Reviews the game in the state again, from the start.
     void Refresh();
+    // Says which step the review opens on, as it opens.
+    void SayWhereItOpens();
     // Makes the shown step's line the current one, and marks it on the strip.
     void ShowStep();
     void SetCardColor(const QColor& color);

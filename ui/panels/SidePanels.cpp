@@ -57,9 +57,12 @@ void SidePanels::OpenReview(bool open, QAction* item)
                 [this](bool floating) { Floated(review, floating); });
         connect(review, &ReviewWindow::said, this, &SidePanels::said);
     }
+    const bool opening = open && !review->isVisible();
     if (open)
         review->Refresh();
     Toggle(review, item, strategy, open);
+    if (opening)
+        review->SayWhereItOpens();
 }
 
 void SidePanels::OpenStrategy(bool open, QAction* item)
@@ -70,6 +73,8 @@ void SidePanels::OpenStrategy(bool open, QAction* item)
         connect(strategy, &QDockWidget::topLevelChanged, this,
                 [this](bool floating) { Floated(strategy, floating); });
     }
+    if (open && !strategy->isVisible())
+        strategy->StartAtTheTop();
     if (open)
         strategy->Refresh();
     Toggle(strategy, item, review, open);

@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -110,7 +110,8 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     rules->setHtml(RulesText(Rule::LastCardLoses, false));
     position = CaretText(content, "position");
     // Past the last line of the rules, the arrows go on into the position.
-    // Neither text has a name of its own: a screen reader then reads the text.
+    rules->setAccessibleName(QStringLiteral("规则和必胜方法"));
+    position->setAccessibleName(QStringLiteral("局面"));
     rules->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(content);
@@ -142,9 +143,12 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
 // A text with a caret, so a screen reader reads it line by line; it looks like
 // a label, grows to its whole height, and the outer area scrolls to the caret,
 // as the text itself never does.
-QTextBrowser* StrategyWindow::CaretText(QWidget* parent, const char* name)
+QTextEdit* StrategyWindow::CaretText(QWidget* parent, const char* name)
 {
-    auto* text = new QTextBrowser(parent);
+    // Read-only text, which a screen reader reads by its name and its line;
+    // the look of a label would have it read the name alone.
+    auto* text = new QTextEdit(parent);
+    text->setReadOnly(true);
     text->setObjectName(QLatin1String(name));
     text->setFrameShape(QFrame::NoFrame);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -152,7 +156,7 @@ QTextBrowser* StrategyWindow::CaretText(QWidget* parent, const char* name)
     text->viewport()->setAutoFillBackground(false);
     text->document()->setDocumentMargin(0);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    connect(text, &QTextBrowser::cursorPositionChanged, this, [this, text] {
+    connect(text, &QTextEdit::cursorPositionChanged, this, [this, text] {
         if (!scroller) // filled before the panel is whole
             return;
         const QRect caret = text->cursorRect();
@@ -169,7 +173,7 @@ void StrategyWindow::FitTextHeight()
     QWidget* content = scroller->widget();
     const int width = scroller->viewport()->width();
     const QMargins margins = content->layout()->contentsMargins();
-    for (QTextBrowser* text : {rules, position}) {
+    for (QTextEdit* text : {rules, position}) {
         text->document()->setTextWidth(std::max(0, width - margins.left() - margins.right()));
         text->setFixedHeight(qCeil(text->document()->size().height()));
     }
@@ -216,6 +220,12 @@ void StrategyWindow::Refresh()
     // What the step says is read out too, as the description of the text.
     rules->setAccessibleDescription(
         QStringList{stepLine, verdict}.join(QLatin1Char(' ')).trimmed());
+}
+
+void StrategyWindow::StartAtTheTop()
+{
+    for (QTextEdit* text : {rules, position})
+        text->moveCursor(QTextCursor::Start);
 }
 
 void StrategyWindow::ShowStep()

@@ -3,7 +3,7 @@
 #include "GameState.h"
 #include "panels/CompanionDock.h"
 
-class QTextBrowser;
+class QTextEdit;
 class QScrollArea;
 
 namespace pellix {
@@ -26,14 +26,16 @@ public:
     void SetShownStep(int step) { unfollowedStep = step; }
     // Works through the step the board shows again.
     void Refresh();
+    // Puts the caret at the start of the rules, where a reader begins.
+    void StartAtTheTop();
     int PreferredWidth() const override { return 460; }
     int ReadableWidth() const override;
 
     // The rules and how to win, read line by line with the arrow keys.
-    QTextBrowser* rules = nullptr;
+    QTextEdit* rules = nullptr;
     // The shown step worked through, read line by line as the rules are: which
     // step, one line per row in binary, the xor of the rows, and the verdict.
-    QTextBrowser* position = nullptr;
+    QTextEdit* position = nullptr;
     QScrollArea* scroller = nullptr;
 
     // The position's parts as shown: which step ("初始局面"), one line per row
@@ -47,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTextBrowser* CaretText(QWidget* parent, const char* name);
+    QTextEdit* CaretText(QWidget* parent, const char* name);
     void ShowStep();
     void ShowPosition();
     void FitTextHeight();

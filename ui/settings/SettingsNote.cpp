@@ -35,8 +35,12 @@ void SettingsNote::Update()
         const bool changed = playing && setting.effect == SettingsTable::Effect::NextGame
             && setting.differs && setting.differs(now, played);
         for (const auto& [control, tip] : setting.tipped) {
+            // A sentence of its own also where a screen reader reads the
+            // tooltip as one line.
+            const QString stop
+                = tip.endsWith(QStringLiteral("。")) ? QString() : QStringLiteral("。");
             const QString noted
-                = tip.isEmpty() ? kNextGame : tip + QStringLiteral("\n") + kNextGame;
+                = tip.isEmpty() ? kNextGame : tip + stop + QStringLiteral("\n") + kNextGame;
             SettingsTable::SetToolTip(control, changed ? noted : tip);
         }
         any = any || changed;
