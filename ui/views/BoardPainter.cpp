@@ -229,12 +229,15 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
                                kValueMarkWidth, g.cardHeight),
                          LastMoveMarkColor(cardColor));
     }
-    // The caption on bands of the card colour, the story under it.
+    // The caption on bands of the card colour, in black or white as reads on
+    // it; the story under it on the white of the board.
     const BoardWords words = LayOutWords(board, size, &picture);
     for (const BoardWords::Line& line : words.caption)
         painter.fillRect(line.place, cardColor);
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    const QColor captionText = TextColorOn(cardColor);
+    const QColor storyText = QApplication::palette().color(QPalette::WindowText);
     for (const auto* lines : {&words.caption, &words.story}) {
+        painter.setPen(lines == &words.caption ? captionText : storyText);
         for (const BoardWords::Line& line : *lines) {
             painter.setFont(line.font);
             painter.drawText(line.place, Qt::AlignLeft | Qt::AlignTop, line.text);
