@@ -298,8 +298,12 @@ TEST(Accessibility, TheKeyboardChoiceIsTheFocusedRow)
     events.entries.clear();
     QTest::keyClick(f.img1, Qt::Key_Return);
     EXPECT_FALSE(events.Has(f.img1, QAccessible::Focus, -1));
-    EXPECT_EQ(board->focusChild(), nullptr);
     EXPECT_TRUE(f.img1->hasFocus());
+    // Once the computer has answered, the keys stand on that row again, so
+    // Return plays there at once; its new name is told, not focused anew.
+    EXPECT_EQ(board->focusChild(), board->child(1));
+    EXPECT_FALSE(events.Has(f.img1, QAccessible::Focus, 1));
+    EXPECT_TRUE(events.Has(f.img1, QAccessible::NameChanged, 1));
     auto* announcer = f.findChild<pellix::Announcer*>();
     ASSERT_NE(announcer, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] {

@@ -4,18 +4,25 @@
 #include "UiTestSupport.h"
 
 #include "panels/ResultPanel.h"
+#include "session/GameSession.h"
+#include "session/GameTexts.h"
 #include "views/BoardColors.h"
 
 #include "Theory.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using pellix::BoardGeometry;
 using pellix::Move;
 using pellix::Position;
+using pellix::testing::Activate;
 using pellix::testing::TakeOneFromTheFullest;
 using pellix::testing::Window;
 using pellix::testing::board::CardMiddle;
@@ -206,7 +213,9 @@ TEST(BoardPlay, AKeyboardChoiceOutlivesThePointerPassingOver)
     Hover(w, QPoint(3, 3));
     Leave(w);
     EXPECT_EQ(board->Preview(), chosen);
-    EXPECT_EQ(At(w, CardMiddle(g, 0, 1)), pellix::PreviewTint(kBlue));
+    EXPECT_EQ(At(w, CardMiddle(g, 0, 1)), kBlue); // outlined, not tinted
+    EXPECT_EQ(At(w, CardMiddle(g, 0, 1) - QPoint(g.cardWidth / 2 + 4, 0)),
+              pellix::ChoiceOutlineColor(board->palette().color(QPalette::Highlight)));
 
     QTest::keyClick(board, Qt::Key_Return);
     ASSERT_GE(w.History().size(), 2u);
@@ -338,4 +347,148 @@ TEST(BoardPlay, TheLastMoveStandsOutInEveryCardColour)
         // A slot emptied a step earlier keeps the plain outline.
         EXPECT_EQ(At(w, g.CardTopLeft(2, 5) + QPoint(-1, 20)), QColor(Qt::black));
     }
+}
+
+// The three marks a move can have each look their own, so none reads as
+// another: the pointer's preview tints the cards, the keys' choice (only while
+// the board has the keys) outlines them, the hint stripes them.
+TEST(BoardPlay, ThePreviewTheKeysChoiceAndTheHintEachLookTheirOwn)
+{
+    Window w;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(w.form1.get()));
+    pellix::BoardView* board = w.form1->img1;
+    const BoardGeometry g = Geometry(w);
+    const Move move{0, 2}; // the hint on 3 5 7, and where the keys start
+    // The card the move takes, its slot and the white around it.
+    const QRect around
+        = QRect(g.CardTopLeft(0, 2), QSize(g.cardWidth, g.cardHeight)).adjusted(-8, -8, 8, 8);
+    const auto picture = [&] { return board->Bitmap().copy(around); };
+    const QPoint middle = CardMiddle(g, 0, 2) - around.topLeft();
+    const QPoint outside(8 - 4, middle.y()); // past the slot's outline
+    w.form1->advstrngrd1->setFocus();
+    const QImage plain = picture();
+
+    Hover(w, CardMiddle(g, 0, 2));
+    ASSERT_EQ(board->Preview(), move);
+    const QImage hovered = picture();
+    EXPECT_EQ(hovered.pixelColor(middle), pellix::PreviewTint(kBlue));
+    EXPECT_EQ(hovered.pixelColor(outside), QColor(Qt::white));
+    Leave(w);
+
+    board->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(board->Choice(), move);
+    const QImage chosen = picture();
+    EXPECT_EQ(chosen.pixelColor(middle), kBlue);
+    EXPECT_EQ(chosen.pixelColor(outside),
+              pellix::ChoiceOutlineColor(board->palette().color(QPalette::Highlight)));
+    // The keys' mark goes with the keys.
+    w.form1->advstrngrd1->setFocus();
+    EXPECT_EQ(picture(), plain);
+
+    w.form1->mm1->hintItem->trigger();
+    ASSERT_FALSE(board->hasFocus());
+    ASSERT_EQ(board->Choice(), move);
+    const QImage hinted = picture();
+    EXPECT_EQ(hinted.pixelColor(outside), QColor(Qt::white));
+    std::set<QRgb> inside;
+    for (int x = 0; x < g.cardWidth; ++x)
+        inside.insert(hinted.pixel(middle.x() - g.cardWidth / 2 + x, middle.y()));
+    EXPECT_TRUE(inside.count(kBlue.rgb()) && inside.count(QColor(Qt::black).rgb()));
+
+    const std::pair<const char*, const QImage*> looks[]
+        = {{"plain", &plain}, {"hovered", &hovered}, {"chosen", &chosen}, {"hinted", &hinted}};
+    for (std::size_t i = 0; i < std::size(looks); ++i) {
+        for (std::size_t j = i + 1; j < std::size(looks); ++j)
+            EXPECT_NE(*looks[i].second, *looks[j].second)
+                << looks[i].first << " " << looks[j].first;
+    }
+}
+
+// Keys that played a move stand on their row again once the computer has
+// answered, so Return plays there at once; where their row was emptied, on the
+// next row with cards.
+TEST(BoardPlay, ReturnRightAfterTheAnswerPlaysWhereTheKeysStand)
+{
+    struct Case
+    {
+        const char* what;
+        int lefts; // after Tab chose one card of the first row
+        int row; // where the keys stand after the answer
+    };
+    const Case cases[] = {
+        {"the row keeps cards", 0, 0},
+        {"the row emptied", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w({0}, true);
+        w.NewGame(3, false);
+        ASSERT_TRUE(Activate(w.form1.get()));
+        ASSERT_TRUE(w.Settle());
+        pellix::BoardView* board = w.form1->img1;
+        w.form1->advstrngrd1->setFocus();
+        board->setFocus(Qt::TabFocusReason);
+        for (int k = 0; k < c.lefts; ++k)
+            QTest::keyClick(board, Qt::Key_Left);
+        QTest::keyClick(board, Qt::Key_Return);
+        ASSERT_EQ(w.form1->Game().history.size(), 3u);
+        ASSERT_TRUE(w.Settle());
+
+        const Position before = w.form1->Game().Latest();
+        ASSERT_TRUE(board->Choice().has_value());
+        EXPECT_EQ(*board->Choice(), (Move{c.row, before[std::size_t(c.row)] - 1}));
+        const Move chosen = *board->Choice();
+        QTest::keyClick(board, Qt::Key_Return);
+        ASSERT_EQ(w.form1->Game().history.size(), 5u);
+        EXPECT_EQ(*w.form1->Game().history[3], pellix::Apply(before, chosen));
+    }
+}
+
+// The hint's sentence shows on the board's line while the hint holds, also
+// where move values are shown, and goes with the move.
+TEST(BoardPlay, TheHintIsToldOnTheBoardWhileItHolds)
+{
+    Window w;
+    w.NewGame(3, false);
+    const QString story = w.form1->img1->LineUnderCaption();
+    const QString hint = QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。");
+    for (bool values : {false, true}) {
+        SCOPED_TRACE(values ? "with move values" : "without");
+        w.form1->mm1->moveValuesItem->setChecked(values);
+        w.form1->mm1->hintItem->trigger();
+        EXPECT_EQ(w.form1->img1->LineUnderCaption(), story + QStringLiteral("。") + hint);
+    }
+    w.form1->btn3->click();
+    EXPECT_FALSE(w.form1->img1->LineUnderCaption().contains(QStringLiteral("提示")));
+}
+
+// With move values shown, resting the pointer on a row that holds a winning
+// move, or on its bar, says what the bar means; elsewhere nothing is said.
+TEST(BoardPlay, TheWinningRowsBarSaysWhatItMeans)
+{
+    Window w;
+    w.NewGame(3, false);
+    pellix::BoardView* board = w.form1->img1;
+    const BoardGeometry g = Geometry(w);
+    const auto restOn = [&](QPoint at) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        QHelpEvent help(QEvent::ToolTip, at, board->mapToGlobal(at));
+        QApplication::sendEvent(board, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QPoint bar = g.CardTopLeft(0, 0) + QPoint(-9, g.cardHeight / 2);
+    EXPECT_EQ(restOn(bar), QString()); // no bars yet
+
+    w.form1->mm1->moveValuesItem->setChecked(true);
+    ASSERT_EQ(board->WinningRows(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(restOn(bar), pellix::WinningRowMarkText());
+    EXPECT_EQ(restOn(CardMiddle(g, 2, 5)), pellix::WinningRowMarkText());
+    EXPECT_EQ(restOn(QPoint(3, 3)), QString());
+
+    Click(w, Move{2, 4}); // 3 5 4, and the computer answers 1 5 4: no winning move
+    ASSERT_TRUE(board->WinningRows().empty());
+    EXPECT_EQ(restOn(bar), QString());
+    QToolTip::hideText();
 }

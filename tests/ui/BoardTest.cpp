@@ -247,3 +247,36 @@ TEST(Board, AFinishedGameEndsWithTheResultPanelOverItsLastPicture)
         EXPECT_FALSE(panel->isVisible());
     }
 }
+
+// The caption's words read on their band at 4.5:1 or more in every card colour
+// the menu offers: the band is the card colour above the first row, the words
+// the pixels in it that differ, whose strongest is the text's own colour.
+TEST(Board, TheCaptionReadsOnItsBandInEveryCardColour)
+{
+    Window w;
+    w.NewGame(3, false);
+    const BoardGeometry g = pellix::testing::board::Geometry(w);
+    const QImage& bitmap = w.form1->img1->Bitmap();
+    const int aboveCards = g.CardTopLeft(0, 0).y() - 4; // clear of the slots' outlines
+    for (QAction* item : {w.form1->mniN2, w.form1->mniN3, w.form1->mniN4, w.form1->mniN5,
+                          w.form1->mniN6, w.form1->mniN7, w.form1->mniN8}) {
+        SCOPED_TRACE(item->text().toStdString());
+        item->trigger();
+        const QColor card = pellix::ToQColor(w.form1->CardColor());
+        QRect band;
+        for (int y = 0; y < aboveCards; ++y) {
+            for (int x = 0; x < bitmap.width(); ++x) {
+                if (bitmap.pixelColor(x, y) == card)
+                    band |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(band.isEmpty());
+        double strongest = 1.0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x)
+                strongest
+                    = std::max(strongest, pellix::ContrastRatio(bitmap.pixelColor(x, y), card));
+        }
+        EXPECT_GE(strongest, 4.5);
+    }
+}

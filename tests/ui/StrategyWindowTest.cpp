@@ -3,6 +3,7 @@
 
 #include "panels/StrategyWindow.h"
 #include "GameState.h"
+#include "session/GameTexts.h"
 
 #include <QLabel>
 
@@ -127,4 +128,13 @@ TEST(StrategyWindow, BeforeTheFirstGame)
     window.Refresh();
     EXPECT_EQ(window.Verdict(), QStringLiteral("还没有开始游戏"));
     EXPECT_TRUE(window.RowsInBinary().isEmpty());
+
+    // The board's marks are explained with the rules, whoever plays (each
+    // mark's words; the text lays out the blanks between them its own way).
+    for (bool twoPlayers : {true, false}) {
+        state.twoPlayers = twoPlayers;
+        window.Refresh();
+        for (const QString& mark : pellix::BoardMarksLegend().split(QChar(0x3000)))
+            EXPECT_TRUE(window.rules->toPlainText().contains(mark)) << mark.toStdString();
+    }
 }

@@ -19,6 +19,8 @@ BoardSpeech::BoardSpeech(BoardView* told, Announcer* voice)
     connect(board, &BoardView::choiceChanged, this, &BoardSpeech::ChoiceChanged);
     connect(board, &BoardView::keysArrived, this, &BoardSpeech::KeysArrived);
     connect(board, &BoardView::keysLeft, this, [this] { focusedRow = -1; });
+    connect(board, &BoardView::choiceStayed, this, &BoardSpeech::ChoiceStayed);
+    connect(board, &BoardView::keysChoseTheirRow, this, &BoardSpeech::FocusChoiceRow);
     connect(board, &BoardView::keptCountChosen, this, &BoardSpeech::KeptCountChosen);
     connect(board, &BoardView::moveValuesShownChanged, this, &BoardSpeech::MoveValuesShown);
 }
@@ -75,6 +77,19 @@ void BoardSpeech::KeysArrived()
         if (board && board->hasFocus() && board->Choice())
             FocusChoiceRow();
     });
+}
+
+// After the other side's move the keys stand on their row again. Where that
+// row kept the focus its new name is told, not said: the move is being said.
+// Where it was emptied, the row the keys moved to takes the focus.
+void BoardSpeech::ChoiceStayed()
+{
+    const std::optional<Move> choice = board->Choice();
+    if (!choice || !board->hasFocus())
+        return;
+    RowNameChanged(choice->row);
+    if (choice->row != focusedRow)
+        FocusChoiceRow();
 }
 
 void BoardSpeech::FocusChoiceRow()

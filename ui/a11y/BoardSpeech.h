@@ -19,7 +19,8 @@ class BoardView;
 // name (its count, or the count the keys keep) is told so; a new number of
 // rows is a new list. Where the focus would come again to the row it is on
 // (after a move, the row keeps it), which a screen reader does not speak, the
-// row is said instead, as is a new count kept in the same row.
+// row is said instead, as is a new count kept in the same row. Where the keys
+// stayed on their row after the other side's move, its new name is told.
 class BoardSpeech : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ private:
     void ShownRowsChanged(const Position& before);
     void ChoiceChanged(std::optional<Move> was);
     void KeysArrived();
+    void ChoiceStayed();
     void KeptCountChosen(Move choice);
     void MoveValuesShown();
     // Gives the chosen row a screen reader's focus, or says it where it has it.

@@ -23,7 +23,8 @@ namespace pellix {
 
 namespace {
 
-// The rules and how to win by them, and what the review's ratings mean.
+// The rules and how to win by them, what the board's marks and the review's
+// ratings mean.
 // Between two people it speaks of the side to move, and of 甲 and 乙 taking
 // turns to open, as no computer plays.
 QString RulesText(Rule rule, bool twoPlayers)
@@ -59,6 +60,7 @@ QString RulesText(Rule rule, bool twoPlayers)
                  : QStringLiteral("<b>拿走最后一张牌的一方赢。</b></p>"))
         + QString::fromUtf8(method) + QString::fromUtf8(loses ? lastCardLoses : lastCardWins)
         + QStringLiteral("</ol>") + QString::fromUtf8(tail)
+        + QStringLiteral("<p><b>牌桌上的标记</b>：%1</p>").arg(BoardMarksLegend().toHtmlEscaped())
         + QStringLiteral("<p><b>复盘的评语</b>：%1</p>").arg(VerdictLegend().toHtmlEscaped());
 }
 

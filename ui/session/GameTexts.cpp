@@ -185,6 +185,21 @@ QString MoveValueText(bool wins)
     return wins ? QStringLiteral("这步必胜") : QStringLiteral("这步之后对手能赢");
 }
 
+QString WinningRowMarkText()
+{
+    return QStringLiteral("行左边的竖条：这一行有必胜走法（显示胜负）");
+}
+
+QString BoardMarksLegend()
+{
+    return QStringLiteral("浅色的牌：鼠标指着的牌和它右边的牌，点一下就拿走"
+                          "（打开“显示胜负”时，这步之后对手能赢则为灰色）　"
+                          "方框：键盘选中的走法，按回车就走这一步　"
+                          "斜纹：提示的走法　"
+                          "行左边的竖条：打开“显示胜负”时，这一行有必胜走法　"
+                          "加粗的空位边框：上一步拿走的牌");
+}
+
 QString CountsText(const Position& pos)
 {
     QString text;

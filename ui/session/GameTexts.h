@@ -61,6 +61,10 @@ QString HintText(const Position& pos, Move move, Rule rule = Rule::LastCardLoses
 
 // What a move is worth before it is played: "这步必胜" or "这步之后对手能赢".
 QString MoveValueText(bool wins);
+// What the bar before a row means, where 显示胜负 puts it.
+QString WinningRowMarkText();
+// What each mark on the board means, in one line.
+QString BoardMarksLegend();
 
 // The counts separated by single blanks, as the log writes them, without a trailing blank.
 QString CountsText(const Position& pos);

@@ -84,12 +84,12 @@ double ColorDifference(const QColor& a, const QColor& b)
 
 namespace {
 
-QColor FindMarkColor(const QColor& cardColor)
+QColor FindMarkColor(const QColor& color)
 {
-    QColor mark = cardColor;
+    QColor mark = color;
     for (double factor = 1.0; factor > 0.0 && ContrastRatio(mark, Qt::white) < kMarkContrast;
          factor -= 0.01)
-        mark = Scaled(cardColor, factor);
+        mark = Scaled(color, factor);
     return mark;
 }
 
@@ -111,12 +111,18 @@ QColor FindPreviewTint(const QColor& cardColor)
 
 } // namespace
 
-// Both are searches, and the board asks on every drawing (each hover, each
+// These are searches, and the board asks on every drawing (each hover, each
 // frame of a fade) for the one card colour in use: the last answer is kept.
 QColor LastMoveMarkColor(const QColor& cardColor)
 {
     static LastAnswer known;
     return known.For(cardColor, FindMarkColor);
+}
+
+QColor ChoiceOutlineColor(const QColor& highlight)
+{
+    static LastAnswer known;
+    return known.For(highlight, FindMarkColor);
 }
 
 QColor PreviewTint(const QColor& cardColor)

@@ -18,6 +18,10 @@ double ColorDifference(const QColor& a, const QColor& b);
 // white (beyond the 3:1 for graphics), for the slots the shown step emptied.
 QColor LastMoveMarkColor(const QColor& cardColor);
 
+// The outline of the keys' choice: the focus mark's colour (the palette's
+// highlight), darkened where needed to 4.5:1 on white like the last move's mark.
+QColor ChoiceOutlineColor(const QColor& highlight);
+
 // Cards about to be taken: half way from the card colour to white, or, for a
 // colour too close to white for that to show, the card colour shaded darker.
 QColor PreviewTint(const QColor& cardColor);

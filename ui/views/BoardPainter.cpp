@@ -18,6 +18,30 @@ namespace {
 constexpr int kOutline = 2;
 constexpr int kMarkWidth = 3;
 constexpr int kValueMarkWidth = 5;
+// The keys' outline keeps a white pixel from the slots' outlines and from the
+// winning row's bar, so it reads as a mark of its own.
+constexpr int kChoiceGap = 1;
+constexpr int kChoiceWidth = 3;
+constexpr int kValueMarkGap = 6; // from the slot's outline
+constexpr int kStripeWidth = 2;
+constexpr int kStripeSpacing = 7;
+
+// The cards move would take: card c of row r and every card right of it.
+bool Takes(const std::optional<Move>& move, int r, int c)
+{
+    return move && move->row == r && c >= move->keep;
+}
+
+// Diagonal stripes over a card, clipped to it.
+void PaintStripes(QPainter& painter, const QRect& card, const QColor& color)
+{
+    painter.save();
+    painter.setClipRect(card);
+    painter.setPen(QPen(color, kStripeWidth));
+    for (int x = card.left() - card.height(); x <= card.right(); x += kStripeSpacing)
+        painter.drawLine(x, card.bottom(), x + card.height(), card.top());
+    painter.restore();
+}
 
 QColor Blend(const QColor& from, const QColor& to, double share)
 {
@@ -214,9 +238,10 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
             // Inside: a card on the table, one fading out, or the white of an empty slot.
             const bool onTable = r < static_cast<int>(shown.size()) && c < shown[r];
             if (onTable) {
-                const bool previewed
-                    = board.preview && board.preview->row == r && c >= board.preview->keep;
-                painter.fillRect(card, previewed ? tint : cardColor);
+                const QColor fill = Takes(board.preview, r, c) ? tint : cardColor;
+                painter.fillRect(card, fill);
+                if (Takes(board.hint, r, c))
+                    PaintStripes(painter, card, TextColorOn(fill));
             } else if (emptied && fade < 1.0) {
                 painter.fillRect(card, leaving);
             }
@@ -225,16 +250,36 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     // A bar before the first slot of each row that holds a winning move.
     for (int r : board.winningRows) {
         const QPoint first = g.CardTopLeft(r, 0);
-        painter.fillRect(QRect(first.x() - kOutline - 4 - kValueMarkWidth, first.y(),
+        painter.fillRect(QRect(first.x() - kOutline - kValueMarkGap - kValueMarkWidth, first.y(),
                                kValueMarkWidth, g.cardHeight),
                          LastMoveMarkColor(cardColor));
     }
-    // The caption on bands of the card colour, the story under it.
+    // The keys' choice: one outline around the cards it would take.
+    if (const std::optional<Move>& choice = board.choice; choice
+        && choice->row < static_cast<int>(shown.size()) && choice->keep < shown[choice->row]) {
+        const QRect first(g.CardTopLeft(choice->row, choice->keep),
+                          QSize(g.cardWidth, g.cardHeight));
+        const QRect last(g.CardTopLeft(choice->row, shown[choice->row] - 1),
+                         QSize(g.cardWidth, g.cardHeight));
+        const int away = kOutline + kChoiceGap + kChoiceWidth;
+        const QRect box = (first | last).adjusted(-away, -away, away, away);
+        const QColor& color = board.choiceColor;
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), kChoiceWidth), color);
+        painter.fillRect(
+            QRect(box.left(), box.bottom() + 1 - kChoiceWidth, box.width(), kChoiceWidth), color);
+        painter.fillRect(QRect(box.left(), box.top(), kChoiceWidth, box.height()), color);
+        painter.fillRect(
+            QRect(box.right() + 1 - kChoiceWidth, box.top(), kChoiceWidth, box.height()), color);
+    }
+    // The caption on bands of the card colour, in black or white as reads on
+    // it; the story under it on the white of the board.
     const BoardWords words = LayOutWords(board, size, &picture);
     for (const BoardWords::Line& line : words.caption)
         painter.fillRect(line.place, cardColor);
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    const QColor captionText = TextColorOn(cardColor);
+    const QColor storyText = QApplication::palette().color(QPalette::WindowText);
     for (const auto* lines : {&words.caption, &words.story}) {
+        painter.setPen(lines == &words.caption ? captionText : storyText);
         for (const BoardWords::Line& line : *lines) {
             painter.setFont(line.font);
             painter.drawText(line.place, Qt::AlignLeft | Qt::AlignTop, line.text);

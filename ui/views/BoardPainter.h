@@ -25,8 +25,15 @@ struct BoardPicture
     QString story; // under the caption: what the step did and who moves next
     QString lookBack; // after the story: how to come back; it gives way first where room is short
     QString prompt; // in the middle of a board without a game
-    std::optional<Move> preview; // the cards this move would take, tinted
+    // Three marks on the cards a move would take, each its own look, as they
+    // may stand on the same cards: the pointer's preview tints them; the keys'
+    // choice, while the board has the keys, is outlined as one group outside
+    // their slots; the hint stripes them.
+    std::optional<Move> preview;
     bool previewLoses = false; // the preview in grey: the opponent can win after it
+    std::optional<Move> choice;
+    QColor choiceColor; // the outline: the focus mark's colour, as the keys act here
+    std::optional<Move> hint;
     std::vector<int> winningRows; // marked at their left edge: a move there wins
     // How far the cards the step took have faded out, from 0 (still there)
     // to 1: the picture of the step itself.

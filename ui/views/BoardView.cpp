@@ -3,13 +3,16 @@
 #include "session/BoardAnimation.h"
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
+#include "views/BoardColors.h"
 #include "views/BoardGeometry.h"
 #include "views/BoardPainter.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -48,7 +51,10 @@ void BoardView::ShowSession()
     if (session->GamesStarted() != shownGame) {
         shownGame = session->GamesStarted();
         keysRow = -1; // another game: the keys start from the top again
+        keysPlayedLast = false;
     }
+    const bool wasPlayable = playable;
+    const Position wasCurrent = current;
     if (!game.HasGame()) {
         SetShown(nullptr, nullptr);
         SetPlayable(nullptr, nullptr);
@@ -65,7 +71,28 @@ void BoardView::ShowSession()
         story = StoryText(session->Seen(), step, game.CurrentMatch(), false, session->ResultKept());
         lookBack = session->LookingBack() ? LookBackText(step, game.IsGameOver()) : QString();
     }
+    // A new position to move on (the other side answered, or a move was taken
+    // back): keys that played the last move stand on their row again.
+    if (playable && (!wasPlayable || current != wasCurrent))
+        StandKeysOnTheirRow();
     Redraw();
+}
+
+void BoardView::StandKeysOnTheirRow()
+{
+    if (choice || !hasFocus() || !keysPlayedLast || keysRow < 0)
+        return;
+    // The row played in, else the next with cards below it, else above.
+    int row = KeysRowHasCards() ? keysRow : NextRowWithCards(keysRow, 1);
+    if (row < 0)
+        row = NextRowWithCards(keysRow, -1);
+    if (row < 0)
+        return;
+    choice = Move{row, current[static_cast<std::size_t>(row)] - 1};
+    choiceByKeys = true;
+    keysRow = row;
+    keysStayed = true;
+    emit choiceStayed();
 }
 
 void BoardView::TakeKeysOnPlayersTurn()
@@ -109,14 +136,35 @@ void BoardView::Redraw()
         board.previous = seen[static_cast<std::size_t>(step) - 1].get();
     board.fade = pace && pace->IsRunning() ? pace->Progress() : 1.0;
     board.caption = caption;
-    const QString value = MoveValueLine(Preview());
-    board.story = value.isEmpty() ? story : value;
+    const QString value = ValueLine();
+    board.story = value.isEmpty() ? StoryWithHint() : value;
     board.lookBack = value.isEmpty() ? lookBack : QString();
-    board.preview = Preview();
-    if (const std::optional<bool> wins = MoveWins(board.preview))
+    board.preview = hover;
+    if (const std::optional<bool> wins = MoveWins(hover))
         board.previewLoses = !*wins;
+    // The keys' outline only while the keys act here.
+    if (hasFocus())
+        board.choice = choice;
+    board.choiceColor = ChoiceOutlineColor(palette().color(QPalette::Highlight));
+    if (playable && session->CurrentHint())
+        board.hint = session->CurrentHint()->move;
     board.winningRows = WinningRows();
     PaintBoard(bitmap, board);
+}
+
+QString BoardView::ValueLine() const
+{
+    // The hint's own sentence says more of its move than its value does.
+    const std::optional<GameSession::Hint>& hint = session->CurrentHint();
+    if (hint && !hover && choice == hint->move)
+        return QString();
+    return MoveValueLine(Preview());
+}
+
+QString BoardView::StoryWithHint() const
+{
+    const std::optional<GameSession::Hint>& hint = session->CurrentHint();
+    return hint ? story + QStringLiteral("。") + hint->text : story;
 }
 
 void BoardView::SetRuleToCome(Rule rule)
@@ -135,8 +183,10 @@ QString BoardView::Prompt() const
 
 QString BoardView::LineUnderCaption() const
 {
-    const QString value = MoveValueLine(Preview());
-    return value.isEmpty() ? story + lookBack : value;
+    if (!session || !session->Game().HasGame())
+        return story + lookBack;
+    const QString value = ValueLine();
+    return value.isEmpty() ? StoryWithHint() + lookBack : value;
 }
 
 void BoardView::ShowMoveValues(bool show)
@@ -221,6 +271,7 @@ void BoardView::SetPreview(std::optional<Move> move)
     const std::optional<Move> was = choice;
     choice = move;
     choiceByKeys = false;
+    keysStayed = false;
     if (move)
         keysRow = move->row;
     emit choiceChanged(was);
@@ -265,6 +316,7 @@ void BoardView::ChangeHover(std::optional<Move> move)
 
 void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
 {
+    keysStayed = false;
     choiceByKeys = move && byKeys;
     if (move)
         keysRow = move->row;
@@ -316,6 +368,7 @@ void BoardView::mousePressEvent(QMouseEvent* event)
     if (const std::optional<Move> move = MoveAt(event->position().toPoint())) {
         hover.reset();
         choice.reset();
+        keysPlayedLast = false;
         emit movePicked(*move);
     }
 }
@@ -379,7 +432,13 @@ void BoardView::keyPressEvent(QKeyEvent* event)
             : direction > 0     ? -1
                                 : int(current.size());
         int row = NextRowWithCards(from, direction);
-        // Past the first or last row, the keys stand on the row they were on.
+        // Past the first or last row, the keys stand on the row they were on:
+        // chosen again where they only stayed there after the other side's move.
+        if (row < 0 && choice && keysStayed) {
+            keysStayed = false;
+            emit keysChoseTheirRow();
+            break;
+        }
         if (row < 0 && !choice && KeysRowHasCards())
             row = keysRow;
         if (row >= 0)
@@ -406,6 +465,7 @@ void BoardView::keyPressEvent(QKeyEvent* event)
             const Move move = *choice;
             hover.reset();
             choice.reset();
+            keysPlayedLast = true;
             emit choiceChanged(move);
             emit movePicked(move);
         }
@@ -425,7 +485,7 @@ void BoardView::focusInEvent(QFocusEvent* event)
     // A click needs no mark; the keys do, to show where they act.
     markFocus = event->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(event);
-    update();
+    Redraw(); // the keys' outline shows with the keys
     // Come by Tab, the keys stand on the first row with cards.
     const bool tabbed
         = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
@@ -444,10 +504,13 @@ void BoardView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     emit keysLeft();
-    // A choice made with the keys goes with the focus; the hint's stays.
-    if (choiceByKeys)
+    // A choice made with the keys goes with the focus; the hint's stays, and
+    // so does the keys' while a menu is open, as the keys come back from it.
+    const bool toMenu
+        = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
+    if (choiceByKeys && !toMenu)
         ChangeChoice(std::nullopt, true);
-    update();
+    Redraw();
 }
 
 void BoardView::ResizeBitmap()
@@ -460,6 +523,22 @@ void BoardView::ResizeBitmap()
         return;
     bitmap = QImage(pixels, QImage::Format_RGB32);
     bitmap.setDevicePixelRatio(ratio);
+}
+
+bool BoardView::event(QEvent* event)
+{
+    // Where the pointer rests on a row marked as holding a winning move (its
+    // bar or its cards), the mark says what it means.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::vector<int> rows = WinningRows();
+        if (std::find(rows.begin(), rows.end(), RowAt(help->pos())) != rows.end())
+            QToolTip::showText(help->globalPos(), WinningRowMarkText(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void BoardView::paintEvent(QPaintEvent* event)

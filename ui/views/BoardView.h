@@ -16,10 +16,11 @@ class BoardAnimation;
 class GameSession;
 
 // The picture area: shows its bitmap at the top left, unscaled. While the
-// player may move, pointing at a card (or choosing with the keys) previews
-// taking it and every card right of it, and a click (or Return) picks that move.
-// The pointer's preview and the keys' choice are kept apart: the pointer
-// passing over the board shows its own preview and then gives the choice back.
+// player may move, pointing at a card tints it and every card right of it, and
+// a click picks that move; the keys choose a move the same way, outlined while
+// the board has the keys, and Return plays it. The pointer's preview and the
+// keys' choice are kept apart: the pointer passing over the board shows its
+// own preview and then gives the choice back.
 //
 // It follows a game session: it shows the session's shown step, as far as the
 // pace has faded it in, and takes moves only while the player may move there
@@ -57,6 +58,8 @@ public:
     // What the board previews: the card under the pointer, else the choice.
     std::optional<Move> Preview() const { return hover ? hover : choice; }
     // The move chosen with the keys (or shown by the hint); Return plays it.
+    // While the board has the keys it is outlined, apart from the pointer's
+    // tint and the hint's stripes.
     std::optional<Move> Choice() const { return choice; }
     // The rule the next game is played by: the blank board before the first
     // game names it, with how to begin (Prompt).
@@ -101,10 +104,16 @@ Q_SIGNALS:
     void keysLeft();
     void keptCountChosen(pellix::Move choice);
     void moveValuesShownChanged(bool shown);
+    // After the other side's move (or a take-back) the keys that played stand
+    // on their row again, the choice back; an arrow past the first or last row
+    // then chose that row as the keys' own.
+    void choiceStayed();
+    void keysChoseTheirRow();
     // The blank board's prompt changed (the rule to come did).
     void promptChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -129,6 +138,14 @@ private:
     // Shows a move chosen elsewhere (the hint) as the choice.
     void SetPreview(std::optional<Move> move);
     void ShowHint();
+    // Puts the keys' choice back on their row (or the nearest with cards) when
+    // they played the last move and still act here, so Return plays at once.
+    void StandKeysOnTheirRow();
+    // What the preview is worth, where move values are shown; none for the
+    // hint's move, which its own sentence tells.
+    QString ValueLine() const;
+    // The story, and the hint's sentence after it while the hint holds.
+    QString StoryWithHint() const;
     // True (and the press used up) while the pace says no move may be played.
     bool PressUsedUp();
     // Sets the pointer's preview or the keys' choice, redrawing when what the
@@ -164,6 +181,8 @@ private:
     // The row the keys (or the hint) chose last, kept when the choice goes: the
     // keys start from it again, as a screen reader last said it.
     int keysRow = -1;
+    bool keysPlayedLast = false; // the last move was played with the keys, not a click
+    bool keysStayed = false; // the choice is where the keys stayed, no key has moved it
     int shownGame = 0; // the session's number of the game shown
     bool markFocus = false; // the focus came by the keys, not a click
 };
