@@ -18,6 +18,7 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
     : QObject(told)
     , session(followed)
     , board(told)
+    , boardWidget(told)
     , announcer(voice)
 {
     connect(session, &GameSession::stepShown, this, &GameNarrator::Tell);
@@ -31,7 +32,7 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
         // not read out again, only the row the keys are on. Told just after
         // the board's focus event.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (board && now == board && old && board->isAncestorOf(old))
+            if (now && now == boardWidget && old && now->isAncestorOf(old))
                 readOnFocus = {};
         });
     }
@@ -40,7 +41,9 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
 
 bool GameNarrator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == board && event->type() == QEvent::FocusIn && session->Game().HasGame()) {
+    // Compared as a plain widget: the board sends focus events while it is
+    // being destroyed too, when it is no board any more.
+    if (event->type() == QEvent::FocusIn && watched == boardWidget && session->Game().HasGame()) {
         const int game = session->GamesStarted();
         int told = game == toldGame ? toldStep : -1;
         // News kept for the end of the turn is not told yet.

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+class QWidget;
+
 namespace pellix {
 
 class Announcer;
@@ -65,6 +67,7 @@ private:
 
     const GameSession* session;
     QPointer<BoardView> board;
+    const QWidget* boardWidget; // the same, for comparing with what events name
     QPointer<Announcer> announcer;
     int toldGame = 0; // the number of the game told of
     int toldStep = -1; // the newest step of it told of
