@@ -289,9 +289,18 @@ TEST(UnderAWindowManager, AFloatedPanelOpensWhereItWasAndDocksOnADoubleClick)
     f.mm1->strategyItem->trigger();
     Settled(&f);
     const QRect docked = OnScreen(f.Strategy());
-    Xdotool({QStringLiteral("windowmove"), WindowId(&review),
-             QString::number(docked.center().x() - 100), QString::number(docked.y() + 20)});
+    const QPoint over(docked.center().x() - 100, docked.y() + 20);
+    Xdotool({QStringLiteral("windowmove"), WindowId(&review), QString::number(over.x()),
+             QString::number(over.y())});
     Settled(&review);
+    // The panel is hidden: the X server tells Qt of its new place in its own
+    // time, and the panel opens by what Qt knows.
+    const auto near = [](const QRect& place, QPoint to) {
+        return std::abs(place.x() - to.x()) <= 40 && std::abs(place.y() - to.y()) <= 40;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return near(review.frameGeometry(), over) || near(review.geometry(), over); }, 3000))
+        << review.geometry().x() << "," << review.geometry().y();
     f.mm1->reviewItem->trigger();
     Settled(&f);
     EXPECT_FALSE(review.isFloating());
