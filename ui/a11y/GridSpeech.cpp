@@ -48,12 +48,11 @@ void GridSpeech::FocusCurrentCell()
 
 QString GridSpeech::CurrentCell() const
 {
+    // The grid names each cell with its heading ("输入 5"); the row goes before it.
     const QModelIndex current = grid->currentIndex();
-    const QString heading = grid->model()->headerData(current.column(), Qt::Horizontal).toString();
-    QString text = current.data().toString();
-    if (text.isEmpty())
-        text = QStringLiteral("空");
-    return QStringLiteral("第 %1 行，%2 %3").arg(current.row() + 1).arg(heading, text);
+    return QStringLiteral("第 %1 行，%2")
+        .arg(current.row() + 1)
+        .arg(current.data(Qt::AccessibleTextRole).toString());
 }
 
 void GridSpeech::CursorStayed(int key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "panels/CompactReviewModel.h"
 #include "panels/CompanionDock.h"
 #include "panels/ReviewModel.h"
 #include "widgets/CopyableTableView.h"
