@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ make cmake pkg-config clang-format libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-base-private-dev libgl-dev libqrencode-dev libzbar-dev fonts-wqy-zenhei fonts-liberation
           librsvg2-bin desktop-file-utils appstream dpkg-dev lintian man-db devscripts
-          qt6-translations-l10n
+          qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
           xvfb dbus at-spi2-core python3-pyatspi orca openbox xdotool)
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=$(nproc 2>/dev/null || echo 2)

@@ -2,10 +2,8 @@
 
 #include "AppIcon.h"
 #include "a11y/AccessibilityFactory.h"
+#include "language/Language.h"
 #include "widgets/PlainMessage.h"
-
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <exception>
 
@@ -15,12 +13,9 @@ PellixApplication::PellixApplication(int& argc, char** argv)
     // Pellix's icon in the title bar and the task bar of every window.
     setWindowIcon(pellix::AppIcon());
     pellix::InstallAccessibility();
-    // The window speaks Chinese whatever the desktop's language, so Qt's own
-    // words in it (a panel's Float and Close, a text's context menu) do too.
-    auto* qtWords = new QTranslator(this);
-    if (qtWords->load(QStringLiteral("qtbase_zh_CN"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(qtWords);
+    // The desktop's language, English or Chinese, and Qt's own words (a
+    // panel's Float and Close, a text's context menu) with it.
+    pellix::UseLanguage(pellix::LanguageFromEnvironment());
 }
 
 bool PellixApplication::notify(QObject* receiver, QEvent* event)

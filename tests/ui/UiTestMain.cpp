@@ -1,6 +1,7 @@
 // Window tests run headless, whatever the environment says, on a screen large
 // enough for every window unless PELLIX_TEST_SCREEN names another size
-// ("640x480"), for the tests of small screens.
+// ("640x480"), for the tests of small screens; in Chinese unless
+// PELLIX_TEST_KEEP_LANGUAGE is set.
 
 #include "Application.h"
 
@@ -27,6 +28,12 @@ int main(int argc, char** argv)
                   + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screens.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    // The windows speak Chinese in the tests, as the texts they check are
+    // written, unless a test of the languages keeps the environment's.
+    if (qEnvironmentVariableIsEmpty("PELLIX_TEST_KEEP_LANGUAGE")) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            qunsetenv(name);
+    }
     testing::InitGoogleTest(&argc, argv);
     PellixApplication app(argc, argv);
     return RUN_ALL_TESTS();

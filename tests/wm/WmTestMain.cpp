@@ -20,6 +20,9 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The sizes are checked in the language the texts are written in.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        qunsetenv(name);
     PellixApplication app(argc, argv);
     // A window shown before the manager runs may never hear that it was framed:
     // a new one each second.

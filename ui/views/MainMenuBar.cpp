@@ -1,10 +1,12 @@
 #include "views/MainMenuBar.h"
 
+#include "language/Language.h"
 #include "session/GameSession.h"
 #include "widgets/SiteSettings.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
 
 namespace pellix {
@@ -13,28 +15,32 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     : QMenuBar(parent)
 {
     setObjectName(QStringLiteral("mm1"));
-    // A menu and the item that opens it carry the same name.
-    auto named = [](QMenu* menu, const char* name) {
+    // A menu and the item that opens it carry the same name; its caption is
+    // set with the others, in the language in use.
+    auto named = [this](QMenu* menu, const char* name, const char* caption) {
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));
+        captions.push_back({menu->menuAction(), caption});
         return menu;
     };
     auto item
-        = [](QMenu* menu, const QString& caption, const char* name, QKeyCombination keys = {}) {
-              QAction* action = menu->addAction(caption);
+        = [this](QMenu* menu, const char* caption, const char* name, QKeyCombination keys = {}) {
+              QAction* action = menu->addAction(QString());
               action->setObjectName(QLatin1String(name));
               if (keys != QKeyCombination())
                   action->setShortcut(QKeySequence(keys));
+              if (caption)
+                  captions.push_back({action, caption});
               return action;
           };
     // Alt and the first letter open each menu; the captions read as before.
-    QMenu* mniFile1 = named(addMenu(QStringLiteral("&File")), "mniFile1");
-    newGameItem = item(mniFile1, QStringLiteral("新游戏"), "newGameItem", Qt::CTRL | Qt::Key_N);
-    mniExit1 = item(mniFile1, QStringLiteral("退出"), "mniExit1", Qt::CTRL | Qt::Key_Q);
+    QMenu* mniFile1 = named(addMenu(QString()), "mniFile1", QT_TR_NOOP("&File"));
+    newGameItem = item(mniFile1, QT_TR_NOOP("新游戏"), "newGameItem", Qt::CTRL | Qt::Key_N);
+    mniExit1 = item(mniFile1, QT_TR_NOOP("退出"), "mniExit1", Qt::CTRL | Qt::Key_Q);
 
-    QMenu* mniEdit1 = named(addMenu(QStringLiteral("&Edit")), "mniEdit1");
+    QMenu* mniEdit1 = named(addMenu(QString()), "mniEdit1", QT_TR_NOOP("&Edit"));
     mniEdit1->setToolTipsVisible(true);
-    QMenu* mniN1 = named(mniEdit1->addMenu(QStringLiteral("牌色")), "mniN1");
+    QMenu* mniN1 = named(mniEdit1->addMenu(QString()), "mniN1", QT_TR_NOOP("牌色"));
     struct ColorItem
     {
         QAction** item;
@@ -43,16 +49,19 @@ MainMenuBar::MainMenuBar(QWidget* parent)
         TColor color;
     };
     const ColorItem colors[] = {
-        {&mniN2, "mniN2", "红", 6579455},  {&mniN3, "mniN3", "绿", 6618980},
-        {&mniN4, "mniN4", "蓝", 16737380}, {&mniN5, "mniN5", "黄", 6619135},
-        {&mniN6, "mniN6", "粉", 12500735}, {&mniN7, "mniN7", "紫", 15736992},
-        {&mniN8, "mniN8", "灰", 11842740},
+        {&mniN2, "mniN2", QT_TR_NOOP("红"), 6579455},
+        {&mniN3, "mniN3", QT_TR_NOOP("绿"), 6618980},
+        {&mniN4, "mniN4", QT_TR_NOOP("蓝"), 16737380},
+        {&mniN5, "mniN5", QT_TR_NOOP("黄"), 6619135},
+        {&mniN6, "mniN6", QT_TR_NOOP("粉"), 12500735},
+        {&mniN7, "mniN7", QT_TR_NOOP("紫"), 15736992},
+        {&mniN8, "mniN8", QT_TR_NOOP("灰"), 11842740},
     };
     // The group keeps one mark however an item gets checked; the handler does as well.
     colorGroup = new QActionGroup(this);
     colorGroup->setExclusive(true);
     for (const ColorItem& entry : colors) {
-        QAction* action = item(mniN1, QString::fromUtf8(entry.caption), entry.name);
+        QAction* action = item(mniN1, entry.caption, entry.name);
         colorGroup->addAction(action);
         action->setCheckable(true);
         const TColor color = entry.color;
@@ -63,66 +72,110 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     mniN4->setChecked(true);
 
     // Two exclusive items under a submenu; the settings check one.
-    const auto twoWayChoice
-        = [this, &named, &item](QMenu* parentMenu, const QString& caption, const char* name,
-                                QAction** first, const QString& firstCaption, const char* firstName,
-                                QAction** second, const QString& secondCaption,
-                                const char* secondName) {
-              QMenu* menu = named(parentMenu->addMenu(caption), name);
-              // A choice changed during a game says so, as the window's controls do.
-              menu->setToolTipsVisible(true);
-              auto* group = new QActionGroup(this);
-              *first = item(menu, firstCaption, firstName);
-              *second = item(menu, secondCaption, secondName);
-              for (QAction* action : {*first, *second}) {
-                  action->setCheckable(true);
-                  group->addAction(action);
-              }
-          };
-    twoWayChoice(mniEdit1, QStringLiteral("对手"), "opponentMenu", &computerOpponentItem,
-                 QStringLiteral("电脑"), "computerOpponentItem", &friendOpponentItem,
-                 QStringLiteral("朋友（两人轮流）"), "friendOpponentItem");
-    twoWayChoice(mniEdit1, QStringLiteral("规则"), "ruleMenu", &lastCardLosesItem,
-                 QStringLiteral("拿走最后一张牌的输"), "lastCardLosesItem", &lastCardWinsItem,
-                 QStringLiteral("拿走最后一张牌的赢"), "lastCardWinsItem");
+    const auto twoWayChoice =
+        [this, &named, &item](QMenu* parentMenu, const char* caption, const char* name,
+                              QAction** first, const char* firstCaption, const char* firstName,
+                              QAction** second, const char* secondCaption, const char* secondName) {
+            QMenu* menu = named(parentMenu->addMenu(QString()), name, caption);
+            // A choice changed during a game says so, as the window's controls do.
+            menu->setToolTipsVisible(true);
+            auto* group = new QActionGroup(this);
+            *first = item(menu, firstCaption, firstName);
+            *second = item(menu, secondCaption, secondName);
+            for (QAction* action : {*first, *second}) {
+                action->setCheckable(true);
+                group->addAction(action);
+            }
+            return menu;
+        };
+    twoWayChoice(mniEdit1, QT_TR_NOOP("对手"), "opponentMenu", &computerOpponentItem,
+                 QT_TR_NOOP("电脑"), "computerOpponentItem", &friendOpponentItem,
+                 QT_TR_NOOP("朋友（两人轮流）"), "friendOpponentItem");
+    twoWayChoice(mniEdit1, QT_TR_NOOP("规则"), "ruleMenu", &lastCardLosesItem,
+                 QT_TR_NOOP("拿走最后一张牌的输"), "lastCardLosesItem", &lastCardWinsItem,
+                 QT_TR_NOOP("拿走最后一张牌的赢"), "lastCardWinsItem");
 
     mniEdit1->addSeparator();
-    animationItem = item(mniEdit1, QStringLiteral("动画"), "animationItem");
+    animationItem = item(mniEdit1, QT_TR_NOOP("动画"), "animationItem");
     mniEdit1->addSeparator();
-    takeBackItem = item(mniEdit1, QStringLiteral("悔棋"), "takeBackItem", Qt::CTRL | Qt::Key_Z);
-    redoItem = item(mniEdit1, QStringLiteral("重做"), "redoItem", Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    takeBackItem = item(mniEdit1, QT_TR_NOOP("悔棋"), "takeBackItem", Qt::CTRL | Qt::Key_Z);
+    redoItem = item(mniEdit1, QT_TR_NOOP("重做"), "redoItem", Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     redoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    continueItem = item(mniEdit1, QStringLiteral("从此步继续"), "continueItem");
-    hintItem = item(mniEdit1, QStringLiteral("提示"), "hintItem", Qt::CTRL | Qt::Key_H);
-    moveValuesItem = item(mniEdit1, QStringLiteral("显示胜负"), "moveValuesItem");
-    reviewItem = item(mniEdit1, QStringLiteral("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R);
+    continueItem = item(mniEdit1, QT_TR_NOOP("从此步继续"), "continueItem");
+    hintItem = item(mniEdit1, QT_TR_NOOP("提示"), "hintItem", Qt::CTRL | Qt::Key_H);
+    moveValuesItem = item(mniEdit1, QT_TR_NOOP("显示胜负"), "moveValuesItem");
+    reviewItem = item(mniEdit1, QT_TR_NOOP("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R);
     reviewItem->setCheckable(true);
     mniEdit1->addSeparator();
-    stateItem = item(mniEdit1, QStringLiteral("说出局面"), "stateItem", Qt::CTRL | Qt::Key_I);
-    repeatItem = item(mniEdit1, QStringLiteral("再说一遍"), "repeatItem",
-                      Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    stateItem = item(mniEdit1, QT_TR_NOOP("说出局面"), "stateItem", Qt::CTRL | Qt::Key_I);
+    repeatItem
+        = item(mniEdit1, QT_TR_NOOP("再说一遍"), "repeatItem", Qt::CTRL | Qt::SHIFT | Qt::Key_I);
 
-    QMenu* mniAbout1 = named(addMenu(QStringLiteral("&Help")), "mniAbout1");
-    mniAbout2 = item(mniAbout1, QStringLiteral("About"), "mniAbout2");
-    mniDonationvelmorcom1
-        = item(mniAbout1, QStringLiteral("Donation(捐助 ") + site::kDomain + QLatin1Char(')'),
-               "mniDonationvelmorcom1");
-    mniHowtouse1 = item(mniAbout1, QStringLiteral("How to play?"), "mniHowtouse1");
-    mniwwwvelmorcom1 = item(mniAbout1, QStringLiteral("访问 ") + site::kHost, "mniwwwvelmorcom1");
+    QMenu* mniAbout1 = named(addMenu(QString()), "mniAbout1", QT_TR_NOOP("&Help"));
+    mniAbout2 = item(mniAbout1, QT_TR_NOOP("About"), "mniAbout2");
+    // These two name the site: their captions are made in Retranslate.
+    mniDonationvelmorcom1 = item(mniAbout1, nullptr, "mniDonationvelmorcom1");
+    mniHowtouse1 = item(mniAbout1, QT_TR_NOOP("How to play?"), "mniHowtouse1");
+    mniwwwvelmorcom1 = item(mniAbout1, nullptr, "mniwwwvelmorcom1");
     mniAbout1->addSeparator();
-    strategyItem = item(mniAbout1, QStringLiteral("玩法与策略"), "strategyItem", Qt::Key_F1);
+    strategyItem = item(mniAbout1, QT_TR_NOOP("玩法与策略"), "strategyItem", Qt::Key_F1);
     strategyItem->setCheckable(true);
+    BuildLanguageMenu(mniAbout1);
 
     // The play aids answer also from the panels; a modal box still blocks them.
     for (QAction* aid : {takeBackItem, redoItem, continueItem, hintItem, reviewItem, strategyItem,
                          stateItem, repeatItem})
         aid->setShortcutContext(Qt::ApplicationShortcut);
+    Retranslate();
+}
+
+void MainMenuBar::BuildLanguageMenu(QMenu* help)
+{
+    // Named in both languages, and each language in its own: whoever cannot
+    // read the one in use still finds the way back.
+    QMenu* menu = help->addMenu(QStringLiteral("语言 / Language"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    menu->menuAction()->setObjectName(QStringLiteral("languageMenu"));
+    auto* group = new QActionGroup(this);
+    const auto choice
+        = [this, menu, group](const QString& caption, const char* name, Language language) {
+              QAction* action = menu->addAction(caption);
+              action->setObjectName(QLatin1String(name));
+              action->setCheckable(true);
+              action->setChecked(CurrentLanguage() == language);
+              group->addAction(action);
+              connect(action, &QAction::triggered, this, [language] { UseLanguage(language); });
+              return action;
+          };
+    chineseItem = choice(QStringLiteral("中文"), "chineseItem", Language::Chinese);
+    englishItem = choice(QStringLiteral("English"), "englishItem", Language::English);
+}
+
+void MainMenuBar::Retranslate()
+{
+    for (const auto& [action, caption] : captions)
+        action->setText(tr(caption));
+    //: The Help menu's item that opens the page for gifts; %1 is the site's domain.
+    mniDonationvelmorcom1->setText(tr("Donation(捐助 %1)").arg(site::kDomain));
+    //: The Help menu's item that opens the game's web site; %1 is its host name.
+    mniwwwvelmorcom1->setText(tr("访问 %1").arg(site::kHost));
+    chineseItem->setChecked(CurrentLanguage() == Language::Chinese);
+    englishItem->setChecked(CurrentLanguage() == Language::English);
+    if (offer)
+        offer();
+}
+
+void MainMenuBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QMenuBar::changeEvent(event);
 }
 
 void MainMenuBar::Follow(const GameSession* session)
 {
-    const auto offer = [this, session] {
+    offer = [this, session] {
         takeBackItem->setEnabled(session->WhyNoTakeBack().isEmpty());
         redoItem->setEnabled(session->WhyNoRedo().isEmpty());
         hintItem->setEnabled(session->WhyNoHint().isEmpty());

@@ -4,8 +4,13 @@
 
 #include <QMenuBar>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 class QAction;
 class QActionGroup;
+class QMenu;
 
 namespace pellix {
 
@@ -55,8 +60,25 @@ public:
     QAction* mniHowtouse1 = nullptr;
     QAction* mniwwwvelmorcom1 = nullptr;
 
+    // Help's "语言 / Language": the language of every window, for this run.
+    QAction* chineseItem = nullptr;
+    QAction* englishItem = nullptr;
+
 Q_SIGNALS:
     void colorChosen(QAction* item, pellix::TColor color);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildLanguageMenu(QMenu* help);
+    // Every caption in the language in use.
+    void Retranslate();
+
+    // The items whose captions are source texts of their own, as written.
+    std::vector<std::pair<QAction*, const char*>> captions;
+    // Offers the play aids the session's game allows, with their reasons.
+    std::function<void()> offer;
 };
 
 } // namespace pellix
