@@ -6,6 +6,7 @@
 #include "a11y/Announcer.h"
 #include "a11y/ScreenReader.h"
 #include "a11y/SettingsSpeech.h"
+#include "language/Language.h"
 #include "panels/ResultPanel.h"
 #include "screen/ScreenFit.h"
 #include "session/BoardAnimation.h"
@@ -64,24 +65,24 @@ void TForm1::BuildLayout()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    lbl1 = Place(new QLabel(QStringLiteral("行数"), client), "lbl1", 9, 12, 24, 13);
+    lbl1 = Place(new QLabel(client), "lbl1", 9, 12, 24, 13);
     cbb1 = Place(new QComboBox(client), "cbb1", 39, 9, 61, 21);
     cbb1->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                     QStringLiteral("6"), QStringLiteral("7")});
-    lbl2 = Place(new QLabel(QStringLiteral("深度"), client), "lbl2", 115, 12, 24, 13);
+    lbl2 = Place(new QLabel(client), "lbl2", 115, 12, 24, 13);
     cbb2 = Place(new QComboBox(client), "cbb2", 144, 9, 88, 21);
     for (int depth = 3; depth <= 15; ++depth)
         cbb2->addItem(QString::number(depth));
 
-    grp1 = Place(new QGroupBox(QStringLiteral("模式"), client), "grp1", 8, 32, 223, 45);
-    rb1 = Place(new QRadioButton(QStringLiteral("标准模式"), grp1), "rb1", 16, 16, 70, 17);
-    rb2 = Place(new QRadioButton(QStringLiteral("一般模式"), grp1), "rb2", 101, 16, 72, 17);
-    grp2 = Place(new QGroupBox(QStringLiteral("次序"), client), "grp2", 8, 78, 223, 44);
-    rb3 = Place(new QRadioButton(QStringLiteral("电脑先下"), grp2), "rb3", 16, 16, 70, 17);
-    rb4 = Place(new QRadioButton(QStringLiteral("玩家先下"), grp2), "rb4", 101, 16, 72, 17);
+    grp1 = Place(new QGroupBox(client), "grp1", 8, 32, 223, 45);
+    rb1 = Place(new QRadioButton(grp1), "rb1", 16, 16, 70, 17);
+    rb2 = Place(new QRadioButton(grp1), "rb2", 101, 16, 72, 17);
+    grp2 = Place(new QGroupBox(client), "grp2", 8, 78, 223, 44);
+    rb3 = Place(new QRadioButton(grp2), "rb3", 16, 16, 70, 17);
+    rb4 = Place(new QRadioButton(grp2), "rb4", 101, 16, 72, 17);
 
-    btn1 = Place(new QPushButton(QStringLiteral("游戏初始化"), client), "btn1", 8, 128, 95, 25);
-    btn2 = Place(new QPushButton(QStringLiteral("必胜秘籍"), client), "btn2", 109, 128, 123, 25);
+    btn1 = Place(new QPushButton(client), "btn1", 8, 128, 95, 25);
+    btn2 = Place(new QPushButton(client), "btn2", 109, 128, 123, 25);
 
     advstrngrd1
         = Place(new pellix::MoveGridView(kInputColumn, client), "advstrngrd1", 8, 160, 224, 150);
@@ -90,7 +91,7 @@ void TForm1::BuildLayout()
         advstrngrd1GetEditorType(column, row, editor);
     };
 
-    btn3 = Place(new QPushButton(QStringLiteral("输入"), client), "btn3", 9, 314, 222, 25);
+    btn3 = Place(new QPushButton(client), "btn3", 9, 314, 222, 25);
     lbl3 = Place(new QLabel(QStringLiteral("Step"), client), "lbl3", 9, 349, 22, 13);
     cbb3 = Place(new pellix::StepList(client), "cbb3", 38, 345, 193, 21);
     mmo1 = Place(new pellix::MoveLogView(client), "mmo1", 8, 372, 223, 175);
@@ -100,6 +101,7 @@ void TForm1::BuildLayout()
     lbl1->setBuddy(cbb1);
     lbl2->setBuddy(cbb2);
     lbl3->setBuddy(cbb3);
+    RetranslateUi();
 
     pellix::StyleAsLayoutGroups({grp1, grp2});
     pellix::LetCaptionsGrow(client);
@@ -162,14 +164,38 @@ void TForm1::BuildShortcuts()
 {
     for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
         connect(new QShortcut(keys, this), &QShortcut::activated, btn3, &QPushButton::click);
+}
+
+void TForm1::RetranslateUi()
+{
+    lbl1->setText(tr("行数"));
+    lbl2->setText(tr("深度"));
+    grp1->setTitle(tr("模式"));
+    rb1->setText(tr("标准模式"));
+    rb2->setText(tr("一般模式"));
+    grp2->setTitle(tr("次序"));
+    rb3->setText(tr("电脑先下"));
+    rb4->setText(tr("玩家先下"));
+    btn1->setText(tr("游戏初始化"));
+    btn2->setText(tr("必胜秘籍"));
+    btn3->setText(tr("输入"));
     // F2 stays the grid's edit key, so the new game has a key of its own: the
     // File menu's Ctrl+N.
     const auto keyName = [](QKeyCombination keys) {
         return QKeySequence(keys).toString(QKeySequence::NativeText);
     };
-    btn1->setToolTip(QStringLiteral("开始新游戏（%1）").arg(keyName(Qt::CTRL | Qt::Key_N)));
-    btn3->setToolTip(QStringLiteral("确认这一步（%1，或在输入格上按 %2）")
+    //: %1: the key of a new game.
+    btn1->setToolTip(tr("开始新游戏（%1）").arg(keyName(Qt::CTRL | Qt::Key_N)));
+    //: %1: the key that plays from anywhere; %2: the key that plays from the grid.
+    btn3->setToolTip(tr("确认这一步（%1，或在输入格上按 %2）")
                          .arg(keyName(Qt::CTRL | Qt::Key_Return), keyName(Qt::Key_Return)));
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -276,8 +302,8 @@ void TForm1::btn3Click()
 
     const pellix::MoveGridView::Entry entry = advstrngrd1->ReadInputColumn(Game().rowCount);
     if (entry.faultRow > 0 && entry.faultText.isEmpty()) {
-        pellix::InformOfRefusal(QStringLiteral("请输入 第【%1】行 的数据!!").arg(entry.faultRow),
-                                this);
+        //: %1: the row whose input cell is empty, from 1.
+        pellix::InformOfRefusal(tr("请输入 第【%1】行 的数据!!").arg(entry.faultRow), this);
         return;
     }
     if (entry.faultRow > 0) {
@@ -351,7 +377,7 @@ void TForm1::mniHowtouse1Click()
 {
     // Offline, the rules that come with the game are offered instead.
     pellix::OpenWebAddress(pellix::site::HowToPlayPage(), this,
-                           {QStringLiteral("玩法与策略"), [this] {
+                           {tr("玩法与策略"), [this] {
                                 if (!mm1->strategyItem->isChecked())
                                     mm1->strategyItem->trigger();
                             }});
@@ -374,6 +400,7 @@ void TForm1::Connect()
             form2->TableAboutToChange();
     });
     connect(&session, &pellix::GameSession::tableChanged, this, &TForm1::ShowWinTable);
+    pellix::OnLanguageChange(&session, [this] { session.Retell(); });
     // The views; the window's own reading of the shown step comes after them.
     advstrngrd1->Follow(&session);
     cbb3->Follow(&session);

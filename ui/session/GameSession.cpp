@@ -91,36 +91,36 @@ bool GameSession::ContinueFromShownStep()
 
 QString GameSession::WhyNoTakeBack() const
 {
-    return game.TakeBackStep() >= 0 ? QString() : QStringLiteral("没有可以悔的棋");
+    return game.TakeBackStep() >= 0 ? QString() : tr("没有可以悔的棋");
 }
 
 QString GameSession::WhyNoRedo() const
 {
-    return game.CanRedo() ? QString() : QStringLiteral("没有可以重做的棋");
+    return game.CanRedo() ? QString() : tr("没有可以重做的棋");
 }
 
 QString GameSession::WhyNoHint() const
 {
     if (!game.HasGame())
-        return QStringLiteral("还没有开始游戏");
-    return game.IsGameOver() ? QStringLiteral("这局已经结束") : QString();
+        return tr("还没有开始游戏");
+    return game.IsGameOver() ? tr("这局已经结束") : QString();
 }
 
 QString GameSession::WhyNoContinue() const
 {
     if (!game.HasGame())
-        return QStringLiteral("还没有开始游戏");
+        return tr("还没有开始游戏");
     if (IsShowing())
-        return QStringLiteral("走棋还在演示");
+        return tr("走棋还在演示");
     const int step = ShownStep();
     if (game.CanContinueFrom(step))
         return {};
     if (step == LastStep())
-        return game.IsGameOver() ? QStringLiteral("这局已经结束，选更早的一步")
-                                 : QStringLiteral("已是最后一步，直接走棋即可");
+        return game.IsGameOver() ? tr("这局已经结束，选更早的一步")
+                                 : tr("已是最后一步，直接走棋即可");
     if (!game.IsPlayerToMoveAfter(step))
-        return QStringLiteral("这一步之后轮到电脑，选一步轮到你走的");
-    return QStringLiteral("这里只剩一张牌，选更早的一步");
+        return tr("这一步之后轮到电脑，选一步轮到你走的");
+    return tr("这里只剩一张牌，选更早的一步");
 }
 
 void GameSession::CutBackTo(int step)
@@ -151,13 +151,24 @@ bool GameSession::GiveHint()
         viewStep = LastStep();
         emit stepShown();
     }
-    const Move move = SuggestedMove(game.Latest(), game.rule);
+    hint = Hint{SuggestedMove(game.Latest(), game.rule), {}};
+    TellHint();
+    emit hintChanged();
+    return true;
+}
+
+void GameSession::Retell()
+{
+    if (hint)
+        TellHint();
+}
+
+void GameSession::TellHint()
+{
     // Named for the side to move: "你", or between two people "甲" or "乙".
     const QString mover
         = SideName(IsPlayerStep(LastStep() + 1, game.firstMover), game.CurrentMatch());
-    hint = Hint{move, HintText(game.Latest(), move, game.rule, mover)};
-    emit hintChanged();
-    return true;
+    hint->text = HintText(game.Latest(), hint->move, game.rule, mover);
 }
 
 void GameSession::Reveal(int step)

@@ -84,6 +84,9 @@ public:
     bool GiveHint();
     // The board has reached step: it and every step before it have been seen.
     void Reveal(int step);
+    // Words kept from before a change of language are made anew: the hint's.
+    // The views then show them as they show everything else anew.
+    void Retell();
 
 Q_SIGNALS:
     // The winning-position table is about to be rebuilt, and has been.
@@ -101,6 +104,7 @@ Q_SIGNALS:
 
 private:
     void DropHint();
+    void TellHint();
     // Everything of the game is seen up to step; says so.
     void SeeUpTo(int step);
     void CutBackTo(int step);

@@ -22,6 +22,9 @@ QString StepText(const PositionList& history, int step, const Match& match);
 // opened) must still see it.
 QString CaptionText(const PositionList& history, int step, const Match& match);
 
+// Whose turn it is: "轮到你了", "轮到电脑了", or between two people "轮到甲了".
+QString TurnText(bool playerToMove, const Match& match);
+
 // The rule's name: "拿走最后一张牌的输" or "拿走最后一张牌的赢".
 QString RuleName(Rule rule);
 
@@ -55,9 +58,10 @@ QString ScoreText(const ScoreTally& tally, bool twoPlayers);
 QString RefusalText(PlayerMoveResult result);
 
 // The hint's line for the position pos and its suggested move; mover names the
-// side it is for where a lost position is told ("你", or "甲" or "乙").
+// side it is for where a lost position is told ("你", or "甲" or "乙"; "你"
+// when empty).
 QString HintText(const Position& pos, Move move, Rule rule = Rule::LastCardLoses,
-                 const QString& mover = QStringLiteral("你"));
+                 const QString& mover = QString());
 
 // What a move is worth before it is played: "这步必胜" or "这步之后对手能赢".
 QString MoveValueText(bool wins);

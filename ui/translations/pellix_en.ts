@@ -2,6 +2,439 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>GameTexts</name>
+    <message>
+        <source>%1拿走了最后一张牌</source>
+        <extracomment>%1: who took it (&quot;你&quot;, &quot;电脑&quot;, &quot;甲&quot; or &quot;乙&quot;).</extracomment>
+        <translation>%1 took the last card</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1从第 %2 行拿走 %n 张</source>
+        <extracomment>%1: who moved (&quot;你&quot;, &quot;电脑&quot;, &quot;甲&quot; or &quot;乙&quot;); %2: the row, from 1; %n: the cards taken.</extracomment>
+        <translation>
+            <numerusform>%1 took %n card from row %2</numerusform>
+            <numerusform>%1 took %n cards from row %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>轮到%1了</source>
+        <extracomment>%1: whose turn it is between two people (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
+        <translation>%1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>轮到你了</source>
+        <translation>Your turn</translation>
+    </message>
+    <message>
+        <source>轮到电脑了</source>
+        <translation>The computer&apos;s turn</translation>
+    </message>
+    <message>
+        <source>甲</source>
+        <translation>Player A</translation>
+    </message>
+    <message>
+        <source>乙</source>
+        <translation>Player B</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <extracomment>The player, as the subject of a sentence about the game.</extracomment>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>The computer</translation>
+    </message>
+    <message>
+        <source>Step %1 初始 : %2</source>
+        <extracomment>A step in the step list and the board&apos;s caption. %1: the step&apos;s number; %2: the rows&apos; counts, each followed by a blank.</extracomment>
+        <translation>Step %1 Start: %2</translation>
+    </message>
+    <message>
+        <source>Step %1 甲: %2</source>
+        <translation>Step %1 Player A: %2</translation>
+    </message>
+    <message>
+        <source>Step %1 乙: %2</source>
+        <translation>Step %1 Player B: %2</translation>
+    </message>
+    <message>
+        <source>Step %1 玩家: %2</source>
+        <translation>Step %1 Player: %2</translation>
+    </message>
+    <message>
+        <source>Step %1 电脑: %2</source>
+        <translation>Step %1 Computer: %2</translation>
+    </message>
+    <message>
+        <source>%1 规则：%2</source>
+        <extracomment>The board&apos;s caption under the other rule. %1: the step; %2: the rule&apos;s name.</extracomment>
+        <translation>%1 Rule: %2</translation>
+    </message>
+    <message>
+        <source>拿走最后一张牌的赢</source>
+        <translation>last card wins</translation>
+    </message>
+    <message>
+        <source>拿走最后一张牌的输</source>
+        <translation>last card loses</translation>
+    </message>
+    <message>
+        <source>规则：%1。点「游戏初始化」开始新的一局</source>
+        <extracomment>The blank board before the first game. %1: the rule&apos;s name. 「游戏初始化」 is the button.</extracomment>
+        <translation>Rule: %1. Click “Start Game” to begin a new game</translation>
+    </message>
+    <message>
+        <source>%1先走</source>
+        <extracomment>%1: who opens between two people (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
+        <translation>%1 goes first</translation>
+    </message>
+    <message>
+        <source>只剩一张牌，%1只能拿走它</source>
+        <extracomment>%1: who had to take it between two people (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
+        <translation>Only one card was left, and %1 had to take it</translation>
+    </message>
+    <message>
+        <source>只剩一张牌，你只能拿走它</source>
+        <translation>Only one card was left, and you had to take it</translation>
+    </message>
+    <message>
+        <source>只剩一张牌，电脑只能拿走它</source>
+        <translation>Only one card was left, and the computer had to take it</translation>
+    </message>
+    <message>
+        <source>%1，游戏结束</source>
+        <extracomment>%1: what the step took (&quot;电脑从第 2 行拿走 1 张&quot;).</extracomment>
+        <translation>%1. Game over</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <extracomment>%1: what the step took; %2: whose turn it is now (&quot;轮到你了&quot;).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1；本局已计入战绩</source>
+        <extracomment>%1: the story of the step, after a take-back from a counted end.</extracomment>
+        <translation>%1; this game is already in the score</translation>
+    </message>
+    <message>
+        <source>（正在回看第 %1 步，选最后一步回到终局）</source>
+        <extracomment>Follows the board&apos;s story while an earlier step is shown. %1: the step.</extracomment>
+        <translation> (looking back at step %1; choose the last step to return to the end)</translation>
+    </message>
+    <message>
+        <source>（正在回看第 %1 步，选最后一步继续对局）</source>
+        <translation> (looking back at step %1; choose the last step to play on)</translation>
+    </message>
+    <message>
+        <source>%1拿走了最后一张牌，%1胜</source>
+        <extracomment>The log&apos;s last line between two people. %1: the winner (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
+        <translation>%1 took the last card and wins</translation>
+    </message>
+    <message>
+        <source>%1胜，%2拿走了最后一张牌</source>
+        <extracomment>%1: the winner; %2: the loser (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
+        <translation>%1 wins; %2 took the last card</translation>
+    </message>
+    <message>
+        <source>你拿走了最后一张牌，你赢了！</source>
+        <translation>You took the last card. You win!</translation>
+    </message>
+    <message>
+        <source>电脑拿走了最后一张牌，电脑胜</source>
+        <translation>The computer took the last card and wins</translation>
+    </message>
+    <message>
+        <source>玩家胜，你很牛，打败了电脑，恭喜~~</source>
+        <translation>You beat the computer. Well played, congratulations!</translation>
+    </message>
+    <message>
+        <source>电脑胜，你输了，回去再练练吧，呜呜~~</source>
+        <translation>The computer wins. Practice a little and try again!</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>The result for a screen reader. %1: the title (&quot;你赢了！&quot;); %2: who won, in a line.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>甲赢了！</source>
+        <translation>Player A wins!</translation>
+    </message>
+    <message>
+        <source>乙赢了！</source>
+        <translation>Player B wins!</translation>
+    </message>
+    <message>
+        <source>你赢了！</source>
+        <translation>You win!</translation>
+    </message>
+    <message>
+        <source>你输了</source>
+        <translation>You lose</translation>
+    </message>
+    <message>
+        <source>甲 %1 : 乙 %2</source>
+        <extracomment>The score pane. %1: games won; %2: games lost (甲&apos;s against 乙 between two people).</extracomment>
+        <translation>Player A %1 : Player B %2</translation>
+    </message>
+    <message>
+        <source>战绩 胜 %1 负 %2</source>
+        <translation>Score: won %1, lost %2</translation>
+    </message>
+    <message>
+        <source>%1 未完 %2</source>
+        <extracomment>%1: the score as above; %2: the games left before their end.</extracomment>
+        <translation>%1, unfinished %2</translation>
+    </message>
+    <message>
+        <source>请输入与上一步不同的数据!!</source>
+        <translation>Please enter a position different from the last step.</translation>
+    </message>
+    <message>
+        <source>每次仅能减一行数据，请修改输入的数据!!</source>
+        <translation>You can lower only one row at a time. Please change what you entered.</translation>
+    </message>
+    <message>
+        <source>每行只能减少，且不能少于 0，请修改输入的数据!!</source>
+        <translation>A row can only go down, and not below 0. Please change what you entered.</translation>
+    </message>
+    <message>
+        <source>提示：%1，对手就落入必败局面。</source>
+        <extracomment>%1: the move (&quot;第 2 行留 3 张&quot;).</extracomment>
+        <translation>Hint: %1, and your opponent is left in a losing position.</translation>
+    </message>
+    <message>
+        <source>提示：这是必败局面，对手不失误%1就会输。先从第 %2 行拿走一张牌，等对手失误。</source>
+        <extracomment>%1: who is to move (&quot;你&quot;, &quot;甲&quot; or &quot;乙&quot;); %2: the row to take one card from.</extracomment>
+        <translation>Hint: this is a losing position. %1 will lose unless the opponent slips. Take one card from row %2 and wait for a mistake.</translation>
+    </message>
+    <message>
+        <source>这步必胜</source>
+        <translation>This move wins</translation>
+    </message>
+    <message>
+        <source>这步之后对手能赢</source>
+        <translation>After this move the opponent can win</translation>
+    </message>
+    <message>
+        <source>行左边的竖条：这一行有必胜走法（显示胜负）</source>
+        <translation>Bar left of a row: the row has a winning move (Show Winning Moves)</translation>
+    </message>
+    <message>
+        <source>浅色的牌：鼠标指着的牌和它右边的牌，点一下就拿走（打开“显示胜负”时，这步之后对手能赢则为灰色）&#x3000;方框：键盘选中的走法，按回车就走这一步&#x3000;斜纹：提示的走法&#x3000;行左边的竖条：打开“显示胜负”时，这一行有必胜走法&#x3000;加粗的空位边框：上一步拿走的牌</source>
+        <translation>Pale cards: the card under the mouse and those right of it; a click takes them (gray when, with “Show Winning Moves” on, the opponent can win after that move). Box: the move chosen with the keys; Enter plays it. Stripes: the hinted move. Bar left of a row: with “Show Winning Moves” on, the row has a winning move. Bold empty slots: the cards the last step took.</translation>
+    </message>
+    <message numerus="yes">
+        <source>第 %1 行留 %n 张</source>
+        <extracomment>%1: the row, from 1; %n: the cards left in it.</extracomment>
+        <translation>
+            <numerusform>leave %n card in row %1</numerusform>
+            <numerusform>leave %n cards in row %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>第 %1 行拿走 %n 张</source>
+        <extracomment>%1: the row, from 1; %n: the cards taken from it.</extracomment>
+        <translation>
+            <numerusform>took %n card from row %1</numerusform>
+            <numerusform>took %n cards from row %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>好棋</source>
+        <translation>Good move</translation>
+    </message>
+    <message>
+        <source>失误</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>已处败势</source>
+        <translation>Already lost</translation>
+    </message>
+    <message>
+        <source>拿走最后一张</source>
+        <translation>Last card</translation>
+    </message>
+    <message>
+        <source>好棋：走完对手就落入必败局面&#x3000;失误：本有必胜走法却没有走&#x3000;已处败势：走之前已是必败局面，错在更早的一步&#x3000;拿走最后一张：只剩一张，只能拿走</source>
+        <translation>Good move: leaves the opponent in a losing position. Mistake: there was a winning move, and this was not it. Already lost: the position was lost before this move; the mistake came earlier. Last card: only one card was left, so it had to be taken.</translation>
+    </message>
+    <message>
+        <source>还没有开始游戏，点「游戏初始化」开始新的一局</source>
+        <translation>No game yet. Click “Start Game” to begin a new game</translation>
+    </message>
+    <message numerus="yes">
+        <source>第 %1 行 %n 张</source>
+        <extracomment>One row in the position said to a screen reader. %1: the row; %n: its cards.</extracomment>
+        <translation>
+            <numerusform>%n card in row %1</numerusform>
+            <numerusform>%n cards in row %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <extracomment>Joins the rows&apos; counts in the position said to a screen reader.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>上一步：%1</source>
+        <extracomment>%1: what the last step took (&quot;电脑从第 2 行拿走 1 张&quot;).</extracomment>
+        <translation>Last move: %1</translation>
+    </message>
+    <message>
+        <source>还没有人走棋</source>
+        <translation>No one has moved yet</translation>
+    </message>
+    <message>
+        <source>规则：拿走最后一张牌的赢</source>
+        <translation>Rule: last card wins</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <extracomment>Ends each part of the position said to a screen reader, but the last.</extracomment>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>深度</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>标准模式</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>一般模式</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>次序</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>电脑先下</source>
+        <translation>Computer first</translation>
+    </message>
+    <message>
+        <source>玩家先下</source>
+        <translation>Player first</translation>
+    </message>
+    <message>
+        <source>游戏初始化</source>
+        <translation>Start Game</translation>
+    </message>
+    <message>
+        <source>必胜秘籍</source>
+        <translation>Winning Positions</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>开始新游戏（%1）</source>
+        <extracomment>%1: the key of a new game.</extracomment>
+        <translation>Start a new game (%1)</translation>
+    </message>
+    <message>
+        <source>确认这一步（%1，或在输入格上按 %2）</source>
+        <extracomment>%1: the key that plays from anywhere; %2: the key that plays from the grid.</extracomment>
+        <translation>Play this move (%1, or %2 in an input cell)</translation>
+    </message>
+    <message>
+        <source>请输入 第【%1】行 的数据!!</source>
+        <extracomment>%1: the row whose input cell is empty, from 1.</extracomment>
+        <translation>Please enter a count for row %1.</translation>
+    </message>
+    <message>
+        <source>玩法与策略</source>
+        <translation>Rules and Strategy</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::BoardView</name>
+    <message>
+        <source>牌桌</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <extracomment>The board&apos;s line with a hint. %1: what the step did; %2: the hint.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::ClockLabel</name>
+    <message>
+        <source>时钟</source>
+        <translation>Clock</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::GameSession</name>
+    <message>
+        <source>没有可以悔的棋</source>
+        <translation>No move to take back</translation>
+    </message>
+    <message>
+        <source>没有可以重做的棋</source>
+        <translation>No move to redo</translation>
+    </message>
+    <message>
+        <source>还没有开始游戏</source>
+        <translation>No game has started</translation>
+    </message>
+    <message>
+        <source>这局已经结束</source>
+        <translation>This game is over</translation>
+    </message>
+    <message>
+        <source>走棋还在演示</source>
+        <translation>The moves are still being shown</translation>
+    </message>
+    <message>
+        <source>这局已经结束，选更早的一步</source>
+        <translation>This game is over; choose an earlier step</translation>
+    </message>
+    <message>
+        <source>已是最后一步，直接走棋即可</source>
+        <translation>This is the last step; just play your move</translation>
+    </message>
+    <message>
+        <source>这一步之后轮到电脑，选一步轮到你走的</source>
+        <translation>The computer moves after this step; choose one where it is your turn</translation>
+    </message>
+    <message>
+        <source>这里只剩一张牌，选更早的一步</source>
+        <translation>Only one card is left here; choose an earlier step</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::GameStatusBar</name>
+    <message>
+        <source>从此步继续：%1</source>
+        <extracomment>The status bar while looking back. %1: why play cannot go on from the step.</extracomment>
+        <translation>Continue from This Step: %1</translation>
+    </message>
+</context>
+<context>
     <name>pellix::MainMenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -136,6 +569,57 @@
         <source>访问 %1</source>
         <extracomment>The Help menu&apos;s item that opens the game&apos;s web site; %1 is its host name.</extracomment>
         <translation>Visit %1</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::MoveGridDelegate</name>
+    <message>
+        <source>第 %1 行的新张数</source>
+        <extracomment>The editor of the grid&apos;s input cell. %1: the row, from 1.</extracomment>
+        <translation>New count for row %1</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::MoveGridView</name>
+    <message>
+        <source>行号</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>初始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>走棋表格</source>
+        <translation>Move grid</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A grid cell for a screen reader. %1: its column&apos;s heading; %2: its text.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::MoveLogView</name>
+    <message>
+        <source>游戏结束!!</source>
+        <translation>Game over!</translation>
+    </message>
+    <message>
+        <source>对局记录</source>
+        <translation>Game log</translation>
     </message>
 </context>
 </TS>

@@ -54,17 +54,22 @@ constexpr int kTextMargin = 10;
 constexpr int kSmallestType = 8; // pixels
 
 // Where a line of the board's words may break: after each "，" and before each
-// "（" (the story's phrases), and at the caption's blanks. A piece ends with
-// the blank it breaks at, which a line's end leaves out.
+// "（" (the story's phrases), and at the caption's blanks; in English, at the
+// blank after ",", ";" or "." and before "(". A piece ends with the blank it
+// breaks at, which a line's end leaves out.
 QStringList Pieces(const QString& text, bool atBlanks)
 {
     QStringList pieces;
     QString piece;
     for (const QChar c : text) {
-        if (c == QChar(0xFF08) && !piece.isEmpty()) // "（"
+        const bool opening = c == QChar(0xFF08) // "（"
+            || (c == QLatin1Char('(') && piece.endsWith(QLatin1Char(' ')));
+        if (opening && !piece.isEmpty())
             pieces << std::exchange(piece, QString());
+        const bool phraseEnds = c == QLatin1Char(' ') && !piece.isEmpty()
+            && QStringLiteral(",;.").contains(piece.back());
         piece += c;
-        if (c == QChar(0xFF0C) || (atBlanks && c == QLatin1Char(' ')))
+        if (c == QChar(0xFF0C) || phraseEnds || (atBlanks && c == QLatin1Char(' ')))
             pieces << std::exchange(piece, QString());
     }
     if (!piece.isEmpty())

@@ -26,7 +26,18 @@ BoardView::BoardView(QWidget* parent)
     // A Tab stop to begin with, so the window can link it into its tab order;
     // following a session takes it out of play until a game begins.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("牌桌"));
+    setAccessibleName(tr("牌桌"));
+}
+
+void BoardView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("牌桌"));
+        if (session && session->Game().HasGame())
+            TellStep();
+        Redraw();
+    }
+    QWidget::changeEvent(event);
 }
 
 void BoardView::Follow(const GameSession* followed, const BoardAnimation* stepPace)
@@ -66,10 +77,7 @@ void BoardView::ShowSession()
         SetPlayable(playable ? initial : nullptr, playable ? game.history.back().get() : nullptr);
         // In play at the last step, also while the computer's answer is being shown.
         SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()), true);
-        const int step = session->ShownStep();
-        caption = CaptionText(session->Seen(), step, game.CurrentMatch());
-        story = StoryText(session->Seen(), step, game.CurrentMatch(), false, session->ResultKept());
-        lookBack = session->LookingBack() ? LookBackText(step, game.IsGameOver()) : QString();
+        TellStep();
     }
     // A new position to move on (the other side answered, or a move was taken
     // back): keys that played the last move stand on their row again.
@@ -152,6 +160,15 @@ void BoardView::Redraw()
     PaintBoard(bitmap, board);
 }
 
+void BoardView::TellStep()
+{
+    const GameState& game = session->Game();
+    const int step = session->ShownStep();
+    caption = CaptionText(session->Seen(), step, game.CurrentMatch());
+    story = StoryText(session->Seen(), step, game.CurrentMatch(), false, session->ResultKept());
+    lookBack = session->LookingBack() ? LookBackText(step, game.IsGameOver()) : QString();
+}
+
 QString BoardView::ValueLine() const
 {
     // The hint's own sentence says more of its move than its value does.
@@ -164,7 +181,8 @@ QString BoardView::ValueLine() const
 QString BoardView::StoryWithHint() const
 {
     const std::optional<GameSession::Hint>& hint = session->CurrentHint();
-    return hint ? story + QStringLiteral("。") + hint->text : story;
+    //: The board's line with a hint. %1: what the step did; %2: the hint.
+    return hint ? tr("%1。%2").arg(story, hint->text) : story;
 }
 
 void BoardView::SetRuleToCome(Rule rule)

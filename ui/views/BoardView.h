@@ -121,10 +121,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The session changed what is shown: rows, whether moves are taken, the hint.
     void ShowSession();
+    // The caption and the story of the shown step, in the language in use.
+    void TellStep();
     // The position the picture shows, and the game's first one; both null
     // before a game. Assistive technology reads the rows from these.
     void SetShown(const Position* initial, const Position* shown);

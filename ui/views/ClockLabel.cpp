@@ -1,5 +1,6 @@
 #include "views/ClockLabel.h"
 
+#include <QEvent>
 #include <QTime>
 #include <QTimer>
 
@@ -10,7 +11,7 @@ ClockLabel::ClockLabel(QWidget* parent)
 {
     // Named, so that a screen reader is not told of every second: it reads
     // the time when asked.
-    setAccessibleName(QStringLiteral("时钟"));
+    setAccessibleName(tr("时钟"));
     setAlignment(Qt::AlignCenter);
     // Re-armed for each next full second, so the seconds tick with the system clock.
     timer = new QTimer(this);
@@ -18,6 +19,13 @@ ClockLabel::ClockLabel(QWidget* parent)
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, &ClockLabel::Tick);
     Tick();
+}
+
+void ClockLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("时钟"));
+    QLabel::changeEvent(event);
 }
 
 void ClockLabel::Tick()

@@ -15,6 +15,9 @@ class ClockLabel : public QLabel
 public:
     explicit ClockLabel(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Tick();
 

@@ -157,6 +157,15 @@ void GameStatusBar::PlacePanes()
     hintPane->setText(hintPane->fontMetrics().elidedText(hintLine, Qt::ElideRight, room));
 }
 
+void GameStatusBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && session) {
+        ShowScore();
+        ShowHint();
+    }
+    QStatusBar::changeEvent(event);
+}
+
 void GameStatusBar::ShowScore()
 {
     scorePane->setText(ScoreText(session->Score(), session->Game().twoPlayers));
@@ -176,7 +185,8 @@ void GameStatusBar::ShowHint()
     hintLine = hint ? hint->text : note;
     if (hintLine.isEmpty() && session && session->LookingBack()) {
         if (const QString why = session->WhyNoContinue(); !why.isEmpty())
-            hintLine = QStringLiteral("从此步继续：") + why;
+            //: The status bar while looking back. %1: why play cannot go on from the step.
+            hintLine = tr("从此步继续：%1").arg(why);
     }
     hintPane->setToolTip(hintLine);
     // A hint that is gone leaves no name behind for a screen reader.

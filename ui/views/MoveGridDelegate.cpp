@@ -49,7 +49,8 @@ QWidget* MoveGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         : QStyledItemDelegate::createEditor(parent, option, index);
     if (editor) {
         // What a screen reader calls the field being typed in.
-        editor->setAccessibleName(QStringLiteral("第 %1 行的新张数").arg(index.row() + 1));
+        //: The editor of the grid's input cell. %1: the row, from 1.
+        editor->setAccessibleName(tr("第 %1 行的新张数").arg(index.row() + 1));
         UseApplicationSelection(editor);
     }
     openEditor = editor;

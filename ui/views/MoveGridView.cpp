@@ -30,8 +30,6 @@ MoveGridView::MoveGridView(int inputColumn, QWidget* parent)
     setColumnWidth(1, 50);
     setColumnWidth(2, 50);
     setColumnWidth(3, 64);
-    setHorizontalHeaderLabels({QStringLiteral("行号"), QStringLiteral("初始"),
-                               QStringLiteral("当前"), QStringLiteral("输入")});
     horizontalHeader()->setFont(LayoutFont(QStringLiteral("Tahoma"), 11, true));
     horizontalHeader()->setFixedHeight(22);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -44,7 +42,7 @@ MoveGridView::MoveGridView(int inputColumn, QWidget* parent)
     colors.setColor(QPalette::Highlight, ToQColor(15387318));
     colors.setColor(QPalette::HighlightedText, Qt::black);
     setPalette(colors);
-    setAccessibleName(QStringLiteral("走棋表格"));
+    Retranslate();
     delegate = new MoveGridDelegate(inputColumn, this);
     setItemDelegate(delegate);
     // A screen reader reads a cell with its column's heading ("当前 5"), also
@@ -52,12 +50,31 @@ MoveGridView::MoveGridView(int inputColumn, QWidget* parent)
     connect(this, &QTableWidget::itemChanged, this, &MoveGridView::NameCell);
 }
 
+void MoveGridView::Retranslate()
+{
+    setHorizontalHeaderLabels({tr("行号"), tr("初始"), tr("当前"), tr("输入")});
+    setAccessibleName(tr("走棋表格"));
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (QTableWidgetItem* cell = item(row, column))
+                NameCell(cell);
+        }
+    }
+}
+
+void MoveGridView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QTableWidget::changeEvent(event);
+}
+
 void MoveGridView::NameCell(QTableWidgetItem* cell)
 {
     const QString text = cell->text();
     const QString heading = model()->headerData(cell->column(), Qt::Horizontal).toString();
-    const QString name
-        = heading + QLatin1Char(' ') + (text.isEmpty() ? QStringLiteral("空") : text);
+    //: A grid cell for a screen reader. %1: its column's heading; %2: its text.
+    const QString name = tr("%1 %2").arg(heading, text.isEmpty() ? tr("空") : text);
     if (cell->data(Qt::AccessibleTextRole).toString() != name)
         cell->setData(Qt::AccessibleTextRole, name);
 }

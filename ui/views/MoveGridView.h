@@ -69,9 +69,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The headings and the cells' names in the language in use.
+    void Retranslate();
     bool IsInputCell(const QModelIndex& index) const;
     QTableWidgetItem* Cell(int row, int column) const;
     void ShowGame();

@@ -51,7 +51,7 @@ void MoveLogView::ShowGame()
     for (int step = 0; step < static_cast<int>(seen.size()); ++step)
         lines << StepText(seen, step, game.CurrentMatch());
     if (game.IsGameOver() && !session->IsShowing()) {
-        lines << QStringLiteral("游戏结束!!");
+        lines << tr("游戏结束!!");
         lines << WinnerLine(game);
     }
     setPlainText(lines.join(QLatin1Char('\n')));
@@ -67,7 +67,7 @@ MoveLogView::MoveLogView(QWidget* parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setAccessibleName(QStringLiteral("对局记录"));
+    setAccessibleName(tr("对局记录"));
     // A smaller box has more to scroll: the range grows under the value, which
     // is moved along while the newest line was in view.
     QScrollBar* lines = verticalScrollBar();
@@ -77,6 +77,17 @@ MoveLogView::MoveLogView(QWidget* parent)
         if (followNewest)
             lines->setValue(maximum);
     });
+}
+
+void MoveLogView::changeEvent(QEvent* event)
+{
+    // The lines are the game's own, told again in the language now in use.
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("对局记录"));
+        if (session)
+            ShowGame();
+    }
+    QPlainTextEdit::changeEvent(event);
 }
 
 void MoveLogView::ShowNewestLine()

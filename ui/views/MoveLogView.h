@@ -23,6 +23,9 @@ public:
     // Brings the newest line into view, read from its start.
     void ShowNewestLine();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowGame();
     int MeasureLines(int lines) const;
