@@ -6,6 +6,7 @@
 #include "a11y/Announcer.h"
 #include "a11y/ScreenReader.h"
 #include "a11y/SettingsSpeech.h"
+#include "language/Captions.h"
 #include "language/Language.h"
 #include "panels/ResultPanel.h"
 #include "screen/ScreenFit.h"
@@ -101,7 +102,18 @@ void TForm1::BuildLayout()
     lbl1->setBuddy(cbb1);
     lbl2->setBuddy(cbb2);
     lbl3->setBuddy(cbb3);
-    RetranslateUi();
+    new pellix::Captions(this, "TForm1",
+                         {{lbl1, QT_TR_NOOP("行数")},
+                          {lbl2, QT_TR_NOOP("深度")},
+                          {grp1, QT_TR_NOOP("模式")},
+                          {rb1, QT_TR_NOOP("标准模式")},
+                          {rb2, QT_TR_NOOP("一般模式")},
+                          {grp2, QT_TR_NOOP("次序")},
+                          {rb3, QT_TR_NOOP("电脑先下")},
+                          {rb4, QT_TR_NOOP("玩家先下")},
+                          {btn1, QT_TR_NOOP("游戏初始化")},
+                          {btn2, QT_TR_NOOP("必胜秘籍")},
+                          {btn3, QT_TR_NOOP("输入")}});
 
     pellix::StyleAsLayoutGroups({grp1, grp2});
     pellix::LetCaptionsGrow(client);
@@ -164,38 +176,20 @@ void TForm1::BuildShortcuts()
 {
     for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
         connect(new QShortcut(keys, this), &QShortcut::activated, btn3, &QPushButton::click);
-}
-
-void TForm1::RetranslateUi()
-{
-    lbl1->setText(tr("行数"));
-    lbl2->setText(tr("深度"));
-    grp1->setTitle(tr("模式"));
-    rb1->setText(tr("标准模式"));
-    rb2->setText(tr("一般模式"));
-    grp2->setTitle(tr("次序"));
-    rb3->setText(tr("电脑先下"));
-    rb4->setText(tr("玩家先下"));
-    btn1->setText(tr("游戏初始化"));
-    btn2->setText(tr("必胜秘籍"));
-    btn3->setText(tr("输入"));
     // F2 stays the grid's edit key, so the new game has a key of its own: the
     // File menu's Ctrl+N.
-    const auto keyName = [](QKeyCombination keys) {
-        return QKeySequence(keys).toString(QKeySequence::NativeText);
+    const auto tell = [this] {
+        const auto keyName = [](QKeyCombination keys) {
+            return QKeySequence(keys).toString(QKeySequence::NativeText);
+        };
+        //: %1: the key of a new game.
+        btn1->setToolTip(tr("开始新游戏（%1）").arg(keyName(Qt::CTRL | Qt::Key_N)));
+        //: %1: the key that plays from anywhere; %2: the key that plays from the grid.
+        btn3->setToolTip(tr("确认这一步（%1，或在输入格上按 %2）")
+                             .arg(keyName(Qt::CTRL | Qt::Key_Return), keyName(Qt::Key_Return)));
     };
-    //: %1: the key of a new game.
-    btn1->setToolTip(tr("开始新游戏（%1）").arg(keyName(Qt::CTRL | Qt::Key_N)));
-    //: %1: the key that plays from anywhere; %2: the key that plays from the grid.
-    btn3->setToolTip(tr("确认这一步（%1，或在输入格上按 %2）")
-                         .arg(keyName(Qt::CTRL | Qt::Key_Return), keyName(Qt::Key_Return)));
-}
-
-void TForm1::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        RetranslateUi();
-    QMainWindow::changeEvent(event);
+    tell();
+    pellix::OnLanguageChange(this, tell);
 }
 
 void TForm1::showEvent(QShowEvent* event)

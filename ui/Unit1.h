@@ -121,14 +121,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void BuildLayout();
     void BuildMenus();
     void BuildShortcuts();
-    // The controls' captions and tooltips in the language in use.
-    void RetranslateUi();
     // The session to its pace and its views, and the views to the screen reader.
     void Connect();
     void Settle();

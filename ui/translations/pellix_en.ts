@@ -326,15 +326,15 @@
     </message>
     <message>
         <source>次序</source>
-        <translation>Order</translation>
+        <translation>First move</translation>
     </message>
     <message>
         <source>电脑先下</source>
-        <translation>Computer first</translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>玩家先下</source>
-        <translation>Player first</translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>游戏初始化</source>
