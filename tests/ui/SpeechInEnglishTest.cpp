@@ -20,6 +20,7 @@
 #include "a11y/Announcer.h"
 #include "a11y/RowNames.h"
 #include "language/Language.h"
+#include "widgets/LinkLabel.h"
 #include "widgets/WebLinks.h"
 
 #include <QAccessible>
@@ -312,4 +313,18 @@ TEST_F(AccessibilityInEnglish, TheBoxOfAPageNoBrowserTookIsInEnglish)
               QStringLiteral("Could not open a browser. Go to this address yourself: ") + address);
     EXPECT_EQ(informative,
               QStringLiteral("The game has this help too: \u201cRules and Strategy\u201d"));
+}
+
+// A link the keys reach is named by its text, also once its window has set
+// the text anew for another language.
+TEST_F(AccessibilityInEnglish, AReachableLinkIsNamedByItsNewText)
+{
+    pellix::LinkLabel link(QStringLiteral("访问"));
+    link.MakeReachable();
+    ASSERT_EQ(link.accessibleName(), QStringLiteral("访问"));
+    Use(pellix::Language::Chinese);
+    link.setText(QStringLiteral("Visit"));
+    Use(pellix::Language::English);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link.accessibleName() == QStringLiteral("Visit"); }))
+        << link.accessibleName().toStdString();
 }
