@@ -34,11 +34,19 @@ void Announcer::SayQueued()
     if (queued.isEmpty())
         return;
     // Sentences run on after their own stop, or after one put in.
+    //: The marks that end a sentence: a sentence said after one ending so
+    //: follows with no stop put in.
+    const QString stops = tr("。！？!?");
     QString sentence;
     for (const QString& part : std::as_const(queued)) {
-        if (!sentence.isEmpty() && !QStringLiteral("。！？!?").contains(sentence.back()))
-            sentence += QStringLiteral("。");
-        sentence += part;
+        if (sentence.isEmpty())
+            sentence = part;
+        else if (stops.contains(sentence.back()))
+            //: Two sentences said as one, the first (%1) ending with its own stop.
+            sentence = tr("%1%2").arg(sentence, part);
+        else
+            //: Two sentences said as one: the first (%1) gets a stop before the second (%2).
+            sentence = tr("%1。%2").arg(sentence, part);
     }
     queued.clear();
     setAccessibleName(sentence);

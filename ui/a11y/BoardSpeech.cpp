@@ -111,9 +111,11 @@ void BoardSpeech::KeptCountChosen(Move choice)
 {
     if (!announcer)
         return;
-    QString said = QStringLiteral("留 %1 张").arg(choice.keep);
+    //: Said as the keys choose how many cards to leave in their row.
+    QString said = tr("留 %n 张", nullptr, choice.keep);
     if (const QString value = board->MoveValueLine(choice); !value.isEmpty())
-        said += QStringLiteral("，") + value;
+        //: The count left (%1) followed by what that move is worth (%2).
+        said = tr("%1，%2").arg(said, value);
     announcer->Say(said);
 }
 
@@ -122,8 +124,7 @@ void BoardSpeech::MoveValuesShown()
     for (int row = 0; row < static_cast<int>(board->ShownRows().size()); ++row)
         RowNameChanged(row);
     if (announcer)
-        announcer->Say(board->ShowsMoveValues() ? QStringLiteral("已打开显示胜负")
-                                                : QStringLiteral("已关闭显示胜负"));
+        announcer->Say(board->ShowsMoveValues() ? tr("已打开显示胜负") : tr("已关闭显示胜负"));
 }
 
 } // namespace pellix

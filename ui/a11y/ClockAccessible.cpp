@@ -25,7 +25,8 @@ QString ClockAccessible::text(QAccessible::Text t) const
 QString ClockAccessible::Shown() const
 {
     const auto* clock = qobject_cast<const ClockLabel*>(object());
-    return clock ? QStringLiteral("时钟 %1").arg(clock->text()) : QString();
+    //: The status bar's clock read by a screen reader; %1 is the time it shows.
+    return clock ? tr("时钟 %1").arg(clock->text()) : QString();
 }
 
 QString ClockAccessible::text(int startOffset, int endOffset) const

@@ -2,6 +2,7 @@
 
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace pellix {
 
@@ -13,6 +14,8 @@ class ClockLabel;
 // event each second.
 class ClockAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
+    Q_DECLARE_TR_FUNCTIONS(ClockAccessible)
+
 public:
     explicit ClockAccessible(ClockLabel* clock);
 

@@ -1,6 +1,7 @@
 #include "a11y/GameNarrator.h"
 
 #include "a11y/Announcer.h"
+#include "language/Language.h"
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
 #include "views/BoardView.h"
@@ -28,6 +29,8 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
     if (board) {
         connect(board, &BoardView::promptChanged, this, &GameNarrator::Tell);
         board->installEventFilter(this);
+        // The description is read in the language in use; what was said stays said.
+        OnLanguageChange(this, [this] { Tell(); });
         // Come from a control on the board (the result panel's), the board is
         // not read out again, only the row the keys are on. Told just after
         // the board's focus event.
@@ -60,6 +63,20 @@ bool GameNarrator::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QString GameNarrator::Joined(const QString& first, const QString& second)
+{
+    // The Chinese description puts its stop between any two parts, as it always
+    // read; English puts none after a part that ends with a stop of its own.
+    if (CurrentLanguage() != Language::Chinese && !first.isEmpty()
+        && QStringLiteral(".!?。！？").contains(first.back()))
+        //: Two parts of the board's description: the first (%1) ends with its
+        //: own stop, the second (%2) follows.
+        return tr("%1%2", "after a stop").arg(first, second);
+    //: Two parts of the board's description: what the shown step did (%1),
+    //: then its caption (%2); the hint and the result follow the same way.
+    return tr("%1。%2").arg(first, second);
+}
+
 QString GameNarrator::Description() const
 {
     const GameState& game = session->Game();
@@ -67,16 +84,17 @@ QString GameNarrator::Description() const
         return board ? board->Prompt() : QString();
     const int step = session->ShownStep();
     const Match match = game.CurrentMatch();
-    QString said
-        = StoryText(session->Seen(), step, match, session->LookingBack(), session->ResultKept())
-        + QStringLiteral("。") + CaptionText(session->Seen(), step, match).trimmed();
+    QString said = Joined(
+        StoryText(session->Seen(), step, match, session->LookingBack(), session->ResultKept()),
+        CaptionText(session->Seen(), step, match).trimmed());
     // A new game is read out with the board as the keys come to it.
     if (step == 0 && !session->LookingBack())
-        said = QStringLiteral("新的一局。") + said;
+        //: The board's description at the start of a game; %1 is the rest of it.
+        said = tr("新的一局。%1").arg(said);
     if (const auto& hint = session->CurrentHint())
-        said += QStringLiteral("。") + hint->text;
+        said = Joined(said, hint->text);
     if (session->EndShown())
-        said += QStringLiteral("。") + ResultSentence(session->Game());
+        said = Joined(said, ResultSentence(session->Game()));
     return said;
 }
 
@@ -114,8 +132,7 @@ void GameNarrator::TellNews()
     } else if (shown > toldStep) {
         for (int step = toldStep + 1; step <= shown; ++step) {
             if (step == 0)
-                parts << News{0, QStringLiteral("新的一局")}
-                      << News{0, CaptionText(seen, 0, match).trimmed()};
+                parts << News{0, tr("新的一局")} << News{0, CaptionText(seen, 0, match).trimmed()};
             else
                 parts << News{step, StoryText(seen, step, match, false)};
         }
@@ -123,7 +140,8 @@ void GameNarrator::TellNews()
     } else if (shown < toldStep || shown != saidStep) {
         // Taken back to an earlier step, or back at the newest after looking at one.
         if (shown < toldStep)
-            parts << News{-1, QStringLiteral("回到第 %1 步").arg(shown)};
+            //: Said after a take-back; %1 is the step the game is back at.
+            parts << News{-1, tr("回到第 %1 步").arg(shown)};
         parts << News{shown, StoryText(seen, shown, match, false)} << News{shown, stepLine(shown)};
     }
     if (!session->LookingBack())

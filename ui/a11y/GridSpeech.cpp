@@ -50,7 +50,9 @@ QString GridSpeech::CurrentCell() const
 {
     // The grid names each cell with its heading ("输入 5"); the row goes before it.
     const QModelIndex current = grid->currentIndex();
-    return QStringLiteral("第 %1 行，%2")
+    //: A cell of the move grid: %1 is its row, counted from 1; %2 names the
+    //: cell with its column's heading ("Enter 5").
+    return tr("第 %1 行，%2")
         .arg(current.row() + 1)
         .arg(current.data(Qt::AccessibleTextRole).toString());
 }
@@ -59,21 +61,30 @@ void GridSpeech::CursorStayed(int key)
 {
     if (!announcer)
         return;
-    QString why = QStringLiteral("只有这一列可以输入");
+    QString why = tr("只有这一列可以输入");
     if (key == Qt::Key_Up)
-        why = QStringLiteral("已是第一行");
+        why = tr("已是第一行");
     else if (key == Qt::Key_Down)
-        why = QStringLiteral("已是最后一行");
-    announcer->Say(QStringLiteral("%1，%2").arg(CurrentCell(), why));
+        why = tr("已是最后一行");
+    //: An arrow key that could not move: %1 is the cell the cursor stays on,
+    //: %2 why it stayed.
+    announcer->Say(tr("%1，%2").arg(CurrentCell(), why));
 }
 
 void GridSpeech::CountClamped(int, qint64 limit, bool aboveMost)
 {
     if (!announcer)
         return;
-    const QString sentence = aboveMost ? QStringLiteral("最多 %1 张，已改为 %1")
-                                       : QStringLiteral("最少 %1 张，已改为 %1");
-    announcer->Say(sentence.arg(limit));
+    // A row's bounds are counts of cards, well inside an int.
+    const int count = static_cast<int>(limit);
+    if (aboveMost)
+        //: A count typed into the move grid was above the row's bounds and was
+        //: set to the bound, %n cards.
+        announcer->Say(tr("最多 %n 张，已改为 %n", nullptr, count));
+    else
+        //: A count typed into the move grid was below the row's bounds and was
+        //: set to the bound, %n cards.
+        announcer->Say(tr("最少 %n 张，已改为 %n", nullptr, count));
 }
 
 } // namespace pellix

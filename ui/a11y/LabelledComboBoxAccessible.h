@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace pellix {
 
@@ -14,6 +15,8 @@ namespace pellix {
 // list offers no selection to ask.
 class LabelledComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
+    Q_DECLARE_TR_FUNCTIONS(LabelledComboBoxAccessible)
+
 public:
     explicit LabelledComboBoxAccessible(QComboBox* box)
         : QAccessibleWidget(box, QAccessible::ComboBox)
@@ -74,9 +77,18 @@ public:
         QAbstractItemView* view = Box()->view();
         if (index != 0 || !view)
             return nullptr;
-        // The list that drops down is named after the list it belongs to.
-        if (view->accessibleName().isEmpty())
-            view->setAccessibleName(text(QAccessible::Name) + QStringLiteral("：选项"));
+        // The list that drops down is named after the list it belongs to, in
+        // the language in use; a name given it elsewhere is kept.
+        const char* given = "pellixGivenName";
+        if (view->accessibleName().isEmpty()
+            || view->accessibleName() == view->property(given).toString()) {
+            //: The list that drops down from a list named %1 (its label, "Rows").
+            const QString name = tr("%1：选项").arg(text(QAccessible::Name));
+            if (view->accessibleName() != name) {
+                view->setAccessibleName(name);
+                view->setProperty(given, name);
+            }
+        }
         return QAccessible::queryAccessibleInterface(view);
     }
     int indexOfChild(const QAccessibleInterface* child) const override

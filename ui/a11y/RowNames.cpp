@@ -9,15 +9,26 @@ namespace pellix {
 QString RowAccessibleName(int row, int count, const std::optional<int>& keep, const QString& value,
                           bool holdsWin)
 {
-    QString name = QStringLiteral("第 %1 行：%2 张").arg(row + 1).arg(count);
+    // Each part holds the name so far as %1, so a language orders and joins
+    // the parts its own way.
+    QString name;
     if (count == 0)
-        name += QStringLiteral("，空");
+        //: A board row's name for a screen reader, when the row is empty; %1 is
+        //: the row's number, counted from 1.
+        name = RowNames::tr("第 %1 行：%n 张，空", nullptr, count).arg(row + 1);
+    else
+        //: A board row's name for a screen reader; %1 is the row's number,
+        //: counted from 1, %n the cards in it.
+        name = RowNames::tr("第 %1 行：%n 张", nullptr, count).arg(row + 1);
     if (holdsWin)
-        name += QStringLiteral("，有必胜走法");
+        //: Added to a row's name (%1) when the row holds a winning move.
+        name = RowNames::tr("%1，有必胜走法").arg(name);
     if (keep)
-        name += QStringLiteral("，留 %1 张").arg(*keep);
+        //: Added to a row's name (%1) when the keys choose to leave %n cards in it.
+        name = RowNames::tr("%1，留 %n 张", nullptr, *keep).arg(name);
     if (keep && !value.isEmpty())
-        name += QStringLiteral("，") + value;
+        //: A row's name (%1) followed by what the chosen move is worth (%2).
+        name = RowNames::tr("%1，%2").arg(name, value);
     return name;
 }
 

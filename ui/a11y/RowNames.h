@@ -2,6 +2,7 @@
 
 #include "Theory.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -9,6 +10,12 @@
 namespace pellix {
 
 class BoardView;
+
+// The context of the rows' names among the translations.
+class RowNames
+{
+    Q_DECLARE_TR_FUNCTIONS(RowNames)
+};
 
 // "第 N 行：K 张", "，空" for an empty row, "，有必胜走法" for a row marked as
 // holding a winning move, and "，留 J 张" when it is the keyboard's choice

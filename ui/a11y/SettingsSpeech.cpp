@@ -41,15 +41,31 @@ void SettingsSpeech::Watch(std::function<bool()> waits,
         });
     }
     for (QAction* item : items)
-        connect(item, &QAction::triggered, this, [this, item] { Chosen(item->text()); });
+        connect(item, &QAction::triggered, this, [this, item] { Chosen(Spoken(item->text())); });
+}
+
+// A caption as it is read: its mnemonic's mark is not said ("&&" is one "&").
+QString SettingsSpeech::Spoken(const QString& caption)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        spoken += caption[i];
+    }
+    return spoken;
 }
 
 void SettingsSpeech::Chosen(const QString& what)
 {
     if (!announcer || !waitsForNextGame || !waitsForNextGame())
         return;
-    announcer->Say(what.isEmpty() ? QStringLiteral("下一局生效")
-                                  : what + QStringLiteral("，下一局生效"));
+    if (what.isEmpty())
+        announcer->Say(tr("下一局生效"));
+    else
+        //: A setting chosen from the menu (%1, the item's caption) waits for the
+        //: next game.
+        announcer->Say(tr("%1，下一局生效").arg(what));
 }
 
 void SettingsSpeech::DepthFollowed()
@@ -62,7 +78,8 @@ void SettingsSpeech::SayDepthIfItFollowed()
     if (!depthFollowed)
         return;
     depthFollowed = false;
-    announcer->Say(QStringLiteral("深度随之改为 %1").arg(depth->currentText()));
+    //: Said after a new row count or mode when the depth followed it; %1 is the new depth.
+    announcer->Say(tr("深度随之改为 %1").arg(depth->currentText()));
 }
 
 } // namespace pellix

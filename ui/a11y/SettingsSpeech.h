@@ -39,6 +39,7 @@ public:
 
 private:
     void Chosen(const QString& what);
+    static QString Spoken(const QString& caption);
 
     void SayDepthIfItFollowed();
 

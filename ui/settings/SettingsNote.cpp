@@ -1,5 +1,6 @@
 #include "settings/SettingsNote.h"
 
+#include "language/Language.h"
 #include "session/GameSession.h"
 #include "settings/SettingsTable.h"
 #include "views/GameStatusBar.h"
@@ -7,12 +8,6 @@
 #include <QWidget>
 
 namespace pellix {
-
-namespace {
-
-const QString kNextGame = QStringLiteral("下一局生效：按「游戏初始化」开始");
-
-} // namespace
 
 SettingsNote::SettingsNote(const SettingsTable* settings, const GameSession* followed,
                            GameStatusBar* bar)
@@ -23,6 +18,8 @@ SettingsNote::SettingsNote(const SettingsTable* settings, const GameSession* fol
 {
     connect(table, &SettingsTable::changed, this, &SettingsNote::Update);
     connect(session, &GameSession::gameShown, this, &SettingsNote::Update);
+    // After the table, which puts back the tooltips' own words first.
+    OnLanguageChange(this, [this] { Update(); });
 }
 
 void SettingsNote::Update()
@@ -30,22 +27,31 @@ void SettingsNote::Update()
     const bool playing = session->Game().HasGame();
     const GameSettings now = table->Shown();
     const GameSettings& played = session->Settings();
+    //: Added to the tooltip of a setting changed during a game.
+    const QString nextGame = tr("下一局生效：按「游戏初始化」开始");
     bool any = false;
     for (const SettingsTable::Setting& setting : table->Settings()) {
         const bool changed = playing && setting.effect == SettingsTable::Effect::NextGame
             && setting.differs && setting.differs(now, played);
-        for (const auto& [control, tip] : setting.tipped) {
+        for (const auto& [control, source] : setting.tipped) {
+            const QString tip = SettingsTable::TipText(source);
             // A sentence of its own also where a screen reader reads the
             // tooltip as one line.
-            const QString stop
-                = tip.endsWith(QStringLiteral("。")) ? QString() : QStringLiteral("。");
-            const QString noted
-                = tip.isEmpty() ? kNextGame : tip + stop + QStringLiteral("\n") + kNextGame;
+            QString noted = nextGame;
+            if (tip.endsWith(QStringLiteral("。")) || tip.endsWith(QLatin1Char('.')))
+                //: A setting's tooltip (%1), ending with its stop, and on the next
+                //: line that the change waits for the next game (%2).
+                noted = tr("%1\n%2").arg(tip, nextGame);
+            else if (!tip.isEmpty())
+                //: A setting's tooltip (%1), and on the next line that the change
+                //: waits for the next game (%2).
+                noted = tr("%1。\n%2").arg(tip, nextGame);
             SettingsTable::SetToolTip(control, changed ? noted : tip);
         }
         any = any || changed;
     }
-    note = any ? QStringLiteral("设置已改，") + kNextGame : QString();
+    //: The status bar's note while a setting changed during a game waits for the next game.
+    note = any ? tr("设置已改，下一局生效：按「游戏初始化」开始") : QString();
     statusBar->SetNote(note);
 }
 

@@ -1,5 +1,7 @@
 #include "settings/SettingsTable.h"
 
+#include "language/Language.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -11,22 +13,37 @@ SettingsTable::SettingsTable(QWidget* settingsWindow)
     , window(settingsWindow)
 {
     Declare();
+    // Before any note made after the table puts its words to the tooltips.
+    OnLanguageChange(this, [this] { Retranslate(); });
+}
+
+QString SettingsTable::TipText(const char* tip)
+{
+    return tip ? tr(tip) : QString();
+}
+
+void SettingsTable::Retranslate()
+{
+    for (const auto& [label, tip] : labelTips)
+        label->setToolTip(TipText(tip));
+    for (const Setting& setting : settings) {
+        for (const auto& [control, tip] : setting.tipped)
+            SetToolTip(control, TipText(tip));
+    }
 }
 
 void SettingsTable::Declare()
 {
     using Either = Option<bool>;
-    AddList("lbl1", "cbb1", &GameSettings::rowCount, 3,
-            QStringLiteral("牌桌上摆几行牌，3 到 7 行"));
+    AddList("lbl1", "cbb1", &GameSettings::rowCount, 3, QT_TR_NOOP("牌桌上摆几行牌，3 到 7 行"));
     AddList("lbl2", "cbb2", &GameSettings::depth, 7,
-            QStringLiteral("电脑只认识每行不超过这么多张牌的局面；深度不小于最多的一行时，"
-                           "电脑从不失误"));
-    AddChoice<bool>(
-        {Either{"rb1", true, QStringLiteral("第 1 行 3 张，往下每行多 2 张：3、5、7……")},
-         Either{"rb2", false, QStringLiteral("每行随机发 1 到“深度”张牌")}},
-        &GameSettings::standardMode);
-    AddChoice<bool>({Either{"rb4", false, QStringLiteral("你先走第一步")},
-                     Either{"rb3", true, QStringLiteral("电脑先走第一步")}},
+            QT_TR_NOOP("电脑只认识每行不超过这么多张牌的局面；深度不小于最多的一行时，"
+                       "电脑从不失误"));
+    AddChoice<bool>({Either{"rb1", true, QT_TR_NOOP("第 1 行 3 张，往下每行多 2 张：3、5、7……")},
+                     Either{"rb2", false, QT_TR_NOOP("每行随机发 1 到“深度”张牌")}},
+                    &GameSettings::standardMode);
+    AddChoice<bool>({Either{"rb4", false, QT_TR_NOOP("你先走第一步")},
+                     Either{"rb3", true, QT_TR_NOOP("电脑先走第一步")}},
                     &GameSettings::computerFirst);
     AddChoice<bool>({Either{"computerOpponentItem", false}, Either{"friendOpponentItem", true}},
                     &GameSettings::twoPlayers);
@@ -45,13 +62,14 @@ QObject* SettingsTable::Control(const char* name) const
 }
 
 void SettingsTable::AddList(const char* labelName, const char* listName, int GameSettings::*field,
-                            int byDefault, const QString& tip, Effect effect)
+                            int byDefault, const char* tip, Effect effect)
 {
     auto* label = qobject_cast<QWidget*>(Control(labelName));
     auto* list = qobject_cast<QComboBox*>(Control(listName));
     Setting setting;
     setting.effect = effect;
-    label->setToolTip(tip);
+    label->setToolTip(TipText(tip));
+    labelTips.emplace_back(label, tip);
     Tip(list, tip, setting);
     list->setCurrentIndex(list->findText(QString::number(byDefault)));
     connect(list, &QComboBox::currentIndexChanged, this, &SettingsTable::changed);
@@ -132,11 +150,11 @@ void SettingsTable::SetToolTip(QObject* control, const QString& tip)
         item->setToolTip(tip);
 }
 
-void SettingsTable::Tip(QObject* control, const QString& tip, Setting& setting)
+void SettingsTable::Tip(QObject* control, const char* tip, Setting& setting)
 {
     if (!qobject_cast<QWidget*>(control) && !qobject_cast<QAction*>(control))
         return;
-    SetToolTip(control, tip);
+    SetToolTip(control, TipText(tip));
     setting.tipped.emplace_back(control, tip);
 }
 

@@ -31,7 +31,7 @@ public:
     {
         const char* control;
         T value;
-        QString tip = {}; // the control's tooltip; menu items have none
+        const char* tip = nullptr; // the control's tooltip, untranslated; menu items have none
     };
 
     // One declared setting, as the note and the new game read it.
@@ -40,8 +40,9 @@ public:
         Effect effect = Effect::NextGame;
         // The controls (widgets and menu items) whose tooltips say the setting
         // waits for the next game, each with the tooltip it has of its own
-        // (none for a menu item, which its caption explains).
-        std::vector<std::pair<QObject*, QString>> tipped;
+        // (none for a menu item, which its caption explains), untranslated:
+        // TipText gives it in the language in use.
+        std::vector<std::pair<QObject*, const char*>> tipped;
         // Both empty for a setting that sets no game field.
         std::function<void(GameSettings&)> read;
         std::function<bool(const GameSettings&, const GameSettings&)> differs;
@@ -59,6 +60,8 @@ public:
     const std::vector<Setting>& Settings() const { return settings; }
     // Sets the tooltip of a widget or a menu item.
     static void SetToolTip(QObject* control, const QString& tip);
+    // A tooltip of the table in the language in use; empty for none.
+    static QString TipText(const char* tip);
 
 Q_SIGNALS:
     // A control of a setting changed.
@@ -71,7 +74,7 @@ private:
     void Declare();
     // A number chosen from a list, labelled by label (which shares its tooltip).
     void AddList(const char* label, const char* list, int GameSettings::*field, int byDefault,
-                 const QString& tip, Effect effect = Effect::NextGame);
+                 const char* tip, Effect effect = Effect::NextGame);
     // One option of several: radio buttons, or checkable menu items of one
     // group. The first option is the default.
     template <typename T>
@@ -92,9 +95,13 @@ private:
 
     static void Check(QObject* control);
     void Watch(QObject* control);
-    void Tip(QObject* control, const QString& tip, Setting& setting);
+    void Tip(QObject* control, const char* tip, Setting& setting);
+    // Puts the tooltips in the language in use.
+    void Retranslate();
 
     QWidget* window;
+    // The lists' labels, which share their lists' tooltips.
+    std::vector<std::pair<QWidget*, const char*>> labelTips;
     std::vector<Setting> settings;
 };
 

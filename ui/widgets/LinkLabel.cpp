@@ -1,7 +1,9 @@
 #include "widgets/LinkLabel.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace pellix {
 
@@ -33,7 +35,21 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 void LinkLabel::MakeReachable()
 {
     setFocusPolicy(Qt::StrongFocus);
+    reachable = true;
     setAccessibleName(text());
+}
+
+void LinkLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    // The window sets the text anew on the same change, maybe after this
+    // label hears of it: the name follows once every window has heard.
+    if (event->type() == QEvent::LanguageChange && reachable) {
+        QTimer::singleShot(0, this, [this] {
+            if (accessibleName() != text())
+                setAccessibleName(text());
+        });
+    }
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)

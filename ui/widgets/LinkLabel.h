@@ -14,7 +14,7 @@ public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
     // A link the keys reach: a Tab stop, named by its text, that Return or
-    // Space follows.
+    // Space follows. The name follows the text when the language changes.
     void MakeReachable();
 
 Q_SIGNALS:
@@ -27,6 +27,10 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool reachable = false;
 };
 
 // The looks of a link: at rest in its own colour, bold; under the mouse blue,

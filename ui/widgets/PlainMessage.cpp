@@ -1,5 +1,7 @@
 #include "widgets/PlainMessage.h"
 
+#include <QCoreApplication>
+
 namespace pellix {
 
 namespace {
@@ -15,17 +17,21 @@ bool IsBidiControl(QChar c)
 
 void InformOfRefusal(const QString& text, QWidget* parent)
 {
-    ShowPlainMessage(QMessageBox::Information, QStringLiteral("Information"), text, parent);
+    //: The title of the box that refuses a move the player entered.
+    ShowPlainMessage(QMessageBox::Information,
+                     QCoreApplication::translate("PlainMessage", "Information"), text, parent);
 }
 
 // The entry is quoted as plain text and cut short: a cell may hold any pasted text.
 void ShowInvalidNumber(const QString& cellText, QWidget* parent)
 {
     constexpr int kQuoteLength = 40;
-    ShowPlainMessage(QMessageBox::Critical, QStringLiteral("Pellix"),
-                     QStringLiteral("'%1' is not a valid integer value")
-                         .arg(QuoteOutsideText(cellText, kQuoteLength)),
-                     parent);
+    ShowPlainMessage(
+        QMessageBox::Critical, QStringLiteral("Pellix"),
+        //: A cell of the move grid holds no whole number; %1 quotes it.
+        QCoreApplication::translate("PlainMessage", "'%1' is not a valid integer value")
+            .arg(QuoteOutsideText(cellText, kQuoteLength)),
+        parent);
 }
 
 QString QuoteOutsideText(const QString& text, int maxLength)

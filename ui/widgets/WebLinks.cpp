@@ -18,7 +18,9 @@ namespace {
 
 void ShowAddressToCopy(const QUrl& url, QWidget* parent, const OfflineHelp& offline)
 {
-    const QString text = QStringLiteral("无法打开浏览器，请手动访问：") + url.toString();
+    //: A box's text when no browser took a page; %1 is the page's address, to copy.
+    const QString text = QCoreApplication::translate("WebLinks", "无法打开浏览器，请手动访问：%1")
+                             .arg(url.toString());
     const Qt::TextInteractionFlags selectable
         = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
     if (!offline.open) {
@@ -30,7 +32,10 @@ void ShowAddressToCopy(const QUrl& url, QWidget* parent, const OfflineHelp& offl
                     parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(selectable);
-    box.setInformativeText(QStringLiteral("游戏里也有说明：「%1」").arg(offline.buttonText));
+    //: Under the address no browser took: the same help is in the game, behind
+    //: the button named %1.
+    box.setInformativeText(
+        QCoreApplication::translate("WebLinks", "游戏里也有说明：「%1」").arg(offline.buttonText));
     QPushButton* help = box.addButton(offline.buttonText, QMessageBox::HelpRole);
     box.exec();
     if (box.clickedButton() == help)
