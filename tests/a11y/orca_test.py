@@ -173,10 +173,12 @@ class Listener:
         return heard
 
 
-def start_programs(pellix, workdir):
+def start_programs(pellix, workdir, language="C.UTF-8"):
     env = dict(os.environ)
     env.update(GSETTINGS_BACKEND="memory", LC_ALL="C.UTF-8", LANG="C.UTF-8",
                NO_AT_BRIDGE="0")
+    for name in ("LANGUAGE", "LC_MESSAGES"):
+        env.pop(name, None)
     env.pop("QT_QPA_PLATFORM", None)
     subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -202,7 +204,10 @@ def start_programs(pellix, workdir):
     else:
         raise Failure("Orca did not start")
 
-    app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The program follows the desktop's language; Orca speaks its own words
+    # (roles, states) in English either way.
+    app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=language)
+    app_env.pop("LC_ALL")
     with open(os.path.join(workdir, "pellix.log"), "w", encoding="utf-8") as output:
         subprocess.Popen([pellix], env=app_env, stdout=output, stderr=subprocess.STDOUT)
     return log
@@ -400,12 +405,23 @@ def play(listener, log):
     listener.press("Escape")
 
 
-def main(pellix, transcript_path):
+def play_in_english(listener, log):
+    """A game's opening on a desktop whose language is English."""
+    listener.listen("(start)", 0, ["Pellix", "Start Game"], wait=30)
+    listener.press("ctrl+n", ["New game", "Step 0 Start: 3 5 7", "Your turn"])
+    listener.press("Down", ["Row 1"])
+    listener.press("Left", ["keep 1"])
+    listener.press("Return", ["You took 2 cards from row 1", "The computer took", "Your turn"])
+    listener.press_status_bar(["Score: won 0, lost 0", "Clock "])
+    listener.press("ctrl+i", ["Your turn", "Last move: The computer took"])
+
+
+def main(pellix, transcript_path, english=False):
     transcript = []
     workdir = tempfile.mkdtemp(prefix="pellix-orca-")
     try:
-        log = start_programs(pellix, workdir)
-        play(Listener(log, transcript), log)
+        log = start_programs(pellix, workdir, "en_US.UTF-8" if english else "C.UTF-8")
+        (play_in_english if english else play)(Listener(log, transcript), log)
         return 0
     except Failure as failure:
         print("FAILED:", failure, flush=True)
@@ -434,7 +450,9 @@ def main(pellix, transcript_path):
 
 
 if __name__ == "__main__":
-    status = main(sys.argv[1], sys.argv[2])
+    english = "--english" in sys.argv[3:]
+    status = main(sys.argv[1], sys.argv[2], english)
     if status == 0:
-        print("PASSED: a whole game heard through Orca")
+        print("PASSED: a game's opening heard in English through Orca" if english
+              else "PASSED: a whole game heard through Orca")
     sys.exit(status)

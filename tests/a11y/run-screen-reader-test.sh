@@ -3,7 +3,7 @@
 # accessibility bus: a virtual X server, a session D-Bus, the AT-SPI bus, and
 # a client that reads and acts only through AT-SPI (pyatspi) or a real screen
 # reader (Orca) driven by keys.
-#   run-screen-reader-test.sh PELLIX PYTHON TEST_SCRIPT OUTPUT_FILE
+#   run-screen-reader-test.sh PELLIX PYTHON TEST_SCRIPT OUTPUT_FILE [SCRIPT_OPTIONS...]
 # Exits 77 (skipped) only when no X server can be started.
 set -uo pipefail
 pellix=$1 python=$2 script=$3 dump=$4
@@ -35,4 +35,4 @@ fi
 export DISPLAY=":$display"
 # The platform is X11 here, whatever the calling environment says.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-dbus-run-session -- "$python" "$script" "$pellix" "$dump"
+dbus-run-session -- "$python" "$script" "$pellix" "$dump" "${@:5}"

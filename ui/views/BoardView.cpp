@@ -36,6 +36,7 @@ void BoardView::changeEvent(QEvent* event)
         if (session && session->Game().HasGame())
             TellStep();
         Redraw();
+        emit promptChanged();
     }
     QWidget::changeEvent(event);
 }
