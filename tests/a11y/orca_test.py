@@ -410,7 +410,7 @@ def play_in_english(listener, log):
     listener.listen("(start)", 0, ["Pellix", "Start Game"], wait=30)
     listener.press("ctrl+n", ["New game", "Step 0 Start: 3 5 7", "Your turn"])
     listener.press("Down", ["Row 1"])
-    listener.press("Left", ["keep 1"])
+    listener.press("Left", ["Leave 1 card"])
     listener.press("Return", ["You took 2 cards from row 1", "The computer took", "Your turn"])
     listener.press_status_bar(["Score: won 0, lost 0", "Clock "])
     listener.press("ctrl+i", ["Your turn", "Last move: The computer took"])
