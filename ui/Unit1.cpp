@@ -42,7 +42,6 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     BuildMenus();
     setStatusBar(rzstsbr2);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    BuildShortcuts();
     settings = new pellix::SettingsTable(this);
     img1->SetCardColor(pellix::ToQColor(cardColor));
     Connect();
@@ -102,6 +101,7 @@ void TForm1::BuildLayout()
     lbl1->setBuddy(cbb1);
     lbl2->setBuddy(cbb2);
     lbl3->setBuddy(cbb3);
+    // Ctrl+N starts a game: F2 stays the grid's edit key.
     new pellix::Captions(this, "TForm1",
                          {{lbl1, QT_TR_NOOP("行数")},
                           {lbl2, QT_TR_NOOP("深度")},
@@ -113,7 +113,11 @@ void TForm1::BuildLayout()
                           {rb4, QT_TR_NOOP("玩家先下")},
                           {btn1, QT_TR_NOOP("游戏初始化")},
                           {btn2, QT_TR_NOOP("必胜秘籍")},
-                          {btn3, QT_TR_NOOP("输入")}});
+                          {btn3, QT_TR_NOOP("输入")}},
+                         {{btn1, QT_TR_NOOP("开始新游戏（%1）"), {Qt::CTRL | Qt::Key_N}},
+                          {btn3,
+                           QT_TR_NOOP("确认这一步（%1，或在输入格上按 %2）"),
+                           {Qt::CTRL | Qt::Key_Return, Qt::Key_Return}}});
 
     pellix::StyleAsLayoutGroups({grp1, grp2});
     pellix::LetCaptionsGrow(client);
@@ -163,6 +167,8 @@ void TForm1::BuildMenus()
     connect(mniDonationvelmorcom1, &QAction::triggered, this, &TForm1::mniDonationvelmorcom1Click);
     connect(mniHowtouse1, &QAction::triggered, this, &TForm1::mniHowtouse1Click);
     connect(mniwwwvelmorcom1, &QAction::triggered, this, &TForm1::mniwwwvelmorcom1Click);
+    for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
+        connect(new QShortcut(keys, this), &QShortcut::activated, btn3, &QPushButton::click);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -170,26 +176,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         FormResize();
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::BuildShortcuts()
-{
-    for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
-        connect(new QShortcut(keys, this), &QShortcut::activated, btn3, &QPushButton::click);
-    // F2 stays the grid's edit key, so the new game has a key of its own: the
-    // File menu's Ctrl+N.
-    const auto tell = [this] {
-        const auto keyName = [](QKeyCombination keys) {
-            return QKeySequence(keys).toString(QKeySequence::NativeText);
-        };
-        //: %1: the key of a new game.
-        btn1->setToolTip(tr("开始新游戏（%1）").arg(keyName(Qt::CTRL | Qt::Key_N)));
-        //: %1: the key that plays from anywhere; %2: the key that plays from the grid.
-        btn3->setToolTip(tr("确认这一步（%1，或在输入格上按 %2）")
-                             .arg(keyName(Qt::CTRL | Qt::Key_Return), keyName(Qt::Key_Return)));
-    };
-    tell();
-    pellix::OnLanguageChange(this, tell);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -221,9 +207,8 @@ void TForm1::FormShow()
 
 void TForm1::FormResize()
 {
-    // The board follows all four edges, the log the bottom edge. The client
-    // area also changes when a panel docks beside it, and the board takes it
-    // all while the panels have the controls' room.
+    // The board follows all four edges (a docked panel's too), the log the
+    // bottom edge; the board takes it all while the panels have the controls' room.
     const QSize client = centralWidget()->size();
     const int left = controlsShown ? kControlsWidth - kBoardMargin : kBoardMargin;
     img1->setGeometry(left, kBoardMargin, std::max(0, client.width() - left - kBoardMargin),
@@ -238,9 +223,8 @@ void TForm1::FormResize()
     lbl3->move(9, 349 - up);
     cbb3->move(38, 345 - up);
     mmo1->setGeometry(8, 372 - up, 223, std::max(0, client.height() - 377 + up));
-    // The board's picture is first made at the size the window is shown at:
-    // the sizes the layout and the fit to the screen pass through on the way
-    // would each cost a bitmap of their own, drawn and thrown away.
+    // The board's picture is first made at the size the window is shown at: each
+    // size passed through on the way would cost a bitmap drawn and thrown away.
     if (!shownOnce)
         return;
     img1->ResizeBitmap();

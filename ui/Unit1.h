@@ -125,7 +125,6 @@ protected:
 private:
     void BuildLayout();
     void BuildMenus();
-    void BuildShortcuts();
     // The session to its pace and its views, and the views to the screen reader.
     void Connect();
     void Settle();

@@ -4,13 +4,16 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 
 namespace pellix {
 
-Captions::Captions(QObject* owner, const char* context, std::initializer_list<Caption> captions)
+Captions::Captions(QObject* owner, const char* context, std::initializer_list<Caption> captions,
+                   std::initializer_list<ToolTip> toolTips)
     : QObject(owner)
     , context(context)
     , captions(captions)
+    , toolTips(toolTips)
 {
     Apply();
     OnLanguageChange(this, [this] { Apply(); });
@@ -24,6 +27,12 @@ void Captions::Apply()
             group->setTitle(caption);
         else
             control->setProperty("text", caption);
+    }
+    for (const ToolTip& tip : toolTips) {
+        QString text = QCoreApplication::translate(context, tip.text);
+        for (QKeyCombination keys : tip.keys)
+            text = text.arg(QKeySequence(keys).toString(QKeySequence::NativeText));
+        tip.control->setToolTip(text);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 
 #include <initializer_list>
@@ -12,18 +13,27 @@ namespace pellix {
 
 // The captions of a window's controls, written in Chinese under the window's
 // translation context: each is set now, and again at every change of language.
-// A group box gets its title, any other control its text.
+// A group box gets its title, any other control its text. A tooltip may name
+// keys: %1, %2 … stand for them, written as the desktop writes them.
 class Captions : public QObject
 {
 public:
     using Caption = std::pair<QWidget*, const char*>;
-    Captions(QObject* owner, const char* context, std::initializer_list<Caption> captions);
+    struct ToolTip
+    {
+        QWidget* control;
+        const char* text;
+        std::vector<QKeyCombination> keys;
+    };
+    Captions(QObject* owner, const char* context, std::initializer_list<Caption> captions,
+             std::initializer_list<ToolTip> toolTips = {});
 
 private:
     void Apply();
 
     const char* context;
     std::vector<Caption> captions;
+    std::vector<ToolTip> toolTips;
 };
 
 } // namespace pellix
