@@ -4,6 +4,7 @@
 
 #include "About.h"
 #include "DonationForm.h"
+#include "PanelChecks.h"
 #include "UiTestSupport.h"
 #include "language/Language.h"
 #include "panels/GameFlowStrip.h"
@@ -215,6 +216,8 @@ TEST_F(EnglishPanels, ThePanelsAndTheResultSpeakEnglishAndChineseAgain)
         EXPECT_EQ(f.Review()->windowTitle(), QStringLiteral("Review"));
         EXPECT_EQ(f.Strategy()->windowTitle(), QStringLiteral("Rules and Strategy"));
         EXPECT_EQ(f.resultPanel->playAgainButton->text(), QStringLiteral("Play Again"));
+        // The longer words still read in full, beside a board they leave whole.
+        pellix::testing::ExpectTheBoardClearOfThePanels(f);
         // The steps looked back at are told in English too.
         f.Review()->table->setFocus();
         QTest::keyClick(f.Review()->flowStrip, Qt::Key_Home);
