@@ -1,11 +1,13 @@
 #include "About.h"
 
+#include "language/Language.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/Placement.h"
 #include "widgets/SiteSettings.h"
 #include "widgets/WebLinks.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +35,6 @@ TAboutBox::TAboutBox(QWidget* owner)
     using pellix::LinkLabel;
 
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
     setFont(pellix::LayoutFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(851, 607);
 
@@ -55,9 +56,9 @@ TAboutBox::TAboutBox(QWidget* owner)
     lbl12->setFont(title);
 
     Put(new QLabel(site::Notice(), Panel1), "Version", 190, 51, 248, 13);
-    Put(new QLabel(QStringLiteral("Version : 1.0"), Panel1), "lbl1", 191, 79, 125, 13);
-    Put(new QLabel(QStringLiteral("Developers :"), Panel1), "lbl4", 191, 104, 149, 13);
-    auto* lbl3 = Put(new QLabel(site::kAuthorFull, Panel1), "lbl3", 267, 104, 188, 13);
+    lbl1 = Put(new QLabel(Panel1), "lbl1", 191, 79, 125, 13);
+    lbl4 = Put(new QLabel(Panel1), "lbl4", 191, 104, 149, 13);
+    lbl3 = Put(new QLabel(Panel1), "lbl3", 267, 104, 188, 13);
     {
         QPalette palette = lbl3->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
@@ -65,30 +66,24 @@ TAboutBox::TAboutBox(QWidget* owner)
         lbl3->setPalette(palette);
         lbl3->setAutoFillBackground(true);
     }
-    Put(new QLabel(site::kDepartmentChinese, Panel1), "lbl14", 267, 127, 354, 13);
-    Put(new QLabel(site::kDepartmentEnglish, Panel1), "lbl13", 267, 146, 600, 13);
-    auto* comments = Put(new QLabel(QStringLiteral("E-mail : ") + site::kEmail, Panel1), "Comments",
-                         191, 169, 165, 26);
+    lbl14 = Put(new QLabel(Panel1), "lbl14", 267, 127, 354, 13);
+    lbl13 = Put(new QLabel(site::kDepartmentEnglish, Panel1), "lbl13", 267, 146, 600, 13);
+    comments = Put(new QLabel(Panel1), "Comments", 191, 169, 165, 26);
     comments->setWordWrap(true);
-    Put(new QLabel(QStringLiteral("QQ : ") + site::kQqNumber, Panel1), "lbl8", 191, 192, 87, 13);
-    Put(new QLabel(QStringLiteral("Website (网站) : "), Panel1), "lbl7", 191, 215, 97, 13);
+    lbl8 = Put(new QLabel(Panel1), "lbl8", 191, 192, 87, 13);
+    lbl7 = Put(new QLabel(Panel1), "lbl7", 191, 215, 97, 13);
     lbl6 = Put(new LinkLabel(site::kHost, Panel1), "lbl6", 296, 214, 124, 13);
-    Put(new QLabel(QStringLiteral("Donation (捐助) :"), Panel1), "lbl10", 191, 238, 106, 26);
+    lbl10 = Put(new QLabel(Panel1), "lbl10", 191, 238, 106, 26);
     lbl11 = Put(new LinkLabel(site::DonationPage(), Panel1), "lbl11", 303, 238, 217, 13);
-    Put(new QLabel(QStringLiteral("WeChat Subscription (微信订阅号): ") + site::kSubscriptionName,
-                   Panel1),
-        "lbl2", 191, 261, 375, 13);
+    lbl2 = Put(new QLabel(Panel1), "lbl2", 191, 261, 375, 13);
     img2
         = pellix::PlacePicture(Panel1, "img2", QRect(191, 286, 185, 177),
                                pellix::MakeQrPicture(site::SubscriptionAddress(), QSize(185, 177)));
-    img2->setToolTip(QStringLiteral("扫描二维码关注微信公众号"));
-    // Read by ear too: what the code is for, and the address it holds.
-    img2->setAccessibleName(QStringLiteral("二维码：扫描关注微信公众号"));
     img2->setAccessibleDescription(site::SubscriptionAddress());
     img2->setFocusPolicy(Qt::TabFocus);
     img3 = pellix::PlacePicture(Panel1, "img3", QRect(190, 476, 246, 42),
                                 pellix::MakeThanksBanner(QSize(246, 42)));
-    lbl5 = Put(new LinkLabel(QStringLiteral("欢迎关注："), Panel1), "lbl5", 191, 528, 90, 13);
+    lbl5 = Put(new LinkLabel(QString(), Panel1), "lbl5", 191, 528, 90, 13);
     pellix::SetLinkLook(lbl5, pellix::kLinkPurple, false);
     lbl9 = Put(new LinkLabel(site::kHost + QStringLiteral(" !!!"), Panel1), "lbl9", 267, 528, 106,
                13);
@@ -98,10 +93,11 @@ TAboutBox::TAboutBox(QWidget* owner)
     lbl6MouseLeave();
     lbl9MouseLeave();
     lbl11MouseLeave();
-    pellix::AlignCaptionsTop(Panel1);
-    pellix::LetCaptionsGrow(Panel1);
+    // The captions grow from their places for the texts of each language.
+    for (QLabel* label : Panel1->findChildren<QLabel*>())
+        places.emplace_back(label, label->geometry());
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(387, 575, 76, 25);
     OKButton->setDefault(true);
@@ -120,6 +116,45 @@ TAboutBox::TAboutBox(QWidget* owner)
     // "欢迎关注：" lights up the link beside it, not itself.
     connect(lbl5, &LinkLabel::mouseMoved, this, &TAboutBox::lbl9MouseMove);
     connect(lbl5, &LinkLabel::mouseLeft, this, &TAboutBox::lbl9MouseLeave);
+    Retranslate();
+}
+
+void TAboutBox::Retranslate()
+{
+    namespace site = pellix::site;
+    setWindowTitle(tr("About"));
+    lbl1->setText(tr("Version : 1.0"));
+    lbl4->setText(tr("Developers :"));
+    // The names, not words to translate: in Chinese with the Chinese ones, else
+    // the English ones alone.
+    const bool chinese = pellix::CurrentLanguage() == pellix::Language::Chinese;
+    lbl3->setText(chinese ? site::kAuthorFull : site::kAuthorShort);
+    lbl14->setText(chinese ? site::kDepartmentChinese : site::kDepartmentEnglish);
+    lbl13->setHidden(!chinese);
+    //: %1: the author's e-mail address.
+    comments->setText(tr("E-mail : %1").arg(site::kEmail));
+    //: %1: the author's QQ number.
+    lbl8->setText(tr("QQ : %1").arg(site::kQqNumber));
+    lbl7->setText(tr("Website (网站) : "));
+    lbl10->setText(tr("Donation (捐助) :"));
+    //: %1: the name of the WeChat subscription account, which readers search for as it is.
+    lbl2->setText(tr("WeChat Subscription (微信订阅号): %1").arg(site::kSubscriptionName));
+    img2->setToolTip(tr("扫描二维码关注微信公众号"));
+    // Read by ear too: what the code is for, and the address it holds.
+    img2->setAccessibleName(tr("二维码：扫描关注微信公众号"));
+    lbl5->setText(tr("欢迎关注："));
+    OKButton->setText(tr("OK"));
+    for (const auto& [label, place] : places)
+        label->setGeometry(place);
+    pellix::AlignCaptionsTop(Panel1);
+    pellix::LetCaptionsGrow(Panel1);
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TAboutBox::OKButtonClick()

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -39,4 +43,23 @@ public:
     pellix::LinkLabel* lbl9 = nullptr;
     pellix::LinkLabel* lbl11 = nullptr;
     QPushButton* OKButton = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Retranslate();
+
+    QLabel* lbl1 = nullptr;
+    QLabel* lbl2 = nullptr;
+    QLabel* lbl3 = nullptr;
+    QLabel* lbl4 = nullptr;
+    QLabel* lbl7 = nullptr;
+    QLabel* lbl8 = nullptr;
+    QLabel* lbl10 = nullptr;
+    QLabel* lbl13 = nullptr;
+    QLabel* lbl14 = nullptr;
+    QLabel* comments = nullptr;
+    // Each caption's place before it grew for its text.
+    std::vector<std::pair<QLabel*, QRect>> places;
 };

@@ -6,6 +6,7 @@
 #include "widgets/SiteSettings.h"
 #include "widgets/WebLinks.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +20,6 @@ TDonationBox::TDonationBox(QWidget* owner)
     namespace site = pellix::site;
 
     setObjectName(QStringLiteral("DonationBox"));
-    setWindowTitle(QStringLiteral("Donation (捐助)"));
     setFont(pellix::LayoutFont(QStringLiteral("Tahoma"), 11));
     setFixedSize(662, 463);
 
@@ -29,16 +29,11 @@ TDonationBox::TDonationBox(QWidget* owner)
         this, "img4", QRect(396, 13, 177, 57),
         pellix::MakeServiceBadge(QSize(177, 57), QStringLiteral("WeChat Pay")));
 
-    const QString invitation = QStringLiteral("欢迎扫码捐助，支持 ") + site::kHost
-        + QStringLiteral(" 做出更多好玩的游戏！");
     auto codePanel = [&](const char* panelName, const char* pictureName, int left) {
         auto* panel = Place(new QFrame(this), panelName, left, 80, 300, 300);
         QLabel* code
             = pellix::PlacePicture(panel, pictureName, QRect(0, 0, 300, 300),
                                    pellix::MakeQrPicture(site::DonationPage(), QSize(300, 300)));
-        code->setToolTip(invitation);
-        // Read by ear too: what the code is for, and the address it holds.
-        code->setAccessibleName(QStringLiteral("二维码：扫码捐助"));
         code->setAccessibleDescription(site::DonationPage());
         code->setFocusPolicy(Qt::TabFocus);
         return std::pair{panel, code};
@@ -47,21 +42,49 @@ TDonationBox::TDonationBox(QWidget* owner)
     std::tie(pnl2, img3) = codePanel("pnl2", "img3", 341);
 
     const QFont labelFont = pellix::LayoutFont(QStringLiteral("MS Sans Serif"), 12, true);
-    Place(new QLabel(QStringLiteral("Donation (捐助) :"), this), "lbl10", 21, 389, 106, 26)
-        ->setFont(labelFont);
+    lbl10 = Place(new QLabel(this), "lbl10", 21, 389, 106, 26);
+    lbl10->setFont(labelFont);
     lbl11 = Place(new pellix::LinkLabel(site::DonationPage(), this), "lbl11", 21, 407, 217, 13);
     lbl11->setFont(labelFont);
     lbl11->MakeReachable();
     lbl11MouseLeave();
-    pellix::AlignCaptionsTop(this);
-    pellix::LetCaptionsGrow(this);
+    // The captions grow from their places for the texts of each language.
+    for (QLabel* label : findChildren<QLabel*>())
+        places.emplace_back(label, label->geometry());
 
-    btn1 = Place(new QPushButton(QStringLiteral("Close"), this), "btn1", 288, 426, 75, 25);
+    btn1 = Place(new QPushButton(this), "btn1", 288, 426, 75, 25);
 
     connect(btn1, &QPushButton::clicked, this, &TDonationBox::btn1Click);
     connect(lbl11, &pellix::LinkLabel::clicked, this, &TDonationBox::lbl11Click);
     connect(lbl11, &pellix::LinkLabel::mouseMoved, this, &TDonationBox::lbl11MouseMove);
     connect(lbl11, &pellix::LinkLabel::mouseLeft, this, &TDonationBox::lbl11MouseLeave);
+    Retranslate();
+}
+
+void TDonationBox::Retranslate()
+{
+    setWindowTitle(tr("Donation (捐助)"));
+    //: The payment codes' tooltip; %1: the web site the gifts support.
+    const QString invitation
+        = tr("欢迎扫码捐助，支持 %1 做出更多好玩的游戏！").arg(pellix::site::kHost);
+    for (QLabel* code : {img1, img3}) {
+        code->setToolTip(invitation);
+        // Read by ear too: what the code is for, and the address it holds.
+        code->setAccessibleName(tr("二维码：扫码捐助"));
+    }
+    lbl10->setText(tr("Donation (捐助) :"));
+    btn1->setText(tr("Close"));
+    for (const auto& [label, place] : places)
+        label->setGeometry(place);
+    pellix::AlignCaptionsTop(this);
+    pellix::LetCaptionsGrow(this);
+}
+
+void TDonationBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TDonationBox::btn1Click()

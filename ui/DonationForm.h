@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -31,4 +35,14 @@ public:
     QFrame* pnl2 = nullptr;
     pellix::LinkLabel* lbl11 = nullptr;
     QPushButton* btn1 = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Retranslate();
+
+    QLabel* lbl10 = nullptr;
+    // Each caption's place before it grew for its text.
+    std::vector<std::pair<QLabel*, QRect>> places;
 };

@@ -7,6 +7,7 @@
 #include "widgets/Placement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +27,6 @@ TForm2::TForm2(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("必胜秘籍"));
     setFont(pellix::LayoutFont(QStringLiteral("Tahoma"), 11));
 
     // The size of the table stays out of the caption, on a line above the grid.
@@ -35,16 +35,40 @@ TForm2::TForm2(QWidget* owner)
     lblSummary->setGeometry(8, 6, 389, 16);
     strngrd1 = new pellix::WinTableView(this);
     strngrd1->setObjectName(QStringLiteral("strngrd1"));
-    strngrd1->setAccessibleName(QStringLiteral("必胜局面"));
     strngrd1->setModel(&model);
     strngrd1->setGeometry(8, kGridTop, 385, 401 - (kGridTop - 8));
-    btn1 = new QPushButton(QStringLiteral("OK"), this);
+    btn1 = new QPushButton(this);
     btn1->setObjectName(QStringLiteral("btn1"));
     btn1->setGeometry(168, 415, 75, 25);
     setTabOrder(strngrd1, btn1);
     connect(btn1, &QPushButton::clicked, this, &TForm2::btn1Click);
     pellix::AddCloseKeys(this);
     resize(405, 446);
+    Retranslate();
+}
+
+void TForm2::Retranslate()
+{
+    setWindowTitle(tr("必胜秘籍"));
+    btn1->setText(tr("OK"));
+    if (summaryRows < 0) {
+        strngrd1->setAccessibleName(tr("必胜局面"));
+        return;
+    }
+    //: The table window's summary: %1 the rows, %2 the depth, %n the winning positions listed.
+    lblSummary->setText(tr("%1 行 · 深度 %2 · %n 个必胜局面", nullptr, summaryEntries)
+                            .arg(summaryRows)
+                            .arg(summaryDepth));
+    // Said as the window opens on the table.
+    //: The table's name for a screen reader; %1: the summary of the table.
+    strngrd1->setAccessibleName(tr("必胜局面：%1").arg(lblSummary->text()));
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TForm2::TableAboutToChange()
@@ -62,12 +86,10 @@ void TForm2::FillTable(const pellix::PositionList& table, int rowCount)
         if (!entry->empty())
             depth = std::max(depth, static_cast<int>(entry->back()));
     }
-    lblSummary->setText(QStringLiteral("%1 行 · 深度 %2 · %3 个必胜局面")
-                            .arg(rowCount)
-                            .arg(depth)
-                            .arg(table.size()));
-    // Said as the window opens on the table.
-    strngrd1->setAccessibleName(QStringLiteral("必胜局面：") + lblSummary->text());
+    summaryRows = rowCount;
+    summaryDepth = depth;
+    summaryEntries = static_cast<int>(table.size());
+    Retranslate();
 }
 
 void TForm2::btn1Click()

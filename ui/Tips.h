@@ -30,10 +30,17 @@ public:
     QPushButton* btn1 = nullptr;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Retranslate();
+
     pellix::WinTableModel model;
+    // The table's size as the summary tells it; none before the first fill.
+    int summaryRows = -1;
+    int summaryDepth = 0;
+    int summaryEntries = 0;
     bool placed = false;
 };

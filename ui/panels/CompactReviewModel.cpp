@@ -9,6 +9,9 @@ CompactReviewModel::CompactReviewModel(const ReviewModel* reviewed, QObject* par
     connect(review, &QAbstractItemModel::modelAboutToBeReset, this,
             &CompactReviewModel::beginResetModel);
     connect(review, &QAbstractItemModel::modelReset, this, &CompactReviewModel::endResetModel);
+    // A new language gives the review new headings, and its fields new words.
+    connect(review, &QAbstractItemModel::headerDataChanged, this,
+            [this] { emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1); });
     connect(review, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
                 emit dataChanged(index(from.row(), 0), index(to.row(), kColumnCount - 1), roles);
@@ -48,8 +51,8 @@ QVariant CompactReviewModel::data(const QModelIndex& index, int role) const
         return upperText + QLatin1Char('\n') + lowerText;
     case Qt::AccessibleTextRole: {
         const QVariant spoken = lower.data(Qt::AccessibleTextRole);
-        return upperText + QStringLiteral("，")
-            + (spoken.isValid() ? spoken.toString() : lowerText);
+        //: A cell of the narrow review, read out: %1 its upper field, %2 its lower.
+        return tr("%1，%2").arg(upperText, spoken.isValid() ? spoken.toString() : lowerText);
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);

@@ -3,8 +3,10 @@
 #include "screen/ScreenFit.h"
 #include "widgets/CloseKeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 
 #include <algorithm>
 #include <utility>
@@ -23,6 +25,41 @@ CompanionDock::CompanionDock(const QString& title, QWidget* owner)
         if (floating)
             FitNowAndOnceFramed(this, [this] { KeepOnScreen(this); });
     });
+}
+
+void CompanionDock::changeEvent(QEvent* event)
+{
+    QDockWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        NameTitleButtons();
+        Retranslate();
+        emit retold();
+    }
+}
+
+void CompanionDock::NameTitleButtons()
+{
+    // Qt names the title bar's buttons once, as it makes them, in its own
+    // words: they are asked for again in the language in use. Variables, so
+    // they stay Qt's to translate.
+    static const char* const kContext = "QDockWidget";
+    struct Names
+    {
+        const char* button;
+        const char* name;
+        const char* description;
+    };
+    static const Names kButtons[] = {
+        {"qt_dockwidget_floatbutton", "Float", "Undocks and re-attaches the dock widget"},
+        {"qt_dockwidget_closebutton", "Close", "Closes the dock widget"},
+    };
+    for (const Names& names : kButtons) {
+        if (auto* button = findChild<QAbstractButton*>(QLatin1String(names.button))) {
+            button->setAccessibleName(QCoreApplication::translate(kContext, names.name));
+            button->setAccessibleDescription(
+                QCoreApplication::translate(kContext, names.description));
+        }
+    }
 }
 
 bool CompanionDock::IsTabbedAway() const

@@ -28,12 +28,22 @@ public:
     // Floated on its own, it starts as wide as it reads best.
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // Its texts were set anew in another language, and the widths it asks
+    // for may have changed with them.
+    void retold();
+
 protected:
+    // Sets every text in the language in use; called on each change of language.
+    virtual void Retranslate() { }
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void NameTitleButtons();
+
     QPointer<QWidget> returnFocus;
     bool focusGoesBack = false; // closed with the keys in it
 };

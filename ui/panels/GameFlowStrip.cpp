@@ -31,7 +31,7 @@ GameFlowStrip::GameFlowStrip(QWidget* parent)
     , cardColor(100, 100, 255)
 {
     setObjectName(QStringLiteral("flowStrip"));
-    setAccessibleName(QStringLiteral("局势"));
+    Retell();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -40,52 +40,86 @@ QColor GameFlowStrip::ComputerColor(const QColor& cardColor)
     return LosingMoveGrey(cardColor);
 }
 
-void GameFlowStrip::SetGame(const PositionList& history, const Match& match,
+void GameFlowStrip::SetGame(const PositionList& history, const Match& game,
                             const std::vector<StepReview>& reviews)
 {
+    match = game;
     const int firstMover = match.firstMover;
     const std::vector<bool> standing = PlayerStandsToWin(history, firstMover, match.rule);
     // The cells follow the review's lines: step 1 on.
     playerAhead.assign(standing.size() > 1 ? standing.begin() + 1 : standing.end(), standing.end());
     mistakes.assign(playerAhead.size(), false);
-    std::vector<QString> ratings(playerAhead.size());
-    QStringList turns;
+    ratings.assign(playerAhead.size(), std::nullopt);
     for (const StepReview& review : reviews) {
         const auto cell = static_cast<std::size_t>(review.step) - 1;
         if (cell < mistakes.size()) {
             mistakes[cell] = review.verdict == StepVerdict::Mistake;
-            ratings[cell] = VerdictText(review.verdict);
+            ratings[cell] = review.verdict;
         }
     }
-    tips.clear();
-    standings.clear();
-    for (std::size_t cell = 0; cell < playerAhead.size(); ++cell) {
-        const int step = static_cast<int>(cell) + 1;
-        const StepStory story = DescribeStep(history, step, firstMover);
-        QString tip = QStringLiteral("第 %1 步，%2").arg(step).arg(SideName(story.byPlayer, match));
-        tip += story.kind == StepKind::ForcedLastCard ? QStringLiteral("拿走最后一张牌")
-                                                      : TakenText(story.row, story.taken);
-        // The rating, then who stands to win: what the cell's colour and mark say.
-        QString words = QStringLiteral("之后%1占上风").arg(SideName(playerAhead[cell], match));
-        if (!ratings[cell].isEmpty())
-            words = ratings[cell] + QStringLiteral("，") + words;
-        tip += QStringLiteral("，") + words;
-        tips.push_back(tip);
-        standings.push_back(words);
-    }
-    // Said in words too: where the game turned, from the position it started from.
+    stories.clear();
+    for (std::size_t cell = 0; cell < playerAhead.size(); ++cell)
+        stories.push_back(DescribeStep(history, static_cast<int>(cell) + 1, firstMover));
+    // Where the game turned, from the position it started from.
+    turns.clear();
     for (std::size_t cell = 0; cell < playerAhead.size(); ++cell) {
         const bool before
             = cell == 0 ? !standing.empty() && standing.front() : playerAhead[cell - 1];
         if (playerAhead[cell] != before)
             turns << QString::number(cell + 1);
     }
-    setAccessibleDescription(
-        playerAhead.empty() ? QStringLiteral("还没有走棋")
-            : turns.isEmpty()
-            ? QStringLiteral("局势没有变过")
-            : QStringLiteral("局势在第 %1 步转变").arg(turns.join(QStringLiteral("、"))));
+    Retell();
     update();
+}
+
+void GameFlowStrip::Retell()
+{
+    setAccessibleName(tr("局势"));
+    tips.clear();
+    standings.clear();
+    for (std::size_t cell = 0; cell < playerAhead.size(); ++cell) {
+        const int step = static_cast<int>(cell) + 1;
+        const StepStory& story = stories[cell];
+        const QString side = SideName(story.byPlayer, match);
+        QString move;
+        if (story.kind == StepKind::ForcedLastCard) {
+            //: %1: who moved, as a sentence names them (you, the computer, Player A or B).
+            move = tr("%1拿走最后一张牌").arg(side);
+        } else {
+            //: %1: who moved, as a sentence names them; %2: the row, from 1; %n: the cards taken.
+            move = tr("%1第 %2 行拿走 %n 张", nullptr, story.taken)
+                       .arg(side, QString::number(story.row + 1));
+        }
+        // The rating, then who stands to win: what the cell's colour and mark say.
+        //: Who stands to win after a step; %1: that side, as a sentence names them.
+        QString words = tr("之后%1占上风").arg(SideName(playerAhead[cell], match));
+        if (ratings[cell]) {
+            //: A step's rating (%1, "好棋" or "失误"...) before who stands to win after it (%2).
+            words = tr("%1，%2").arg(VerdictText(*ratings[cell]), words);
+        }
+        //: A cell's tooltip; %1: the step; %2: what it took; %3: its rating and who stands to win.
+        tips.push_back(tr("第 %1 步，%2，%3").arg(QString::number(step), move, words));
+        standings.push_back(words);
+    }
+    // Said in words too: where the game turned.
+    if (playerAhead.empty()) {
+        setAccessibleDescription(tr("还没有走棋"));
+    } else if (turns.isEmpty()) {
+        setAccessibleDescription(tr("局势没有变过"));
+    } else {
+        //: Between the steps where the game turned, in a list of them.
+        const QString separator = tr("、");
+        //: %1: the steps where the game turned, as a list; %n: how many there are.
+        setAccessibleDescription(tr("局势在第 %1 步转变", nullptr, static_cast<int>(turns.size()))
+                                     .arg(turns.join(separator)));
+    }
+}
+
+void GameFlowStrip::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retell();
 }
 
 void GameFlowStrip::SetCardColor(const QColor& color)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace pellix {
@@ -47,6 +48,7 @@ Q_SIGNALS:
     void cellSaid(const QString& words);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,9 +58,17 @@ protected:
 private:
     // Room for each cell, narrower for a long game.
     int CellWidth() const;
+    // Puts what the cells say into words, in the language in use.
+    void Retell();
 
     std::vector<bool> playerAhead;
     std::vector<bool> mistakes;
+    // What each cell tells of: its step, its rating (if any), and where the
+    // game turned; kept to be told again in another language.
+    Match match;
+    std::vector<StepStory> stories;
+    std::vector<std::optional<StepVerdict>> ratings;
+    QStringList turns;
     std::vector<QString> tips;
     std::vector<QString> standings; // per cell: its rating and who stands to win
     int shownStep = 0;

@@ -36,11 +36,11 @@ ResultPanel::ResultPanel(QWidget* board)
     small.setPixelSize(13);
     winnerLine->setFont(small);
 
-    playAgainButton = new QPushButton(QStringLiteral("再来一局"), this);
+    playAgainButton = new QPushButton(this);
     playAgainButton->setObjectName(QStringLiteral("playAgainButton"));
-    reviewButton = new QPushButton(QStringLiteral("复盘"), this);
+    reviewButton = new QPushButton(this);
     reviewButton->setObjectName(QStringLiteral("reviewButton"));
-    takeBackButton = new QPushButton(QStringLiteral("悔棋"), this);
+    takeBackButton = new QPushButton(this);
     takeBackButton->setObjectName(QStringLiteral("takeBackButton"));
     // Not the default look of a dialog: Return is handled here.
     for (QPushButton* button : {playAgainButton, reviewButton, takeBackButton})
@@ -59,7 +59,28 @@ ResultPanel::ResultPanel(QWidget* board)
     layout->addLayout(buttons);
 
     board->installEventFilter(this);
+    Retranslate();
     hide();
+}
+
+void ResultPanel::Retranslate()
+{
+    playAgainButton->setText(tr("再来一局"));
+    reviewButton->setText(tr("复盘"));
+    takeBackButton->setText(tr("悔棋"));
+}
+
+void ResultPanel::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    Retranslate();
+    // The result in the new language; a line given from outside stays as given.
+    if (session)
+        ShowFor(*session, cardColor);
+    else if (isVisible())
+        ShowResult(shownWon, winnerLine->text(), plate, shownTwoPlayers);
 }
 
 void ResultPanel::ShowFor(const GameSession& session, const QColor& cardColor)
@@ -83,6 +104,8 @@ void ResultPanel::ShowFor(const GameSession& session, const QColor& cardColor)
 void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& cardColor,
                              bool twoPlayers)
 {
+    shownWon = playerWon;
+    shownTwoPlayers = twoPlayers;
     // Between two people either winner gets the card colour.
     plate = playerWon || twoPlayers ? cardColor : kQuietGrey; // white reads on grey at 5.9:1
     title->setText(ResultTitle(playerWon, twoPlayers));
@@ -95,11 +118,13 @@ void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& 
     // Told once: a new colour repaints the plate but says nothing new.
     if (accessibleName() != title->text())
         setAccessibleName(title->text());
-    // A line that ends with the title ("…，你赢了！") is told without it.
+    // A line that ends with the title ("…，你赢了！") is told without it; in
+    // a sentence the title may not start with a capital.
     QString told = line;
-    if (told.endsWith(title->text()) && told != title->text())
+    if (told.endsWith(title->text(), Qt::CaseInsensitive) && told != title->text())
         told = told.chopped(title->text().size());
-    while (told.endsWith(QStringLiteral("，")))
+    while (told.endsWith(QStringLiteral("，")) || told.endsWith(QLatin1Char(','))
+           || (told.size() > 1 && told.endsWith(QLatin1Char(' '))))
         told.chop(1);
     if (accessibleDescription() != told)
         setAccessibleDescription(told);

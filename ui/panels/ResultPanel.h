@@ -42,11 +42,13 @@ public:
     QPushButton* takeBackButton = nullptr;
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Retranslate();
     // As large as the board has room for, in its middle.
     void FitOnBoard();
     // In the middle of the board, whatever its size.
@@ -56,6 +58,9 @@ private:
     const GameSession* session = nullptr;
     QColor cardColor;
     bool focusTaken = false; // for the ending on show
+    // The result on show, told again in another language.
+    bool shownWon = false;
+    bool shownTwoPlayers = false;
 };
 
 } // namespace pellix

@@ -1,5 +1,6 @@
 #include "panels/ReviewModel.h"
 
+#include "language/Language.h"
 #include "session/GameTexts.h"
 
 #include <QColor>
@@ -8,6 +9,32 @@
 #include <algorithm>
 
 namespace pellix {
+
+ReviewModel::ReviewModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+    // Every text is made as it is asked for: a new language changes them all.
+    OnLanguageChange(this, [this] {
+        emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    });
+}
+
+QString ReviewModel::SideLabel(bool byPlayer, bool twoPlayers)
+{
+    if (twoPlayers)
+        return byPlayer ? tr("甲") : tr("乙");
+    return byPlayer ? tr("玩家") : tr("电脑");
+}
+
+QString ReviewModel::VerdictLabel(StepVerdict verdict, bool beyondDepth)
+{
+    if (!beyondDepth)
+        return VerdictText(verdict);
+    //: A computer mistake made where its table ended; %1: the rating ("失误").
+    return tr("%1（超出深度）").arg(VerdictText(verdict));
+}
 
 void ReviewModel::SetGame(const PositionList& history, const Match& match, int depth)
 {
@@ -23,7 +50,7 @@ void ReviewModel::SetGame(const PositionList& history, const Match& match, int d
     for (const StepReview& review : reviews) {
         positions.push_back(CountsText(*history[static_cast<std::size_t>(review.step)]));
         const StepStory story = DescribeStep(history, review.step, firstMover);
-        moves.push_back(TakenText(story.row, story.taken));
+        moves.emplace_back(story.row, story.taken);
         // The computer misses a win only where its table ends.
         const Position& before = *history[static_cast<std::size_t>(review.step) - 1];
         beyondDepth.push_back(
@@ -70,7 +97,7 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     // A screen reader names an empty cell too: no better move.
     if (role == Qt::AccessibleTextRole && index.column() == BetterColumn && !review.better)
-        return QStringLiteral("无");
+        return tr("无");
     // The line of the step the board shows stands out.
     if (review.step == shownStep) {
         if (role == Qt::FontRole) {
@@ -87,16 +114,13 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     case StepColumn:
         return QString::number(review.step);
     case SideColumn:
-        if (twoPlayers)
-            return review.byPlayer ? QStringLiteral("甲") : QStringLiteral("乙");
-        return review.byPlayer ? QStringLiteral("玩家") : QStringLiteral("电脑");
+        return SideLabel(review.byPlayer, twoPlayers);
     case MoveColumn:
-        return moves[line];
+        return TakenText(moves[line].first, moves[line].second);
     case PositionColumn:
         return positions[line];
     case VerdictColumn:
-        return VerdictText(review.verdict)
-            + (beyondDepth[line] ? QStringLiteral("（超出深度）") : QString());
+        return VerdictLabel(review.verdict, beyondDepth[line]);
     case BetterColumn:
         return review.better ? MoveText(*review.better) : QString();
     default:
@@ -110,17 +134,17 @@ QVariant ReviewModel::headerData(int section, Qt::Orientation orientation, int r
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case StepColumn:
-        return QStringLiteral("步");
+        return tr("步");
     case SideColumn:
-        return QStringLiteral("一方");
+        return tr("一方");
     case MoveColumn:
-        return QStringLiteral("走法");
+        return tr("走法");
     case PositionColumn:
-        return QStringLiteral("局面");
+        return tr("局面");
     case VerdictColumn:
-        return QStringLiteral("评价");
+        return tr("评价");
     case BetterColumn:
-        return QStringLiteral("更好的走法");
+        return tr("更好的走法");
     default:
         return {};
     }

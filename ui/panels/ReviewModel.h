@@ -28,7 +28,12 @@ public:
         ColumnCount
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ReviewModel(QObject* parent = nullptr);
+
+    // The side of a step as a column or a tally names it: "玩家" or "电脑", "甲" or "乙".
+    static QString SideLabel(bool byPlayer, bool twoPlayers);
+    // A step's rating, marked where the computer erred beyond its table.
+    static QString VerdictLabel(StepVerdict verdict, bool beyondDepth);
 
     // depth: the fullest row the computer's table knows; a computer mistake in a
     // position with a fuller row is marked as beyond its depth.
@@ -51,7 +56,7 @@ public:
 private:
     std::vector<StepReview> reviews;
     std::vector<QString> positions; // the counts after each reviewed step
-    std::vector<QString> moves; // what each reviewed step took
+    std::vector<std::pair<int, int>> moves; // what each reviewed step took: row, cards
     std::vector<bool> beyondDepth;
     bool twoPlayers = false;
     int shownStep = 0;

@@ -34,7 +34,7 @@ struct Tally
 } // namespace
 
 ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
-    : CompanionDock(QStringLiteral("复盘"), owner)
+    : CompanionDock(QString(), owner)
     , state(gameState)
 {
     setObjectName(QStringLiteral("ReviewWindow"));
@@ -48,9 +48,7 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
     flowStrip = new GameFlowStrip(content);
     connect(flowStrip, &GameFlowStrip::stepChosen, this, &ReviewWindow::stepChosen);
     connect(flowStrip, &GameFlowStrip::cellSaid, this, &ReviewWindow::said);
-    legend = new QLabel(
-        QStringLiteral("彩色格：你占上风　灰色格：电脑占上风　带点：失误　下划线：正在看的一步"),
-        content);
+    legend = new QLabel(content);
     legend->setObjectName(QStringLiteral("legend"));
     legend->setWordWrap(true);
 
@@ -60,28 +58,6 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
     table->verticalHeader()->hide();
     // Fixed sizes keep a refill after every step cheap.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const QFontMetrics metrics(content->font());
-    const auto widthOf = [&metrics](const char* widest) {
-        return metrics.horizontalAdvance(QString::fromUtf8(widest)) + 16;
-    };
-    // The widest text of each column. The last column gets the room left, and
-    // the panel room for its margins, frame and scroll bar beside the columns.
-    const char* const widest[ReviewModel::ColumnCount] = {
-        "步 100",           "一方 ",           "第 7 行拿走 15 张", "15 15 15 15 15 15 15",
-        "失误（超出深度）", "第 7 行留 15 张",
-    };
-    constexpr int kAround = 40;
-    preferredWidth = kAround;
-    for (const char* text : widest) {
-        widths.push_back(widthOf(text));
-        preferredWidth += widths.back();
-    }
-    compactWidth = kAround;
-    for (int column = 0; column < CompactReviewModel::kColumnCount; ++column) {
-        compactWidths.push_back(std::max(widths[CompactReviewModel::Upper(column)],
-                                         widths[CompactReviewModel::Lower(column)]));
-        compactWidth += compactWidths.back();
-    }
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     ShowCompact(false);
@@ -111,7 +87,64 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
     setWidget(content);
     setFocusProxy(table);
 
+    Retranslate();
+}
+
+void ReviewWindow::Retranslate()
+{
+    setWindowTitle(tr("复盘"));
+    MeasureColumns();
+    SizeColumns();
+    if (isVisible())
+        ShowCompact(width() < ReadableWidth());
     Refresh();
+}
+
+void ReviewWindow::MeasureColumns()
+{
+    const QFontMetrics metrics(widget()->font());
+    const auto widthOf
+        = [&metrics](const QString& widest) { return metrics.horizontalAdvance(widest) + 16; };
+    const auto heading = [this](ReviewModel::Column column) {
+        return model.headerData(column, Qt::Horizontal).toString();
+    };
+    // The widest text of each column, its heading among them. The last column
+    // gets the room left, and the panel room for its margins, frame and scroll
+    // bar beside the columns.
+    int side = widthOf(heading(ReviewModel::SideColumn) + QLatin1Char(' '));
+    for (const bool twoPlayers : {false, true}) {
+        for (const bool byPlayer : {false, true})
+            side = std::max(side, widthOf(ReviewModel::SideLabel(byPlayer, twoPlayers)));
+    }
+    int verdict = 0;
+    for (const StepVerdict rating :
+         {StepVerdict::Good, StepVerdict::Mistake, StepVerdict::Lost, StepVerdict::LastCard}) {
+        verdict = std::max(verdict, widthOf(VerdictText(rating)));
+    }
+    const int widest[ReviewModel::ColumnCount] = {
+        widthOf(heading(ReviewModel::StepColumn) + QStringLiteral(" 100")),
+        side,
+        std::max(widthOf(heading(ReviewModel::MoveColumn)), widthOf(TakenText(6, 15))),
+        std::max(widthOf(heading(ReviewModel::PositionColumn)),
+                 widthOf(QStringLiteral("15 15 15 15 15 15 15"))),
+        std::max({verdict, widthOf(heading(ReviewModel::VerdictColumn)),
+                  widthOf(ReviewModel::VerdictLabel(StepVerdict::Mistake, true))}),
+        std::max(widthOf(heading(ReviewModel::BetterColumn)), widthOf(MoveText(Move{6, 15}))),
+    };
+    constexpr int kAround = 40;
+    widths.clear();
+    preferredWidth = kAround;
+    for (const int width : widest) {
+        widths.push_back(width);
+        preferredWidth += width;
+    }
+    compactWidths.clear();
+    compactWidth = kAround;
+    for (int column = 0; column < CompactReviewModel::kColumnCount; ++column) {
+        compactWidths.push_back(std::max(widths[CompactReviewModel::Upper(column)],
+                                         widths[CompactReviewModel::Lower(column)]));
+        compactWidth += compactWidths.back();
+    }
 }
 
 int ReviewWindow::PreferredWidth() const
@@ -132,14 +165,19 @@ void ReviewWindow::ShowCompact(bool compact)
     if (table->model() == shown)
         return;
     table->setModel(shown);
-    const std::vector<int>& columns = compact ? compactWidths : widths;
-    for (std::size_t column = 0; column < columns.size(); ++column)
-        table->horizontalHeader()->resizeSection(static_cast<int>(column), columns[column]);
+    SizeColumns();
     // A line of the table is a step, two lines of text high in the compact form.
     constexpr int kLineHeight = 24;
     table->verticalHeader()->setDefaultSectionSize(
         kLineHeight + (compact ? table->fontMetrics().lineSpacing() : 0));
     ShowStep();
+}
+
+void ReviewWindow::SizeColumns()
+{
+    const std::vector<int>& columns = IsCompact() ? compactWidths : widths;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        table->horizontalHeader()->resizeSection(static_cast<int>(column), columns[column]);
 }
 
 void ReviewWindow::SetCardColor(const QColor& color)
@@ -190,8 +228,13 @@ void ReviewWindow::SayWhereItOpens()
     if (steps < 1)
         return;
     const int step = std::clamp(StepOnShow(), 1, steps);
-    emit said(step == steps ? QStringLiteral("复盘停在最后一步，第 %1 步").arg(step)
-                            : QStringLiteral("复盘停在第 %1 步，共 %2 步").arg(step).arg(steps));
+    if (step == steps) {
+        //: Said as the review opens on the game's last step; %1: that step.
+        emit said(tr("复盘停在最后一步，第 %1 步").arg(step));
+    } else {
+        //: Said as the review opens; %1: the step it opens on; %n: the steps of the game.
+        emit said(tr("复盘停在第 %1 步，共 %n 步", nullptr, steps).arg(step));
+    }
 }
 
 void ReviewWindow::Refresh()
@@ -201,20 +244,26 @@ void ReviewWindow::Refresh()
     model.SetGame(history, match, state.depth);
     const std::vector<StepReview>& reviews = model.Reviews();
     flowStrip->SetGame(history, match, reviews);
-    legend->setText(
-        QStringLiteral("彩色格：%1占上风　灰色格：%2占上风　带点：失误　下划线：正在看的一步\n%3")
-            .arg(SideName(true, match), SideName(false, match), VerdictLegend()));
+    //: The flow strip's key. %1: the player's side, %2: the other, as a sentence
+    //: names them (you, the computer, Player A or B); %3: what each rating means.
+    legend->setText(tr("彩色格：%1占上风　灰色格：%2占上风　带点：失误　下划线：正在看的一步\n%3")
+                        .arg(SideName(true, match), SideName(false, match), VerdictLegend()));
     Tally player;
     Tally computer;
     for (const StepReview& review : reviews)
         (review.byPlayer ? player : computer).Count(review.verdict);
-    summary->setText(QStringLiteral("%1：好棋 %2，失误 %3　%4：好棋 %5，失误 %6")
-                         .arg(match.twoPlayers ? QStringLiteral("甲") : QStringLiteral("玩家"))
-                         .arg(player.good)
-                         .arg(player.mistakes)
-                         .arg(SideName(false, match))
-                         .arg(computer.good)
-                         .arg(computer.mistakes));
+    const auto tally = [&match](bool byPlayer, const Tally& counted) {
+        //: One side's tally in the review's summary; %1: the side; %2: its good moves
+        //: ("好棋 %n"); %3: its mistakes ("失误 %n").
+        return tr("%1：%2，%3")
+            .arg(ReviewModel::SideLabel(byPlayer, match.twoPlayers),
+                 //: How many good moves a side made, in the review's summary.
+                 tr("好棋 %n", nullptr, counted.good),
+                 //: How many mistakes a side made, in the review's summary.
+                 tr("失误 %n", nullptr, counted.mistakes));
+    };
+    //: The review's summary: the player's tally (%1), then the other side's (%2).
+    summary->setText(tr("%1　%2").arg(tally(true, player), tally(false, computer)));
     // The table is named by the summary, said as the panel opens on it; the
     // panel's title says "复盘" already.
     table->setAccessibleName(summary->text());
@@ -222,9 +271,10 @@ void ReviewWindow::Refresh()
     // Which steps the note is about is marked in their own lines.
     const int beyondDepth = model.BeyondDepthCount();
     if (beyondDepth > 0) {
-        depthNote->setText(QStringLiteral("电脑有 %1 步失误：那时有一行超过 %2 张，超出了它的表。")
-                               .arg(beyondDepth)
-                               .arg(state.depth));
+        //: %n: the computer's mistakes beyond its depth; %1: its depth, in cards.
+        depthNote->setText(
+            tr("电脑有 %n 步失误：那时有一行超过 %1 张，超出了它的表。", nullptr, beyondDepth)
+                .arg(state.depth));
     }
     depthNote->setVisible(beyondDepth > 0);
 

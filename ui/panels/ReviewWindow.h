@@ -57,8 +57,13 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void Retranslate() override;
 
 private:
+    // The columns' widths for the texts of the language in use.
+    void MeasureColumns();
+    // Gives the columns of the form shown their widths.
+    void SizeColumns();
     const PositionList& History() const;
     int StepOnShow() const;
     void ShowCompact(bool compact);

@@ -56,6 +56,7 @@ void SidePanels::OpenReview(bool open, QAction* item)
         connect(review, &QDockWidget::topLevelChanged, this,
                 [this](bool floating) { Floated(review, floating); });
         connect(review, &ReviewWindow::said, this, &SidePanels::said);
+        connect(review, &CompanionDock::retold, this, &SidePanels::Retold);
     }
     const bool opening = open && !review->isVisible();
     if (open)
@@ -72,12 +73,20 @@ void SidePanels::OpenStrategy(bool open, QAction* item)
         strategy->Follow(session);
         connect(strategy, &QDockWidget::topLevelChanged, this,
                 [this](bool floating) { Floated(strategy, floating); });
+        connect(strategy, &CompanionDock::retold, this, &SidePanels::Retold);
     }
     if (open && !strategy->isVisible())
         strategy->StartAtTheTop();
     if (open)
         strategy->Refresh();
     Toggle(strategy, item, review, open);
+}
+
+void SidePanels::Retold()
+{
+    // Texts in another language may ask for other widths.
+    if (!arranging && !Docked().isEmpty())
+        Arrange(BaseWidth());
 }
 
 void SidePanels::CloseAll()

@@ -72,6 +72,8 @@ private:
     // Docks the panel at the right, tabbed with the other if that is docked.
     void Dock(CompanionDock* dock, CompanionDock* other);
     void VisibilityToggled(bool shown);
+    // A panel's texts changed language.
+    void Retold();
     // Floated by the player, or docked again.
     void Floated(CompanionDock* dock, bool floating);
     // Gives the docked panels their room, and the window its width for them;

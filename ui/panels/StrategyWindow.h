@@ -47,8 +47,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void Retranslate() override;
 
 private:
+    static QString RulesText(Rule rule, bool twoPlayers);
+    static QString BinaryRowsText(const Position& pos, int bits);
     QTextEdit* CaretText(QWidget* parent, const char* name);
     void ShowStep();
     void ShowPosition();
@@ -57,6 +60,7 @@ private:
     const GameState& state;
     Rule shownRule = Rule::LastCardLoses;
     bool shownTwoPlayers = false;
+    bool rulesShown = false; // in the language in use
     const GameSession* session = nullptr;
     int unfollowedStep = 0;
     QString stepLine;

@@ -1,8 +1,22 @@
 #include "panels/WinTableModel.h"
 
+#include "language/Language.h"
+
 #include <QFont>
 
 namespace pellix {
+
+WinTableModel::WinTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+    // The headings and what a screen reader hears are made as they are asked for.
+    OnLanguageChange(this, [this] {
+        if (columnCount() > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::AccessibleTextRole});
+    });
+}
 
 void WinTableModel::TableAboutToChange()
 {
@@ -46,16 +60,18 @@ QVariant WinTableModel::data(const QModelIndex& index, int role) const
     const QString count = QString::number(entry[static_cast<std::size_t>(index.column())]);
     // A screen reader reads a line's first cell with the line's number.
     if (role == Qt::AccessibleTextRole && index.column() == 0)
-        return QStringLiteral("第 %1 个：").arg(index.row() + 1) + count;
+        //: A line's first cell read out; %1: the line's number; %2: the cell's count.
+        return tr("第 %1 个：%2").arg(QString::number(index.row() + 1), count);
     return count;
 }
 
 QVariant WinTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::DisplayRole) {
-        return orientation == Qt::Horizontal
-            ? QStringLiteral("Row: ") + QString::number(section + 1)
-            : QString::number(section + 1);
+        if (orientation == Qt::Vertical)
+            return QString::number(section + 1);
+        //: A column's heading: the row of the game it lists, from 1.
+        return tr("Row: %1").arg(section + 1);
     }
     if (role == Qt::FontRole && orientation == Qt::Horizontal) {
         QFont font;

@@ -14,7 +14,7 @@ class WinTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit WinTableModel(QObject* parent = nullptr);
 
     // Called before the list it reads is freed; SetTable ends the change.
     void TableAboutToChange();

@@ -1,0 +1,299 @@
+// The panels beside the board, the result over it, the table window and the
+// about and donation boxes in English: no Chinese left in what they show or
+// tell a screen reader, and the very same Chinese again after switching back.
+
+#include "About.h"
+#include "DonationForm.h"
+#include "PanelChecks.h"
+#include "UiTestSupport.h"
+#include "language/Language.h"
+#include "panels/GameFlowStrip.h"
+#include "panels/ResultPanel.h"
+#include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
+#include "session/GameTexts.h"
+#include "widgets/SiteSettings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using pellix::Language;
+using pellix::testing::Strategy;
+using pellix::testing::Window;
+
+namespace {
+
+bool IsChinese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF)
+        || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+bool HasChinese(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), IsChinese);
+}
+
+// The session's own words (pellix::GameTexts) translate apart from the
+// panels; while they still speak Chinese, what the panels take from them is
+// left out of the check. Once they speak English, nothing is.
+QStringList SessionWords(const pellix::GameState& game)
+{
+    using namespace pellix;
+    if (!HasChinese(VerdictText(StepVerdict::Good)))
+        return {};
+    QStringList words{VerdictLegend(), BoardMarksLegend()};
+    for (StepVerdict verdict :
+         {StepVerdict::Good, StepVerdict::Mistake, StepVerdict::Lost, StepVerdict::LastCard})
+        words << VerdictText(verdict);
+    for (bool twoPlayers : {false, true}) {
+        for (bool side : {false, true}) {
+            words << SideName(side, Match{1, twoPlayers, Rule::LastCardLoses})
+                  << ResultTitle(side, twoPlayers);
+        }
+    }
+    for (int row = 0; row < 7; ++row) {
+        for (int cards = 0; cards <= 15; ++cards)
+            words << TakenText(row, cards) << MoveText(Move{row, cards});
+    }
+    if (game.IsGameOver())
+        words << WinnerLine(game) << ResultSentence(game);
+    // Rich text reads the wide blank between parts as a plain one.
+    for (qsizetype i = 0, count = words.size(); i < count; ++i) {
+        if (words[i].contains(QChar(0x3000)))
+            words << QString(words[i]).replace(QChar(0x3000), QLatin1Char(' '));
+    }
+    // The longest first, so a word inside another is left to it.
+    std::sort(words.begin(), words.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return words;
+}
+
+// Every text under root a player sees or a screen reader tells, each with where it was found.
+struct Texts
+{
+    QStringList found;
+
+    void Add(const QString& where, const QString& text)
+    {
+        if (!text.isEmpty())
+            found << where + QStringLiteral(": ") + text;
+    }
+
+    void AddModel(const QString& where, const QAbstractItemModel* model)
+    {
+        if (!model)
+            return;
+        for (int column = 0; column < model->columnCount(); ++column)
+            Add(where + QStringLiteral(" heading"),
+                model->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex cell = model->index(row, column);
+                for (int role :
+                     {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)})
+                    Add(where + QStringLiteral(" cell"), cell.data(role).toString());
+            }
+        }
+    }
+
+    void AddWidget(const QWidget* widget)
+    {
+        const QString where = widget->objectName().isEmpty()
+            ? QString::fromLatin1(widget->metaObject()->className())
+            : widget->objectName();
+        if (widget->isWindow() || qobject_cast<const QDockWidget*>(widget))
+            Add(where + QStringLiteral(" title"), widget->windowTitle());
+        Add(where + QStringLiteral(" tooltip"), widget->toolTip());
+        Add(where + QStringLiteral(" name"), widget->accessibleName());
+        Add(where + QStringLiteral(" description"), widget->accessibleDescription());
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            Add(where, label->text());
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            Add(where, button->text());
+        if (auto* text = qobject_cast<const QTextEdit*>(widget))
+            Add(where, text->toPlainText());
+        if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
+            AddModel(where, view->model());
+        if (auto* strip = qobject_cast<const pellix::GameFlowStrip*>(widget)) {
+            for (int step = 1; step <= static_cast<int>(strip->PlayerAhead().size()); ++step)
+                Add(where + QStringLiteral(" cell"), strip->CellTip(step));
+        }
+    }
+
+    // root and what it holds that is not hidden (a tab behind another counts).
+    static Texts Of(const QWidget* root)
+    {
+        Texts texts;
+        texts.AddWidget(root);
+        for (const QWidget* widget : root->findChildren<QWidget*>()) {
+            if (!widget->isHidden() && widget->isVisibleTo(root))
+                texts.AddWidget(widget);
+        }
+        return texts;
+    }
+};
+
+// The texts with Chinese in them, the session's own words aside.
+QStringList Chinese(const Texts& texts, const QStringList& allowed)
+{
+    QStringList chinese;
+    for (const QString& text : texts.found) {
+        QString rest = text;
+        for (const QString& word : allowed)
+            rest.remove(word);
+        if (HasChinese(rest))
+            chinese << text;
+    }
+    return chinese;
+}
+
+void Use(Language language)
+{
+    pellix::UseLanguage(language);
+    QApplication::processEvents();
+}
+
+// Each test ends in Chinese, whatever fails in it.
+class EnglishPanels : public ::testing::Test
+{
+protected:
+    void TearDown() override { Use(Language::Chinese); }
+};
+
+struct GameCase
+{
+    const char* name;
+    bool twoPlayers;
+    bool lastCardWins;
+    Strategy strategy;
+};
+
+} // namespace
+
+TEST_F(EnglishPanels, ThePanelsAndTheResultSpeakEnglishAndChineseAgain)
+{
+    const GameCase cases[] = {
+        {"against the computer, each hint followed", false, false, Strategy::Hints},
+        {"against the computer, one card at a time", false, false, Strategy::FirstRowOneByOne},
+        {"between two people, the last card wins", true, true, Strategy::FirstRowOneByOne},
+    };
+    for (const GameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        TForm1& f = *w.form1;
+        if (c.twoPlayers)
+            f.mm1->friendOpponentItem->trigger();
+        if (c.lastCardWins)
+            f.mm1->lastCardWinsItem->trigger();
+        w.NewGame(5, false, false);
+        f.mm1->strategyItem->trigger();
+        f.mm1->reviewItem->trigger();
+        ASSERT_TRUE(PlayToTheEnd(w, c.strategy));
+        QApplication::processEvents();
+        ASSERT_NE(f.Review(), nullptr);
+        ASSERT_NE(f.Strategy(), nullptr);
+        ASSERT_NE(f.resultPanel, nullptr);
+        ASSERT_TRUE(f.resultPanel->isVisible());
+        const QList<const QWidget*> shown{f.Review(), f.Strategy(), f.resultPanel};
+        std::vector<QStringList> chinese;
+        for (const QWidget* widget : shown)
+            chinese.push_back(Texts::Of(widget).found);
+
+        Use(Language::English);
+        const QStringList allowed = SessionWords(f.Game());
+        for (const QWidget* widget : shown)
+            EXPECT_EQ(Chinese(Texts::Of(widget), allowed), QStringList())
+                << widget->objectName().toStdString();
+        EXPECT_EQ(f.Review()->windowTitle(), QStringLiteral("Review"));
+        EXPECT_EQ(f.Strategy()->windowTitle(), QStringLiteral("Rules and Strategy"));
+        EXPECT_EQ(f.resultPanel->playAgainButton->text(), QStringLiteral("Play Again"));
+        // The longer words still read in full, beside a board they leave whole.
+        pellix::testing::ExpectTheBoardClearOfThePanels(f);
+        // The steps looked back at are told in English too.
+        f.Review()->table->setFocus();
+        QTest::keyClick(f.Review()->flowStrip, Qt::Key_Home);
+        QApplication::processEvents();
+        EXPECT_FALSE(HasChinese(f.Strategy()->StepLine()))
+            << f.Strategy()->StepLine().toStdString();
+        EXPECT_FALSE(HasChinese(f.Strategy()->RowsInBinary()))
+            << f.Strategy()->RowsInBinary().toStdString();
+        QTest::keyClick(f.Review()->flowStrip, Qt::Key_End);
+        QApplication::processEvents();
+
+        Use(Language::Chinese);
+        for (std::size_t i = 0; i < chinese.size(); ++i)
+            EXPECT_EQ(Texts::Of(shown[static_cast<qsizetype>(i)]).found, chinese[i])
+                << shown[static_cast<qsizetype>(i)]->objectName().toStdString();
+    }
+}
+
+TEST_F(EnglishPanels, TheRowsInBinaryLineUpUnderEnglishNames)
+{
+    pellix::GameState state;
+    pellix::Append(state.history, pellix::Position{3, 5, 7});
+    state.rowCount = 3;
+    Use(Language::English);
+    pellix::StrategyWindow window(state);
+    const QStringList lines = window.RowsInBinary().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5);
+    // The counts and the digits end in the same columns on every line, under
+    // names of their own widths.
+    for (const QString& line : lines)
+        EXPECT_EQ(line.size(), lines[3].size()) << line.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Row 1 "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(QStringLiteral("1   0001"))) << lines[4].toStdString();
+}
+
+TEST_F(EnglishPanels, TheTableWindowSpeaksEnglishAndChineseAgain)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    f.btn2->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.form2->isVisible());
+    const QStringList chinese = Texts::Of(w.form2).found;
+
+    Use(Language::English);
+    EXPECT_EQ(Chinese(Texts::Of(w.form2), {}), QStringList());
+    EXPECT_EQ(w.form2->windowTitle(), QStringLiteral("Winning Positions"));
+
+    Use(Language::Chinese);
+    EXPECT_EQ(Texts::Of(w.form2).found, chinese);
+}
+
+// The boxes are modal: the language changes while one is open.
+TEST_F(EnglishPanels, TheAboutAndDonationBoxesSpeakEnglishAndChineseAgain)
+{
+    Window w;
+    // The names the boxes show as they are: the subscription account is found by its Chinese name.
+    const QStringList names{pellix::site::kSubscriptionName};
+    for (QAction* item : {w.form1->mniAbout2, w.form1->mniDonationvelmorcom1}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            const QSize size = box->size();
+            const QStringList chinese = Texts::Of(box).found;
+            Use(Language::English);
+            EXPECT_EQ(Chinese(Texts::Of(box), names), QStringList());
+            EXPECT_EQ(box->size(), size);
+            Use(Language::Chinese);
+            EXPECT_EQ(Texts::Of(box).found, chinese);
+            box->reject();
+        });
+        item->trigger();
+        EXPECT_TRUE(seen);
+    }
+}
