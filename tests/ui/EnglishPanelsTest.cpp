@@ -11,7 +11,6 @@
 #include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
-#include "session/GameTexts.h"
 #include "widgets/SiteSettings.h"
 
 #include <QAbstractButton>
@@ -40,41 +39,6 @@ bool IsChinese(QChar c)
 bool HasChinese(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), IsChinese);
-}
-
-// The session's own words (pellix::GameTexts) translate apart from the
-// panels; while they still speak Chinese, what the panels take from them is
-// left out of the check. Once they speak English, nothing is.
-QStringList SessionWords(const pellix::GameState& game)
-{
-    using namespace pellix;
-    if (!HasChinese(VerdictText(StepVerdict::Good)))
-        return {};
-    QStringList words{VerdictLegend(), BoardMarksLegend()};
-    for (StepVerdict verdict :
-         {StepVerdict::Good, StepVerdict::Mistake, StepVerdict::Lost, StepVerdict::LastCard})
-        words << VerdictText(verdict);
-    for (bool twoPlayers : {false, true}) {
-        for (bool side : {false, true}) {
-            words << SideName(side, Match{1, twoPlayers, Rule::LastCardLoses})
-                  << ResultTitle(side, twoPlayers);
-        }
-    }
-    for (int row = 0; row < 7; ++row) {
-        for (int cards = 0; cards <= 15; ++cards)
-            words << TakenText(row, cards) << MoveText(Move{row, cards});
-    }
-    if (game.IsGameOver())
-        words << WinnerLine(game) << ResultSentence(game);
-    // Rich text reads the wide blank between parts as a plain one.
-    for (qsizetype i = 0, count = words.size(); i < count; ++i) {
-        if (words[i].contains(QChar(0x3000)))
-            words << QString(words[i]).replace(QChar(0x3000), QLatin1Char(' '));
-    }
-    // The longest first, so a word inside another is left to it.
-    std::sort(words.begin(), words.end(),
-              [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    return words;
 }
 
 // Every text under root a player sees or a screen reader tells, each with where it was found.
@@ -142,8 +106,8 @@ struct Texts
     }
 };
 
-// The texts with Chinese in them, the session's own words aside.
-QStringList Chinese(const Texts& texts, const QStringList& allowed)
+// The texts with Chinese in them, the words allowed (names) aside.
+QStringList Chinese(const Texts& texts, const QStringList& allowed = {})
 {
     QStringList chinese;
     for (const QString& text : texts.found) {
@@ -209,9 +173,8 @@ TEST_F(EnglishPanels, ThePanelsAndTheResultSpeakEnglishAndChineseAgain)
             chinese.push_back(Texts::Of(widget).found);
 
         Use(Language::English);
-        const QStringList allowed = SessionWords(f.Game());
         for (const QWidget* widget : shown)
-            EXPECT_EQ(Chinese(Texts::Of(widget), allowed), QStringList())
+            EXPECT_EQ(Chinese(Texts::Of(widget)), QStringList())
                 << widget->objectName().toStdString();
         EXPECT_EQ(f.Review()->windowTitle(), QStringLiteral("Review"));
         EXPECT_EQ(f.Strategy()->windowTitle(), QStringLiteral("Rules and Strategy"));
@@ -264,7 +227,7 @@ TEST_F(EnglishPanels, TheTableWindowSpeaksEnglishAndChineseAgain)
     const QStringList chinese = Texts::Of(w.form2).found;
 
     Use(Language::English);
-    EXPECT_EQ(Chinese(Texts::Of(w.form2), {}), QStringList());
+    EXPECT_EQ(Chinese(Texts::Of(w.form2)), QStringList());
     EXPECT_EQ(w.form2->windowTitle(), QStringLiteral("Winning Positions"));
 
     Use(Language::Chinese);

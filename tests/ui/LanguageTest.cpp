@@ -248,6 +248,16 @@ TEST_F(Languages, SwitchingDuringAGameAndBackChangesEveryView)
     ASSERT_TRUE(w.Settle());
     EXPECT_TRUE(w.Log().contains(QStringLiteral("Step 3 Player: 1 4 7"))) << w.Log().toStdString();
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+    // What was said before the switch stays as it was said, until the next news.
+    const QWidget* announcer = w.form1->findChild<QWidget*>(QStringLiteral("announcer"));
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [announcer] {
+            return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(announcer))
+                ->text(QAccessible::Name)
+                .contains(QStringLiteral("Step 4"));
+        },
+        3000));
     EXPECT_EQ(ChineseIn(w), QStringList());
 
     Switch(w.form1->mm1->chineseItem);

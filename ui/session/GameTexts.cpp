@@ -16,6 +16,15 @@ namespace pellix {
 
 namespace {
 
+// A sentence that starts with a side's name starts with a capital where the
+// language has them ("you" → "You took 2 cards…"); Chinese has none.
+QString Capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 // What a step took, by whom: "电脑从第 2 行拿走 1 张", or who took the forced
 // last card; nothing for the start.
 QString StepTakenBy(const StepStory& story, const Match& match)
@@ -26,14 +35,13 @@ QString StepTakenBy(const StepStory& story, const Match& match)
         return {};
     case StepKind::ForcedLastCard:
         //: %1: who took it ("你", "电脑", "甲" or "乙").
-        return GameTexts::tr("%1拿走了最后一张牌").arg(side);
+        return Capitalized(GameTexts::tr("%1拿走了最后一张牌").arg(side));
     case StepKind::Move:
         break;
     }
     //: %1: who moved ("你", "电脑", "甲" or "乙"); %2: the row, from 1; %n: the cards taken.
-    return GameTexts::tr("%1从第 %2 行拿走 %n 张", nullptr, story.taken)
-        .arg(side)
-        .arg(story.row + 1);
+    return Capitalized(
+        GameTexts::tr("%1从第 %2 行拿走 %n 张", nullptr, story.taken).arg(side).arg(story.row + 1));
 }
 
 } // namespace
