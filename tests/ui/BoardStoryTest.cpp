@@ -341,6 +341,30 @@ TEST(StoryLine, TheRuleInForceIsNamedOnTheBoard)
     EXPECT_TRUE(told().contains(rule)) << told().toStdString();
 }
 
+// On a narrow board a long winner's line wraps, and every one of its lines is
+// whole, also when the board narrows under it (a panel docks beside it): the
+// panel's first guess at its height is for a wider line.
+TEST(ResultPanel, AWrappedLineIsWholeOnANarrowBoard)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    while (!f.Game().IsGameOver())
+        w.TakeOneFromFirstRow();
+    for (const QString& line :
+         {QStringLiteral("电脑胜，你输了，回去再练练吧，呜呜~~"),
+          QStringLiteral("The computer wins. Practice a little and try again!")}) {
+        f.resultPanel->ShowResult(false, line, Qt::blue, false);
+        for (int width : {360, 320, 280, 250}) {
+            f.img1->resize(width, f.img1->height());
+            QApplication::processEvents();
+            const QLabel* shown = f.resultPanel->winnerLine;
+            EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()))
+                << width << " " << line.toStdString();
+        }
+    }
+}
+
 // The panel's ways on: Return or "再来一局" starts a new game with the same
 // settings, "复盘" opens the review, "悔棋" takes the last move back; it takes
 // the focus when the game ends and is reached with Tab.

@@ -182,8 +182,17 @@ void ResultPanel::FitOnBoard()
         winnerLine->setWordWrap(!roomy);
         winnerLine->setMaximumWidth(roomy ? QWIDGETSIZE_MAX
                                           : std::max(0, room.width() - 2 * look.marginX));
+        winnerLine->setMinimumHeight(0);
         layout()->activate();
         adjustSize();
+        // A wrapped line gets the height of all its lines at the width it was
+        // given: the panel's first guess is for a wider one, which cuts a long
+        // (English) line at its top and bottom.
+        if (!roomy) {
+            winnerLine->setMinimumHeight(winnerLine->heightForWidth(winnerLine->width()));
+            layout()->activate();
+            adjustSize();
+        }
         if (width() <= room.width() && height() <= room.height())
             break;
     }
