@@ -24,22 +24,11 @@
 #include <algorithm>
 
 using pellix::Language;
+using pellix::testing::HasChinese;
 using pellix::testing::Strategy;
 using pellix::testing::Window;
 
 namespace {
-
-bool IsChinese(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF)
-        || (u >= 0xFF00 && u <= 0xFFEF);
-}
-
-bool HasChinese(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), IsChinese);
-}
 
 // Every text under root a player sees or a screen reader tells, each with where it was found.
 struct Texts

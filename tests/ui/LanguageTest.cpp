@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -23,14 +22,6 @@ using namespace pellix;
 using namespace pellix::testing;
 
 namespace {
-
-// Chinese characters, and the full-width punctuation that goes with them.
-bool HasChinese(const QString& text)
-{
-    static const QRegularExpression chinese(
-        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    return text.contains(chinese);
-}
 
 // The language menu names each language in its own words on purpose.
 bool SpeaksEveryLanguage(const QObject* object)

@@ -50,16 +50,9 @@ QString Name(QObject* object)
     return Of(object)->text(QAccessible::Name);
 }
 
-// True when text holds no Chinese character or Chinese punctuation.
 bool NoChinese(const QString& text)
 {
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF)
-            || (u >= 0xFF00 && u <= 0xFFEF))
-            return false;
-    }
-    return true;
+    return !pellix::testing::HasChinese(text);
 }
 
 QStringList BoardRowNames(QObject* board)

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -35,6 +36,17 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace pellix::testing {
+
+// True when text holds a Chinese character or Chinese punctuation: what an
+// English window must not show or say.
+inline bool HasChinese(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF)
+            || (u >= 0xFF00 && u <= 0xFFEF);
+    });
+}
 
 // Grid sizes as the grids address them: the heading row (and the table window's
 // number column) live in header views but count as row 0 (column 0).
