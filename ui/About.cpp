@@ -93,9 +93,6 @@ TAboutBox::TAboutBox(QWidget* owner)
     lbl6MouseLeave();
     lbl9MouseLeave();
     lbl11MouseLeave();
-    // The captions grow from their places for the texts of each language.
-    for (QLabel* label : Panel1->findChildren<QLabel*>())
-        places.emplace_back(label, label->geometry());
 
     OKButton = new QPushButton(this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -144,8 +141,6 @@ void TAboutBox::Retranslate()
     img2->setAccessibleName(tr("二维码：扫描关注微信公众号"));
     lbl5->setText(tr("欢迎关注："));
     OKButton->setText(tr("OK"));
-    for (const auto& [label, place] : places)
-        label->setGeometry(place);
     pellix::AlignCaptionsTop(Panel1);
     pellix::LetCaptionsGrow(Panel1);
 }

@@ -1,10 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QRect>
-
-#include <utility>
-#include <vector>
 
 class QFrame;
 class QLabel;
@@ -60,6 +56,4 @@ private:
     QLabel* lbl13 = nullptr;
     QLabel* lbl14 = nullptr;
     QLabel* comments = nullptr;
-    // Each caption's place before it grew for its text.
-    std::vector<std::pair<QLabel*, QRect>> places;
 };

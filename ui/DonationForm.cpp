@@ -48,9 +48,6 @@ TDonationBox::TDonationBox(QWidget* owner)
     lbl11->setFont(labelFont);
     lbl11->MakeReachable();
     lbl11MouseLeave();
-    // The captions grow from their places for the texts of each language.
-    for (QLabel* label : findChildren<QLabel*>())
-        places.emplace_back(label, label->geometry());
 
     btn1 = Place(new QPushButton(this), "btn1", 288, 426, 75, 25);
 
@@ -74,8 +71,6 @@ void TDonationBox::Retranslate()
     }
     lbl10->setText(tr("Donation (捐助) :"));
     btn1->setText(tr("Close"));
-    for (const auto& [label, place] : places)
-        label->setGeometry(place);
     pellix::AlignCaptionsTop(this);
     pellix::LetCaptionsGrow(this);
 }

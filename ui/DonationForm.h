@@ -1,10 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QRect>
-
-#include <utility>
-#include <vector>
 
 class QFrame;
 class QLabel;
@@ -43,6 +39,4 @@ private:
     void Retranslate();
 
     QLabel* lbl10 = nullptr;
-    // Each caption's place before it grew for its text.
-    std::vector<std::pair<QLabel*, QRect>> places;
 };

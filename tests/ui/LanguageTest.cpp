@@ -232,6 +232,9 @@ TEST_F(Languages, SwitchingDuringAGameAndBackChangesEveryView)
               QStringLiteral("The computer took 1 card from row 1. Your turn"));
     EXPECT_EQ(w.form1->rzstsbr2->scorePane->text(), QStringLiteral("Score: won 0, lost 0"));
     EXPECT_EQ(w.form1->btn1->text(), QStringLiteral("Start Game"));
+    // The captions grow for the longer English words, as they did for the Chinese.
+    for (const QLabel* caption : {w.form1->lbl1, w.form1->lbl2, w.form1->lbl3})
+        EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
     EXPECT_EQ(w.form1->Review()->windowTitle(), QStringLiteral("Review"));
     // The log's lines from here on, and Qt's own words, are English too.
     w.Type(2, QStringLiteral("4"));

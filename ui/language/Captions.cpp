@@ -1,10 +1,12 @@
 #include "language/Captions.h"
 
 #include "language/Language.h"
+#include "widgets/Placement.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 
 namespace pellix {
 
@@ -27,6 +29,9 @@ void Captions::Apply()
             group->setTitle(caption);
         else
             control->setProperty("text", caption);
+        // Another language's words may be longer than the room laid out.
+        if (auto* label = qobject_cast<QLabel*>(control))
+            LetCaptionGrow(label);
     }
     for (const ToolTip& tip : toolTips) {
         QString text = QCoreApplication::translate(context, tip.text);

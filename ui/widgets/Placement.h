@@ -39,23 +39,35 @@ inline QFont LayoutFont(const QString& family, int pixelSize, bool bold = false)
 }
 
 // A fallback font may be wider and taller than the layout's (Chinese glyphs,
-// descenders): every one-line caption under root grows to its text rather than
-// clip it. Top-aligned text stays where it is; centred text keeps its centre.
+// descenders), and another language's words longer: a one-line caption grows
+// to its text rather than clip it, from the size the layout gave it (kept the
+// first time), so it grows anew for a new text. Top-aligned text stays where
+// it is; centred text keeps its centre.
+inline void LetCaptionGrow(QLabel* label)
+{
+    static const char* const kLaidOutSize = "pellixLaidOutSize";
+    QVariant laidOut = label->property(kLaidOutSize);
+    if (!laidOut.isValid()) {
+        laidOut = label->size();
+        label->setProperty(kLaidOutSize, laidOut);
+    }
+    if (label->wordWrap() || !label->pixmap().isNull() || label->text().isEmpty())
+        return;
+    const QSize hint = label->sizeHint();
+    const QSize size = laidOut.toSize().expandedTo(hint);
+    QRect place = label->geometry();
+    if (!(label->alignment() & Qt::AlignTop))
+        place.moveTop(place.top() + (place.height() - size.height()) / 2);
+    place.setSize(size);
+    label->setGeometry(place);
+}
+
+// Every caption under root, as above.
 inline void LetCaptionsGrow(QWidget* root)
 {
     const QList<QLabel*> labels = root->findChildren<QLabel*>();
-    for (QLabel* label : labels) {
-        if (label->wordWrap() || !label->pixmap().isNull() || label->text().isEmpty())
-            continue;
-        const QSize hint = label->sizeHint();
-        QRect place = label->geometry();
-        place.setWidth(std::max(place.width(), hint.width()));
-        const int taller = std::max(0, hint.height() - place.height());
-        if (!(label->alignment() & Qt::AlignTop))
-            place.moveTop(place.top() - taller / 2);
-        place.setHeight(place.height() + taller);
-        label->setGeometry(place);
-    }
+    for (QLabel* label : labels)
+        LetCaptionGrow(label);
 }
 
 // Captions stand at the top left of their rectangles, where the layout's
