@@ -1,5 +1,7 @@
 #include "a11y/Announcer.h"
 
+#include "session/GameTexts.h"
+
 #include <QTimer>
 
 namespace pellix {
@@ -33,21 +35,9 @@ void Announcer::SayQueued()
 {
     if (queued.isEmpty())
         return;
-    // Sentences run on after their own stop, or after one put in.
-    //: The marks that end a sentence: a sentence said after one ending so
-    //: follows with no stop put in.
-    const QString stops = tr("。！？!?");
     QString sentence;
-    for (const QString& part : std::as_const(queued)) {
-        if (sentence.isEmpty())
-            sentence = part;
-        else if (stops.contains(sentence.back()))
-            //: Two sentences said as one, the first (%1) ending with its own stop.
-            sentence = tr("%1%2").arg(sentence, part);
-        else
-            //: Two sentences said as one: the first (%1) gets a stop before the second (%2).
-            sentence = tr("%1。%2").arg(sentence, part);
-    }
+    for (const QString& part : std::as_const(queued))
+        sentence = JoinSentences(sentence, part);
     queued.clear();
     setAccessibleName(sentence);
     // Hidden and shown again: each showing is a new notification.

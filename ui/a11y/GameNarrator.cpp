@@ -63,20 +63,6 @@ bool GameNarrator::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QString GameNarrator::Joined(const QString& first, const QString& second)
-{
-    // The Chinese description puts its stop between any two parts, as it always
-    // read; English puts none after a part that ends with a stop of its own.
-    if (CurrentLanguage() != Language::Chinese && !first.isEmpty()
-        && QStringLiteral(".!?。！？").contains(first.back()))
-        //: Two parts of the board's description: the first (%1) ends with its
-        //: own stop, the second (%2) follows.
-        return tr("%1%2", "after a stop").arg(first, second);
-    //: Two parts of the board's description: what the shown step did (%1),
-    //: then its caption (%2); the hint and the result follow the same way.
-    return tr("%1。%2").arg(first, second);
-}
-
 QString GameNarrator::Description() const
 {
     const GameState& game = session->Game();
@@ -84,7 +70,7 @@ QString GameNarrator::Description() const
         return board ? board->Prompt() : QString();
     const int step = session->ShownStep();
     const Match match = game.CurrentMatch();
-    QString said = Joined(
+    QString said = JoinSentences(
         StoryText(session->Seen(), step, match, session->LookingBack(), session->ResultKept()),
         CaptionText(session->Seen(), step, match).trimmed());
     // A new game is read out with the board as the keys come to it.
@@ -92,9 +78,9 @@ QString GameNarrator::Description() const
         //: The board's description at the start of a game; %1 is the rest of it.
         said = tr("新的一局。%1").arg(said);
     if (const auto& hint = session->CurrentHint())
-        said = Joined(said, hint->text);
+        said = JoinSentences(said, hint->text);
     if (session->EndShown())
-        said = Joined(said, ResultSentence(session->Game()));
+        said = JoinSentences(said, ResultSentence(session->Game()));
     return said;
 }
 

@@ -37,8 +37,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Two parts of the description as one.
-    static QString Joined(const QString& first, const QString& second);
     void Tell();
     // Says what changed since the last time, once the showing of new steps is over.
     void TellNews();

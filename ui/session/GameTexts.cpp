@@ -172,12 +172,21 @@ QString WinnerLine(const GameState& game)
 
 QString ResultSentence(const GameState& game)
 {
-    const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
-    //: The result for a screen reader. %1: the title ("你赢了！"); %2: who won, in a line.
-    const QString sentence = title.endsWith(QStringLiteral("！")) || title.endsWith(u'!')
-        ? GameTexts::tr("%1%2")
-        : GameTexts::tr("%1。%2");
-    return sentence.arg(title, WinnerLine(game));
+    return JoinSentences(ResultTitle(!game.PlayerLost(), game.twoPlayers), WinnerLine(game));
+}
+
+QString JoinSentences(const QString& first, const QString& second)
+{
+    if (first.isEmpty())
+        return second;
+    //: The marks that end a sentence: a sentence said after one ending so
+    //: follows with no stop put in.
+    if (GameTexts::tr("。！？!?").contains(first.back())) {
+        //: Two sentences said as one, the first (%1) ending with its own stop.
+        return GameTexts::tr("%1%2").arg(first, second);
+    }
+    //: Two sentences said as one: the first (%1) gets a stop before the second (%2).
+    return GameTexts::tr("%1。%2").arg(first, second);
 }
 
 QString ResultTitle(bool playerWon, bool twoPlayers)

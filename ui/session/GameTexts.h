@@ -46,6 +46,10 @@ QString WinnerLine(const GameState& game);
 // The result in a sentence, for a screen reader: the title, then who won.
 QString ResultSentence(const GameState& game);
 
+// Two sentences said one after the other: a stop between them, unless the
+// first ends with its own ("你赢了！").
+QString JoinSentences(const QString& first, const QString& second);
+
 // The result panel's title: "你赢了！" or "你输了"; with a friend, "甲赢了！" or "乙赢了！".
 QString ResultTitle(bool playerWon, bool twoPlayers = false);
 

@@ -5,7 +5,7 @@
     <name>ClockAccessible</name>
     <message>
         <source>时钟 %1</source>
-        <extracomment>The status bar's clock read by a screen reader; %1 is the time it shows.</extracomment>
+        <extracomment>The status bar&apos;s clock read by a screen reader; %1 is the time it shows.</extracomment>
         <translation>Clock %1</translation>
     </message>
 </context>
@@ -13,18 +13,21 @@
     <name>GameTexts</name>
     <message>
         <source>%1拿走了最后一张牌</source>
-        <extracomment>%1: who took it ("你", "电脑", "甲" or "乙").</extracomment>
+        <extracomment>%1: who took it (&quot;你&quot;, &quot;电脑&quot;, &quot;甲&quot; or &quot;乙&quot;).</extracomment>
         <translation>%1 took the last card</translation>
     </message>
     <message numerus="yes">
         <source>%1从第 %2 行拿走 %n 张</source>
-        <extracomment>%1: who moved ("你", "电脑", "甲" or "乙"); %2: the row, from 1; %n: the cards taken.</extracomment>
-        <translation><numerusform>%1 took %n card from row %2</numerusform><numerusform>%1 took %n cards from row %2</numerusform></translation>
+        <extracomment>%1: who moved (&quot;你&quot;, &quot;电脑&quot;, &quot;甲&quot; or &quot;乙&quot;); %2: the row, from 1; %n: the cards taken.</extracomment>
+        <translation>
+            <numerusform>%1 took %n card from row %2</numerusform>
+            <numerusform>%1 took %n cards from row %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>轮到%1了</source>
-        <extracomment>%1: whose turn it is between two people ("甲" or "乙").</extracomment>
-        <translation>%1's turn</translation>
+        <extracomment>%1: whose turn it is between two people (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
+        <translation>%1&apos;s turn</translation>
     </message>
     <message>
         <source>轮到你了</source>
@@ -32,7 +35,7 @@
     </message>
     <message>
         <source>轮到电脑了</source>
-        <translation>The computer's turn</translation>
+        <translation>The computer&apos;s turn</translation>
     </message>
     <message>
         <source>甲</source>
@@ -53,7 +56,7 @@
     </message>
     <message>
         <source>Step %1 初始 : %2</source>
-        <extracomment>A step in the step list and the board's caption. %1: the step's number; %2: the rows' counts, each followed by a blank.</extracomment>
+        <extracomment>A step in the step list and the board&apos;s caption. %1: the step&apos;s number; %2: the rows&apos; counts, each followed by a blank.</extracomment>
         <translation>Step %1 Start: %2</translation>
     </message>
     <message>
@@ -74,7 +77,7 @@
     </message>
     <message>
         <source>%1 规则：%2</source>
-        <extracomment>The board's caption under the other rule. %1: the step; %2: the rule's name.</extracomment>
+        <extracomment>The board&apos;s caption under the other rule. %1: the step; %2: the rule&apos;s name.</extracomment>
         <translation>%1 Rule: %2</translation>
     </message>
     <message>
@@ -87,17 +90,17 @@
     </message>
     <message>
         <source>规则：%1。点「游戏初始化」开始新的一局</source>
-        <extracomment>The blank board before the first game. %1: the rule's name. 「游戏初始化」 is the button.</extracomment>
+        <extracomment>The blank board before the first game. %1: the rule&apos;s name. 「游戏初始化」 is the button.</extracomment>
         <translation>Rule: %1. Click “Start Game” to begin a new game</translation>
     </message>
     <message>
         <source>%1先走</source>
-        <extracomment>%1: who opens between two people ("甲" or "乙").</extracomment>
+        <extracomment>%1: who opens between two people (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
         <translation>%1 goes first</translation>
     </message>
     <message>
         <source>只剩一张牌，%1只能拿走它</source>
-        <extracomment>%1: who had to take it between two people ("甲" or "乙").</extracomment>
+        <extracomment>%1: who had to take it between two people (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
         <translation>Only one card was left, and %1 had to take it</translation>
     </message>
     <message>
@@ -110,12 +113,12 @@
     </message>
     <message>
         <source>%1，游戏结束</source>
-        <extracomment>%1: what the step took ("电脑从第 2 行拿走 1 张").</extracomment>
+        <extracomment>%1: what the step took (&quot;电脑从第 2 行拿走 1 张&quot;).</extracomment>
         <translation>%1. Game over</translation>
     </message>
     <message>
         <source>%1，%2</source>
-        <extracomment>%1: what the step took; %2: whose turn it is now ("轮到你了").</extracomment>
+        <extracomment>%1: what the step took; %2: whose turn it is now (&quot;轮到你了&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
@@ -125,7 +128,7 @@
     </message>
     <message>
         <source>（正在回看第 %1 步，选最后一步回到终局）</source>
-        <extracomment>Follows the board's story while an earlier step is shown. %1: the step.</extracomment>
+        <extracomment>Follows the board&apos;s story while an earlier step is shown. %1: the step.</extracomment>
         <translation> (looking back at step %1; choose the last step to return to the end)</translation>
     </message>
     <message>
@@ -134,12 +137,12 @@
     </message>
     <message>
         <source>%1拿走了最后一张牌，%1胜</source>
-        <extracomment>The log's last line between two people. %1: the winner ("甲" or "乙").</extracomment>
+        <extracomment>The log&apos;s last line between two people. %1: the winner (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
         <translation>%1 took the last card and wins</translation>
     </message>
     <message>
         <source>%1胜，%2拿走了最后一张牌</source>
-        <extracomment>%1: the winner; %2: the loser ("甲" or "乙").</extracomment>
+        <extracomment>%1: the winner; %2: the loser (&quot;甲&quot; or &quot;乙&quot;).</extracomment>
         <translation>%1 wins; %2 took the last card</translation>
     </message>
     <message>
@@ -160,11 +163,12 @@
     </message>
     <message>
         <source>%1%2</source>
-        <extracomment>The result for a screen reader. %1: the title ("你赢了！"); %2: who won, in a line.</extracomment>
+        <extracomment>Two sentences said as one, the first (%1) ending with its own stop.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1。%2</source>
+        <extracomment>Two sentences said as one: the first (%1) gets a stop before the second (%2).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
@@ -185,7 +189,7 @@
     </message>
     <message>
         <source>甲 %1 : 乙 %2</source>
-        <extracomment>The score pane. %1: games won; %2: games lost (甲's against 乙 between two people).</extracomment>
+        <extracomment>The score pane. %1: games won; %2: games lost (甲&apos;s against 乙 between two people).</extracomment>
         <translation>Player A %1 : Player B %2</translation>
     </message>
     <message>
@@ -211,12 +215,12 @@
     </message>
     <message>
         <source>提示：%1，对手就落入必败局面。</source>
-        <extracomment>%1: the move ("第 2 行留 3 张").</extracomment>
+        <extracomment>%1: the move (&quot;第 2 行留 3 张&quot;).</extracomment>
         <translation>Hint: %1, and your opponent is left in a losing position.</translation>
     </message>
     <message>
         <source>提示：这是必败局面，对手不失误%1就会输。先从第 %2 行拿走一张牌，等对手失误。</source>
-        <extracomment>%1: who is to move ("你", "甲" or "乙"); %2: the row to take one card from.</extracomment>
+        <extracomment>%1: who is to move (&quot;你&quot;, &quot;甲&quot; or &quot;乙&quot;); %2: the row to take one card from.</extracomment>
         <translation>Hint: this is a losing position: unless the opponent slips, %1 will lose. Take one card from row %2 and wait for a mistake.</translation>
     </message>
     <message>
@@ -232,18 +236,24 @@
         <translation>Bar left of a row: the row has a winning move (Show Winning Moves)</translation>
     </message>
     <message>
-        <source>浅色的牌：鼠标指着的牌和它右边的牌，点一下就拿走（打开“显示胜负”时，这步之后对手能赢则为灰色）　方框：键盘选中的走法，按回车就走这一步　斜纹：提示的走法　行左边的竖条：打开“显示胜负”时，这一行有必胜走法　加粗的空位边框：上一步拿走的牌</source>
+        <source>浅色的牌：鼠标指着的牌和它右边的牌，点一下就拿走（打开“显示胜负”时，这步之后对手能赢则为灰色）&#x3000;方框：键盘选中的走法，按回车就走这一步&#x3000;斜纹：提示的走法&#x3000;行左边的竖条：打开“显示胜负”时，这一行有必胜走法&#x3000;加粗的空位边框：上一步拿走的牌</source>
         <translation>Pale cards: the card under the mouse and those right of it; a click takes them (gray when, with “Show Winning Moves” on, the opponent can win after that move). Box: the move chosen with the keys; Enter plays it. Stripes: the hinted move. Bar left of a row: with “Show Winning Moves” on, the row has a winning move. Bold empty slots: the cards the last step took.</translation>
     </message>
     <message numerus="yes">
         <source>第 %1 行留 %n 张</source>
         <extracomment>%1: the row, from 1; %n: the cards left in it.</extracomment>
-        <translation><numerusform>leave %n card in row %1</numerusform><numerusform>leave %n cards in row %1</numerusform></translation>
+        <translation>
+            <numerusform>leave %n card in row %1</numerusform>
+            <numerusform>leave %n cards in row %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>第 %1 行拿走 %n 张</source>
         <extracomment>%1: the row, from 1; %n: the cards taken from it.</extracomment>
-        <translation><numerusform>took %n card from row %1</numerusform><numerusform>took %n cards from row %1</numerusform></translation>
+        <translation>
+            <numerusform>took %n card from row %1</numerusform>
+            <numerusform>took %n cards from row %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>好棋</source>
@@ -262,7 +272,7 @@
         <translation>Last card</translation>
     </message>
     <message>
-        <source>好棋：走完对手就落入必败局面　失误：本有必胜走法却没有走　已处败势：走之前已是必败局面，错在更早的一步　拿走最后一张：只剩一张，只能拿走</source>
+        <source>好棋：走完对手就落入必败局面&#x3000;失误：本有必胜走法却没有走&#x3000;已处败势：走之前已是必败局面，错在更早的一步&#x3000;拿走最后一张：只剩一张，只能拿走</source>
         <translation>Good move: leaves the opponent in a losing position. Mistake: there was a winning move, and this was not it. Already lost: the position was lost before this move; the mistake came earlier. Last card: only one card was left, so it had to be taken.</translation>
     </message>
     <message>
@@ -272,16 +282,19 @@
     <message numerus="yes">
         <source>第 %1 行 %n 张</source>
         <extracomment>One row in the position said to a screen reader. %1: the row; %n: its cards.</extracomment>
-        <translation><numerusform>%n card in row %1</numerusform><numerusform>%n cards in row %1</numerusform></translation>
+        <translation>
+            <numerusform>%n card in row %1</numerusform>
+            <numerusform>%n cards in row %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>，</source>
-        <extracomment>Joins the rows' counts in the position said to a screen reader.</extracomment>
+        <extracomment>Joins the rows&apos; counts in the position said to a screen reader.</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <source>上一步：%1</source>
-        <extracomment>%1: what the last step took ("电脑从第 2 行拿走 1 张").</extracomment>
+        <extracomment>%1: what the last step took (&quot;电脑从第 2 行拿走 1 张&quot;).</extracomment>
         <translation>Last move: %1</translation>
     </message>
     <message>
@@ -297,12 +310,17 @@
         <extracomment>Ends each part of the position said to a screen reader, but the last.</extracomment>
         <translation>. </translation>
     </message>
+    <message>
+        <source>。！？!?</source>
+        <extracomment>The marks that end a sentence: a sentence said after one ending so follows with no stop put in.</extracomment>
+        <translation>!?.</translation>
+    </message>
 </context>
 <context>
     <name>LabelledComboBoxAccessible</name>
     <message>
         <source>%1：选项</source>
-        <extracomment>The list that drops down from a list named %1 (its label, "Rows").</extracomment>
+        <extracomment>The list that drops down from a list named %1 (its label, &quot;Rows&quot;).</extracomment>
         <translation>%1 options</translation>
     </message>
 </context>
@@ -314,16 +332,16 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>A cell of the move grid holds no whole number; %1 quotes it.</extracomment>
-        <translation>'%1' is not a valid integer value</translation>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
 </context>
 <context>
     <name>RowNames</name>
     <message numerus="yes">
         <source>第 %1 行：%n 张，空</source>
-        <extracomment>A board row's name for a screen reader, when the row is empty; %1 is the row's number, counted from 1.</extracomment>
+        <extracomment>A board row&apos;s name for a screen reader, when the row is empty; %1 is the row&apos;s number, counted from 1.</extracomment>
         <translation>
             <numerusform>Row %1: empty</numerusform>
             <numerusform>Row %1: empty</numerusform>
@@ -331,7 +349,7 @@
     </message>
     <message numerus="yes">
         <source>第 %1 行：%n 张</source>
-        <extracomment>A board row's name for a screen reader; %1 is the row's number, counted from 1, %n the cards in it.</extracomment>
+        <extracomment>A board row&apos;s name for a screen reader; %1 is the row&apos;s number, counted from 1, %n the cards in it.</extracomment>
         <translation>
             <numerusform>Row %1: %n card</numerusform>
             <numerusform>Row %1: %n cards</numerusform>
@@ -339,12 +357,12 @@
     </message>
     <message>
         <source>%1，有必胜走法</source>
-        <extracomment>Added to a row's name (%1) when the row holds a winning move.</extracomment>
+        <extracomment>Added to a row&apos;s name (%1) when the row holds a winning move.</extracomment>
         <translation>%1, has a winning move</translation>
     </message>
     <message numerus="yes">
         <source>%1，留 %n 张</source>
-        <extracomment>Added to a row's name (%1) when the keys choose to leave %n cards in it.</extracomment>
+        <extracomment>Added to a row&apos;s name (%1) when the keys choose to leave %n cards in it.</extracomment>
         <translation>
             <numerusform>%1, leave %n card</numerusform>
             <numerusform>%1, leave %n cards</numerusform>
@@ -352,7 +370,7 @@
     </message>
     <message>
         <source>%1，%2</source>
-        <extracomment>A row's name (%1) followed by what the chosen move is worth (%2).</extracomment>
+        <extracomment>A row&apos;s name (%1) followed by what the chosen move is worth (%2).</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -372,12 +390,12 @@
     </message>
     <message>
         <source>E-mail : %1</source>
-        <extracomment>%1: the author's e-mail address.</extracomment>
+        <extracomment>%1: the author&apos;s e-mail address.</extracomment>
         <translation>E-mail : %1</translation>
     </message>
     <message>
         <source>QQ : %1</source>
-        <extracomment>%1: the author's QQ number.</extracomment>
+        <extracomment>%1: the author&apos;s QQ number.</extracomment>
         <translation>QQ : %1</translation>
     </message>
     <message>
@@ -418,7 +436,7 @@
     </message>
     <message>
         <source>欢迎扫码捐助，支持 %1 做出更多好玩的游戏！</source>
-        <extracomment>The payment codes' tooltip; %1: the web site the gifts support.</extracomment>
+        <extracomment>The payment codes&apos; tooltip; %1: the web site the gifts support.</extracomment>
         <translation>Scan to donate and help %1 make more fun games!</translation>
     </message>
     <message>
@@ -514,7 +532,7 @@
     </message>
     <message numerus="yes">
         <source>%1 行 · 深度 %2 · %n 个必胜局面</source>
-        <extracomment>The table window's summary: %1 the rows, %2 the depth, %n the winning positions listed.</extracomment>
+        <extracomment>The table window&apos;s summary: %1 the rows, %2 the depth, %n the winning positions listed.</extracomment>
         <translation>
             <numerusform>Rows: %1 · Depth: %2 · %n winning position</numerusform>
             <numerusform>Rows: %1 · Depth: %2 · %n winning positions</numerusform>
@@ -522,7 +540,7 @@
     </message>
     <message>
         <source>必胜局面：%1</source>
-        <extracomment>The table's name for a screen reader; %1: the summary of the table.</extracomment>
+        <extracomment>The table&apos;s name for a screen reader; %1: the summary of the table.</extracomment>
         <translation>Winning positions: %1</translation>
     </message>
 </context>
@@ -530,31 +548,13 @@
     <name>WebLinks</name>
     <message>
         <source>无法打开浏览器，请手动访问：%1</source>
-        <extracomment>A box's text when no browser took a page; %1 is the page's address, to copy.</extracomment>
+        <extracomment>A box&apos;s text when no browser took a page; %1 is the page&apos;s address, to copy.</extracomment>
         <translation>Could not open a browser. Go to this address yourself: %1</translation>
     </message>
     <message>
         <source>游戏里也有说明：「%1」</source>
         <extracomment>Under the address no browser took: the same help is in the game, behind the button named %1.</extracomment>
         <translation>The game has this help too: “%1”</translation>
-    </message>
-</context>
-<context>
-    <name>pellix::Announcer</name>
-    <message>
-        <source>。！？!?</source>
-        <extracomment>The marks that end a sentence: a sentence said after one ending so follows with no stop put in.</extracomment>
-        <translation>!?.</translation>
-    </message>
-    <message>
-        <source>%1%2</source>
-        <extracomment>Two sentences said as one, the first (%1) ending with its own stop.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1。%2</source>
-        <extracomment>Two sentences said as one: the first (%1) gets a stop before the second (%2).</extracomment>
-        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>%1。%2</source>
-        <extracomment>The board's line with a hint. %1: what the step did; %2: the hint.</extracomment>
+        <extracomment>The board&apos;s line with a hint. %1: what the step did; %2: the hint.</extracomment>
         <translation>%1. %2</translation>
     </message>
 </context>
@@ -634,12 +634,12 @@
     </message>
     <message>
         <source>%1，%2</source>
-        <extracomment>A step's rating (%1, "好棋" or "失误"...) before who stands to win after it (%2).</extracomment>
+        <extracomment>A step&apos;s rating (%1, &quot;好棋&quot; or &quot;失误&quot;...) before who stands to win after it (%2).</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>第 %1 步，%2，%3</source>
-        <extracomment>A cell's tooltip; %1: the step; %2: what it took; %3: its rating and who stands to win.</extracomment>
+        <extracomment>A cell&apos;s tooltip; %1: the step; %2: what it took; %3: its rating and who stands to win.</extracomment>
         <translation>Step %1: %2 — %3</translation>
     </message>
     <message>
@@ -667,19 +667,8 @@
 <context>
     <name>pellix::GameNarrator</name>
     <message>
-        <source>%1%2</source>
-        <comment>after a stop</comment>
-        <extracomment>Two parts of the board's description: the first (%1) ends with its own stop, the second (%2) follows.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1。%2</source>
-        <extracomment>Two parts of the board's description: what the shown step did (%1), then its caption (%2); the hint and the result follow the same way.</extracomment>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
         <source>新的一局。%1</source>
-        <extracomment>The board's description at the start of a game; %1 is the rest of it.</extracomment>
+        <extracomment>The board&apos;s description at the start of a game; %1 is the rest of it.</extracomment>
         <translation>New game. %1</translation>
     </message>
     <message>
@@ -743,7 +732,7 @@
     <name>pellix::GridSpeech</name>
     <message>
         <source>第 %1 行，%2</source>
-        <extracomment>A cell of the move grid: %1 is its row, counted from 1; %2 names the cell with its column's heading ("Enter 5").</extracomment>
+        <extracomment>A cell of the move grid: %1 is its row, counted from 1; %2 names the cell with its column&apos;s heading (&quot;Enter 5&quot;).</extracomment>
         <translation>Row %1, %2</translation>
     </message>
     <message>
@@ -765,7 +754,7 @@
     </message>
     <message numerus="yes">
         <source>最多 %n 张，已改为 %n</source>
-        <extracomment>A count typed into the move grid was above the row's bounds and was set to the bound, %n cards.</extracomment>
+        <extracomment>A count typed into the move grid was above the row&apos;s bounds and was set to the bound, %n cards.</extracomment>
         <translation>
             <numerusform>At most %n card, set to %n</numerusform>
             <numerusform>At most %n cards, set to %n</numerusform>
@@ -773,7 +762,7 @@
     </message>
     <message numerus="yes">
         <source>最少 %n 张，已改为 %n</source>
-        <extracomment>A count typed into the move grid was below the row's bounds and was set to the bound, %n cards.</extracomment>
+        <extracomment>A count typed into the move grid was below the row&apos;s bounds and was set to the bound, %n cards.</extracomment>
         <translation>
             <numerusform>At least %n card, set to %n</numerusform>
             <numerusform>At least %n cards, set to %n</numerusform>
@@ -908,12 +897,12 @@
     </message>
     <message>
         <source>Donation(捐助 %1)</source>
-        <extracomment>The Help menu's item that opens the page for gifts; %1 is the site's domain.</extracomment>
+        <extracomment>The Help menu&apos;s item that opens the page for gifts; %1 is the site&apos;s domain.</extracomment>
         <translation>Donation (%1)</translation>
     </message>
     <message>
         <source>访问 %1</source>
-        <extracomment>The Help menu's item that opens the game's web site; %1 is its host name.</extracomment>
+        <extracomment>The Help menu&apos;s item that opens the game&apos;s web site; %1 is its host name.</extracomment>
         <translation>Visit %1</translation>
     </message>
 </context>
@@ -921,7 +910,7 @@
     <name>pellix::MoveGridDelegate</name>
     <message>
         <source>第 %1 行的新张数</source>
-        <extracomment>The editor of the grid's input cell. %1: the row, from 1.</extracomment>
+        <extracomment>The editor of the grid&apos;s input cell. %1: the row, from 1.</extracomment>
         <translation>New count for row %1</translation>
     </message>
 </context>
@@ -949,7 +938,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A grid cell for a screen reader. %1: its column's heading; %2: its text.</extracomment>
+        <extracomment>A grid cell for a screen reader. %1: its column&apos;s heading; %2: its text.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1003,7 +992,7 @@
     </message>
     <message>
         <source>%1（超出深度）</source>
-        <extracomment>A computer mistake made where its table ended; %1: the rating ("失误").</extracomment>
+        <extracomment>A computer mistake made where its table ended; %1: the rating (&quot;失误&quot;).</extracomment>
         <translation>%1 (beyond its depth)</translation>
     </message>
     <message>
@@ -1043,7 +1032,7 @@
     </message>
     <message>
         <source>复盘停在最后一步，第 %1 步</source>
-        <extracomment>Said as the review opens on the game's last step; %1: that step.</extracomment>
+        <extracomment>Said as the review opens on the game&apos;s last step; %1: that step.</extracomment>
         <translation>Review at the last step, step %1</translation>
     </message>
     <message numerus="yes">
@@ -1055,20 +1044,20 @@
         </translation>
     </message>
     <message>
-        <source>彩色格：%1占上风　灰色格：%2占上风　带点：失误　下划线：正在看的一步
+        <source>彩色格：%1占上风&#x3000;灰色格：%2占上风&#x3000;带点：失误&#x3000;下划线：正在看的一步
 %3</source>
-        <extracomment>The flow strip's key. %1: the player's side, %2: the other, as a sentence names them (you, the computer, Player A or B); %3: what each rating means.</extracomment>
+        <extracomment>The flow strip&apos;s key. %1: the player&apos;s side, %2: the other, as a sentence names them (you, the computer, Player A or B); %3: what each rating means.</extracomment>
         <translation>Colored cell: advantage to %1 · Gray cell: advantage to %2 · Dot: mistake · Underline: the step shown
 %3</translation>
     </message>
     <message>
         <source>%1：%2，%3</source>
-        <extracomment>One side's tally in the review's summary; %1: the side; %2: its good moves ("好棋 %n"); %3: its mistakes ("失误 %n").</extracomment>
+        <extracomment>One side&apos;s tally in the review&apos;s summary; %1: the side; %2: its good moves (&quot;好棋 %n&quot;); %3: its mistakes (&quot;失误 %n&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>好棋 %n</source>
-        <extracomment>How many good moves a side made, in the review's summary.</extracomment>
+        <extracomment>How many good moves a side made, in the review&apos;s summary.</extracomment>
         <translation>
             <numerusform>%n good move</numerusform>
             <numerusform>%n good moves</numerusform>
@@ -1076,20 +1065,20 @@
     </message>
     <message numerus="yes">
         <source>失误 %n</source>
-        <extracomment>How many mistakes a side made, in the review's summary.</extracomment>
+        <extracomment>How many mistakes a side made, in the review&apos;s summary.</extracomment>
         <translation>
             <numerusform>%n mistake</numerusform>
             <numerusform>%n mistakes</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1　%2</source>
-        <extracomment>The review's summary: the player's tally (%1), then the other side's (%2).</extracomment>
+        <source>%1&#x3000;%2</source>
+        <extracomment>The review&apos;s summary: the player&apos;s tally (%1), then the other side&apos;s (%2).</extracomment>
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>电脑有 %n 步失误：那时有一行超过 %1 张，超出了它的表。</source>
-        <extracomment>%n: the computer's mistakes beyond its depth; %1: its depth, in cards.</extracomment>
+        <extracomment>%n: the computer&apos;s mistakes beyond its depth; %1: its depth, in cards.</extracomment>
         <translation>
             <numerusform>The computer made %n mistake where a row held more cards than its depth (%1), beyond its table.</numerusform>
             <numerusform>The computer made %n mistakes where a row held more cards than its depth (%1), beyond its table.</numerusform>
@@ -1106,20 +1095,20 @@
     <message>
         <source>%1
 %2</source>
-        <extracomment>A setting's tooltip (%1), ending with its stop, and on the next line that the change waits for the next game (%2).</extracomment>
+        <extracomment>A setting&apos;s tooltip (%1), ending with its stop, and on the next line that the change waits for the next game (%2).</extracomment>
         <translation>%1
 %2</translation>
     </message>
     <message>
         <source>%1。
 %2</source>
-        <extracomment>A setting's tooltip (%1), and on the next line that the change waits for the next game (%2).</extracomment>
+        <extracomment>A setting&apos;s tooltip (%1), and on the next line that the change waits for the next game (%2).</extracomment>
         <translation>%1.
 %2</translation>
     </message>
     <message>
         <source>设置已改，下一局生效：按「游戏初始化」开始</source>
-        <extracomment>The status bar's note while a setting changed during a game waits for the next game.</extracomment>
+        <extracomment>The status bar&apos;s note while a setting changed during a game waits for the next game.</extracomment>
         <translation>Settings changed. They take effect next game: press Start Game to begin</translation>
     </message>
 </context>
@@ -1131,7 +1120,7 @@
     </message>
     <message>
         <source>%1，下一局生效</source>
-        <extracomment>A setting chosen from the menu (%1, the item's caption) waits for the next game.</extracomment>
+        <extracomment>A setting chosen from the menu (%1, the item&apos;s caption) waits for the next game.</extracomment>
         <translation>%1, takes effect next game</translation>
     </message>
     <message>
@@ -1219,7 +1208,7 @@
     </message>
     <message>
         <source>&lt;b&gt;轮到谁&lt;/b&gt;：下面的局面写着轮到甲还是乙，这一方有没有必胜走法。没有时，只能少拿一些，等对方失误。</source>
-        <translation>&lt;b&gt;Whose turn&lt;/b&gt;: the position below says whether it is Player A's or Player B's turn, and whether that side has a winning move. If not, take only a few cards and wait for the other side to make a mistake.</translation>
+        <translation>&lt;b&gt;Whose turn&lt;/b&gt;: the position below says whether it is Player A&apos;s or Player B&apos;s turn, and whether that side has a winning move. If not, take only a few cards and wait for the other side to make a mistake.</translation>
     </message>
     <message>
         <source>每一步都做到，对手怎么走你都会赢。</source>
@@ -1245,7 +1234,7 @@
     </message>
     <message>
         <source>第 %1 行</source>
-        <extracomment>A row's name at the start of its line in binary; %1: the row, from 1.</extracomment>
+        <extracomment>A row&apos;s name at the start of its line in binary; %1: the row, from 1.</extracomment>
         <translation>Row %1</translation>
     </message>
     <message>
@@ -1301,12 +1290,12 @@
     <name>pellix::WinTableModel</name>
     <message>
         <source>第 %1 个：%2</source>
-        <extracomment>A line's first cell read out; %1: the line's number; %2: the cell's count.</extracomment>
+        <extracomment>A line&apos;s first cell read out; %1: the line&apos;s number; %2: the cell&apos;s count.</extracomment>
         <translation>No. %1: %2</translation>
     </message>
     <message>
         <source>Row: %1</source>
-        <extracomment>A column's heading: the row of the game it lists, from 1.</extracomment>
+        <extracomment>A column&apos;s heading: the row of the game it lists, from 1.</extracomment>
         <translation>Row: %1</translation>
     </message>
 </context>
