@@ -5,6 +5,7 @@
 #include "About.h"
 #include "DonationForm.h"
 #include "PanelChecks.h"
+#include "ShownTexts.h"
 #include "UiTestSupport.h"
 #include "language/Language.h"
 #include "panels/GameFlowStrip.h"
@@ -25,89 +26,11 @@
 
 using pellix::Language;
 using pellix::testing::HasChinese;
+using pellix::testing::ShownTexts;
 using pellix::testing::Strategy;
 using pellix::testing::Window;
 
 namespace {
-
-// Every text under root a player sees or a screen reader tells, each with where it was found.
-struct Texts
-{
-    QStringList found;
-
-    void Add(const QString& where, const QString& text)
-    {
-        if (!text.isEmpty())
-            found << where + QStringLiteral(": ") + text;
-    }
-
-    void AddModel(const QString& where, const QAbstractItemModel* model)
-    {
-        if (!model)
-            return;
-        for (int column = 0; column < model->columnCount(); ++column)
-            Add(where + QStringLiteral(" heading"),
-                model->headerData(column, Qt::Horizontal).toString());
-        for (int row = 0; row < model->rowCount(); ++row) {
-            for (int column = 0; column < model->columnCount(); ++column) {
-                const QModelIndex cell = model->index(row, column);
-                for (int role :
-                     {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)})
-                    Add(where + QStringLiteral(" cell"), cell.data(role).toString());
-            }
-        }
-    }
-
-    void AddWidget(const QWidget* widget)
-    {
-        const QString where = widget->objectName().isEmpty()
-            ? QString::fromLatin1(widget->metaObject()->className())
-            : widget->objectName();
-        if (widget->isWindow() || qobject_cast<const QDockWidget*>(widget))
-            Add(where + QStringLiteral(" title"), widget->windowTitle());
-        Add(where + QStringLiteral(" tooltip"), widget->toolTip());
-        Add(where + QStringLiteral(" name"), widget->accessibleName());
-        Add(where + QStringLiteral(" description"), widget->accessibleDescription());
-        if (auto* label = qobject_cast<const QLabel*>(widget))
-            Add(where, label->text());
-        if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-            Add(where, button->text());
-        if (auto* text = qobject_cast<const QTextEdit*>(widget))
-            Add(where, text->toPlainText());
-        if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
-            AddModel(where, view->model());
-        if (auto* strip = qobject_cast<const pellix::GameFlowStrip*>(widget)) {
-            for (int step = 1; step <= static_cast<int>(strip->PlayerAhead().size()); ++step)
-                Add(where + QStringLiteral(" cell"), strip->CellTip(step));
-        }
-    }
-
-    // root and what it holds that is not hidden (a tab behind another counts).
-    static Texts Of(const QWidget* root)
-    {
-        Texts texts;
-        texts.AddWidget(root);
-        for (const QWidget* widget : root->findChildren<QWidget*>()) {
-            if (!widget->isHidden() && widget->isVisibleTo(root))
-                texts.AddWidget(widget);
-        }
-        return texts;
-    }
-};
-
-// The texts with Chinese in them, the words allowed (names) aside.
-QStringList Chinese(const Texts& texts, const QStringList& allowed = {})
-{
-    QStringList chinese;
-    for (const QString& text : texts.found) {
-        QString rest = text;
-        for (const QString& word : allowed)
-            rest.remove(word);
-        if (HasChinese(rest))
-            chinese << text;
-    }
-    return chinese;
-}
 
 void Use(Language language)
 {
@@ -159,11 +82,11 @@ TEST_F(EnglishPanels, ThePanelsAndTheResultSpeakEnglishAndChineseAgain)
         const QList<const QWidget*> shown{f.Review(), f.Strategy(), f.resultPanel};
         std::vector<QStringList> chinese;
         for (const QWidget* widget : shown)
-            chinese.push_back(Texts::Of(widget).found);
+            chinese.push_back(ShownTexts::Of(widget).found);
 
         Use(Language::English);
         for (const QWidget* widget : shown)
-            EXPECT_EQ(Chinese(Texts::Of(widget)), QStringList())
+            EXPECT_EQ(ShownTexts::Of(widget).WithChinese(), QStringList())
                 << widget->objectName().toStdString();
         EXPECT_EQ(f.Review()->windowTitle(), QStringLiteral("Review"));
         EXPECT_EQ(f.Strategy()->windowTitle(), QStringLiteral("Rules and Strategy"));
@@ -183,7 +106,7 @@ TEST_F(EnglishPanels, ThePanelsAndTheResultSpeakEnglishAndChineseAgain)
 
         Use(Language::Chinese);
         for (std::size_t i = 0; i < chinese.size(); ++i)
-            EXPECT_EQ(Texts::Of(shown[static_cast<qsizetype>(i)]).found, chinese[i])
+            EXPECT_EQ(ShownTexts::Of(shown[static_cast<qsizetype>(i)]).found, chinese[i])
                 << shown[static_cast<qsizetype>(i)]->objectName().toStdString();
     }
 }
@@ -213,14 +136,14 @@ TEST_F(EnglishPanels, TheTableWindowSpeaksEnglishAndChineseAgain)
     f.btn2->click();
     QApplication::processEvents();
     ASSERT_TRUE(w.form2->isVisible());
-    const QStringList chinese = Texts::Of(w.form2).found;
+    const QStringList chinese = ShownTexts::Of(w.form2).found;
 
     Use(Language::English);
-    EXPECT_EQ(Chinese(Texts::Of(w.form2)), QStringList());
+    EXPECT_EQ(ShownTexts::Of(w.form2).WithChinese(), QStringList());
     EXPECT_EQ(w.form2->windowTitle(), QStringLiteral("Winning Positions"));
 
     Use(Language::Chinese);
-    EXPECT_EQ(Texts::Of(w.form2).found, chinese);
+    EXPECT_EQ(ShownTexts::Of(w.form2).found, chinese);
 }
 
 // The boxes are modal: the language changes while one is open.
@@ -237,12 +160,12 @@ TEST_F(EnglishPanels, TheAboutAndDonationBoxesSpeakEnglishAndChineseAgain)
             ASSERT_NE(box, nullptr);
             seen = true;
             const QSize size = box->size();
-            const QStringList chinese = Texts::Of(box).found;
+            const QStringList chinese = ShownTexts::Of(box).found;
             Use(Language::English);
-            EXPECT_EQ(Chinese(Texts::Of(box), names), QStringList());
+            EXPECT_EQ(ShownTexts::Of(box).WithChinese(names), QStringList());
             EXPECT_EQ(box->size(), size);
             Use(Language::Chinese);
-            EXPECT_EQ(Texts::Of(box).found, chinese);
+            EXPECT_EQ(ShownTexts::Of(box).found, chinese);
             box->reject();
         });
         item->trigger();

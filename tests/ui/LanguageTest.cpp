@@ -2,19 +2,13 @@
 // or switched in the Help menu during a game, with every text following.
 
 #include "language/Language.h"
+#include "ShownTexts.h"
 #include "UiTestSupport.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -23,132 +17,19 @@ using namespace pellix::testing;
 
 namespace {
 
-// The language menu names each language in its own words on purpose.
-bool SpeaksEveryLanguage(const QObject* object)
-{
-    for (; object; object = object->parent()) {
-        if (object->objectName() == QLatin1String("languageMenu"))
-            return true;
-    }
-    return false;
-}
-
-// Every text a player sees or hears from the windows under root that holds a
-// Chinese character, each as "where: text".
-class ChineseFinder
-{
-public:
-    QStringList found;
-
-    void Widget(QWidget* widget)
-    {
-        if (!widget->isVisible() || SpeaksEveryLanguage(widget))
-            return;
-        const QString where
-            = widget->metaObject()->className() + QLatin1Char(' ') + widget->objectName();
-        Check(where + QStringLiteral(" title"),
-              widget->isWindow() ? widget->windowTitle() : QString());
-        Check(where + QStringLiteral(" tooltip"), widget->toolTip());
-        Check(where + QStringLiteral(" status tip"), widget->statusTip());
-        Accessible(where, QAccessible::queryAccessibleInterface(widget), 0);
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            Check(where, label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            Check(where, button->text());
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            Check(where, group->title());
-        if (auto* list = qobject_cast<QComboBox*>(widget)) {
-            for (int i = 0; i < list->count(); ++i)
-                Check(where, list->itemText(i));
-        }
-        if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
-            Check(where, text->toPlainText());
-        if (auto* text = qobject_cast<QTextEdit*>(widget))
-            Check(where, text->toPlainText());
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget))
-            Model(where, view->model());
-        for (QAction* action : widget->actions())
-            Action(where, action);
-        for (QObject* child : widget->children()) {
-            if (auto* childWidget = qobject_cast<QWidget*>(child))
-                Widget(childWidget);
-        }
-    }
-
-    void Action(const QString& where, QAction* action)
-    {
-        if (SpeaksEveryLanguage(action) || action->objectName() == QLatin1String("languageMenu"))
-            return;
-        const QString name = where + QStringLiteral(" > ") + action->objectName();
-        Check(name, action->text());
-        Check(name + QStringLiteral(" tooltip"), action->toolTip());
-        Check(name + QStringLiteral(" status tip"), action->statusTip());
-        if (QMenu* menu = action->menu()) {
-            for (QAction* item : menu->actions())
-                Action(name, item);
-        }
-    }
-
-private:
-    void Check(const QString& where, const QString& text)
-    {
-        if (HasChinese(text))
-            found << where + QStringLiteral(": ") + text;
-    }
-
-    void Accessible(const QString& where, QAccessibleInterface* node, int depth)
-    {
-        if (!node || depth > 2)
-            return;
-        Check(where + QStringLiteral(" accessible name"), node->text(QAccessible::Name));
-        Check(where + QStringLiteral(" accessible description"),
-              node->text(QAccessible::Description));
-        // The widgets are walked on their own; their parts (cells, items) here.
-        for (int i = 0; i < node->childCount(); ++i) {
-            QAccessibleInterface* child = node->child(i);
-            if (child && !child->object())
-                Accessible(where, child, depth + 1);
-        }
-    }
-
-    void Model(const QString& where, const QAbstractItemModel* model)
-    {
-        if (!model)
-            return;
-        for (Qt::Orientation side : {Qt::Horizontal, Qt::Vertical}) {
-            const int count = side == Qt::Horizontal ? model->columnCount() : model->rowCount();
-            for (int i = 0; i < count; ++i) {
-                for (int role : {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole})
-                    Check(where + QStringLiteral(" heading"),
-                          model->headerData(i, side, role).toString());
-            }
-        }
-        for (int row = 0; row < model->rowCount(); ++row) {
-            for (int column = 0; column < model->columnCount(); ++column) {
-                const QModelIndex cell = model->index(row, column);
-                for (int role : {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole,
-                                 Qt::AccessibleDescriptionRole})
-                    Check(where + QStringLiteral(" cell"), cell.data(role).toString());
-            }
-        }
-    }
-};
-
 // Everything of the main window a player meets: its widgets (panels and the
-// result panel among them), its menus, the board's words and the table window.
+// result panel among them), its menus, the board's words and the table window,
+// each text that holds Chinese. The language menu names each language in its
+// own words on purpose.
 QStringList ChineseIn(const Window& w)
 {
-    ChineseFinder finder;
-    finder.Widget(w.form1.get());
+    ShownTexts texts = ShownTexts::Of(w.form1.get());
     for (QAction* menu : w.form1->mm1->actions())
-        finder.Action(QStringLiteral("menu"), menu);
-    finder.Widget(w.form2);
-    const BoardView* board = w.form1->img1;
-    for (const QString& text : {board->Prompt(), board->LineUnderCaption()}) {
-        if (HasChinese(text))
-            finder.found << QStringLiteral("board: ") + text;
-    }
-    return finder.found;
+        texts.AddAction(QStringLiteral("menu"), menu);
+    texts.found << ShownTexts::Of(w.form2).found;
+    texts.Add(QStringLiteral("board"), w.form1->img1->Prompt());
+    texts.Add(QStringLiteral("board"), w.form1->img1->LineUnderCaption());
+    return texts.WithChinese({QStringLiteral("语言 / Language"), QStringLiteral("中文")});
 }
 
 // Plays the opening of a game against the computer, which answers: 3 5 7, the
