@@ -1,6 +1,5 @@
 #include "GameState.h"
 
-#include "ComputerMove.h"
 #include "Theory.h"
 #include "WinTable.h"
 
@@ -12,9 +11,10 @@ GameState::GameState(std::unique_ptr<RandomSource> randomSource)
     : random(std::move(randomSource))
 { }
 
-bool GameState::StartGame(const GameSettings& settings)
+bool GameState::StartGame(const GameSettings& settings, ComputerLevel adaptiveLevel)
 {
     twoPlayers = settings.twoPlayers;
+    level = LevelFor(settings.strength, adaptiveLevel);
     // The opener can force a win from the standard rows, so two people take turns.
     if (twoPlayers)
         firstMover = pairGamesStarted++ % 2 == 0 ? 1 : 0;
@@ -85,7 +85,7 @@ bool GameState::TakeLastCard()
 
 void GameState::ComputerMove()
 {
-    Append(history, ChooseComputerMove(*history.back(), winTable, *random));
+    Append(history, ChooseMoveAtLevel(*history.back(), winTable, rule, level, *random));
 }
 
 PlayerMoveResult GameState::PlayerMove(const Position& entered)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputerStrength.h"
 #include "Position.h"
 #include "Random.h"
 #include "Rule.h"
@@ -23,6 +24,8 @@ struct GameSettings
     // does not apply.
     bool twoPlayers = false;
     Rule rule = Rule::LastCardLoses;
+    // How well the computer plays; Expert never misses a win its table holds.
+    ComputerStrength strength = ComputerStrength::Expert;
 };
 
 // Who plays a game, who opens it and by which rule: what is said about its steps.
@@ -31,6 +34,8 @@ struct Match
     int firstMover = 1; // 1: the player (甲 with a friend) opens; 0: the other side
     bool twoPlayers = false;
     Rule rule = Rule::LastCardLoses;
+    // The level the computer plays at (not used between two people).
+    ComputerLevel level = ComputerLevel::Expert;
 };
 
 // The outcome of checking the counts the player entered.
@@ -50,8 +55,10 @@ class GameState
 public:
     explicit GameState(std::unique_ptr<RandomSource> random = std::make_unique<ClockRandom>());
 
-    // The new-game sequence; returns true when the table was rebuilt for new settings.
-    bool StartGame(const GameSettings& settings);
+    // The new-game sequence; returns true when the table was rebuilt for new
+    // settings. adaptiveLevel is the level played when the strength is Adaptive.
+    bool StartGame(const GameSettings& settings,
+                   ComputerLevel adaptiveLevel = ComputerLevel::Intermediate);
     // True when the table was built for the settings' rows and depth, so a new
     // game with them keeps it.
     bool TableBuiltFor(const GameSettings& settings) const
@@ -95,7 +102,7 @@ public:
     // Plays again the steps of the latest cut; false when there are none.
     bool Redo();
 
-    Match CurrentMatch() const { return {firstMover, twoPlayers, rule}; }
+    Match CurrentMatch() const { return {firstMover, twoPlayers, rule, level}; }
     bool HasGame() const { return !history.empty(); }
     bool IsGameOver() const { return HasGame() && IsBoardEmpty(*history.back()); }
     // True when the game is finished and the player (甲 with a friend) lost it:
@@ -107,6 +114,7 @@ public:
     int depth = 7;
     Rule rule = Rule::LastCardLoses;
     bool twoPlayers = false;
+    ComputerLevel level = ComputerLevel::Expert;
     PositionList winTable;
     PositionList history;
     // 0: the computer (乙 with a friend) opens the game; 1: the player does.
