@@ -14,7 +14,8 @@ GameState::GameState(std::unique_ptr<RandomSource> randomSource)
 bool GameState::StartGame(const GameSettings& settings, ComputerLevel adaptiveLevel)
 {
     twoPlayers = settings.twoPlayers;
-    level = LevelFor(settings.strength, adaptiveLevel);
+    strength = settings.strength;
+    level = LevelFor(strength, adaptiveLevel);
     // The opener can force a win from the standard rows, so two people take turns.
     if (twoPlayers)
         firstMover = pairGamesStarted++ % 2 == 0 ? 1 : 0;

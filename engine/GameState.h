@@ -34,8 +34,14 @@ struct Match
     int firstMover = 1; // 1: the player (甲 with a friend) opens; 0: the other side
     bool twoPlayers = false;
     Rule rule = Rule::LastCardLoses;
-    // The level the computer plays at (not used between two people).
+    // The strength chosen, and the level the computer plays at by it (neither
+    // used between two people).
+    ComputerStrength strength = ComputerStrength::Expert;
     ComputerLevel level = ComputerLevel::Expert;
+
+    // The level is named wherever the game is told, unless the table's
+    // computer was chosen as such.
+    bool NamesLevel() const { return !twoPlayers && strength != ComputerStrength::Expert; }
 };
 
 // The outcome of checking the counts the player entered.
@@ -102,7 +108,7 @@ public:
     // Plays again the steps of the latest cut; false when there are none.
     bool Redo();
 
-    Match CurrentMatch() const { return {firstMover, twoPlayers, rule, level}; }
+    Match CurrentMatch() const { return {firstMover, twoPlayers, rule, strength, level}; }
     bool HasGame() const { return !history.empty(); }
     bool IsGameOver() const { return HasGame() && IsBoardEmpty(*history.back()); }
     // True when the game is finished and the player (甲 with a friend) lost it:
@@ -114,6 +120,7 @@ public:
     int depth = 7;
     Rule rule = Rule::LastCardLoses;
     bool twoPlayers = false;
+    ComputerStrength strength = ComputerStrength::Expert;
     ComputerLevel level = ComputerLevel::Expert;
     PositionList winTable;
     PositionList history;

@@ -4,13 +4,14 @@
 
 namespace pellix {
 
-void RunScore::EndSeen(const GameState& state)
+bool RunScore::EndSeen(const GameState& state)
 {
     if (counted || !state.IsGameOver())
-        return;
+        return false;
     counted = true;
     ScoreTally& tally = TallyOf(state);
     ++(state.PlayerLost() ? tally.losses : tally.wins);
+    return true;
 }
 
 void RunScore::Leave(const GameState& state)

@@ -24,8 +24,9 @@ class RunScore
 public:
     // A move was played in the game on the board.
     void MovePlayed() { moved = true; }
-    // The end of the game in state has been seen; it counts the first time.
-    void EndSeen(const GameState& state);
+    // The end of the game in state has been seen; it counts the first time,
+    // and then returns true.
+    bool EndSeen(const GameState& state);
     // Called before a new game replaces the one in state; a finished game
     // not yet counted counts then.
     void Leave(const GameState& state);

@@ -396,8 +396,7 @@ void TForm1::Connect()
             [this] { img1->SetRuleToCome(settings->Shown().rule); });
     auto* note = new pellix::SettingsNote(settings, &session, rzstsbr2);
     reader->Settings()->Watch([note] { return !note->Note().isEmpty(); }, {rb1, rb2, rb3, rb4},
-                              {mm1->computerOpponentItem, mm1->friendOpponentItem,
-                               mm1->lastCardLosesItem, mm1->lastCardWinsItem});
+                              mm1->NextGameItems());
     // The result panel first: at the end it takes the focus from the board.
     resultPanel = new pellix::ResultPanel(img1);
     resultPanel->Follow(&session, pellix::ToQColor(cardColor));

@@ -231,3 +231,49 @@ TEST(GameSession, ANewGameDropsTheHintFirst)
     EXPECT_FALSE(session.CurrentHint());
     EXPECT_EQ(session.Seen().front()->size(), 3u);
 }
+
+// 自动调整 starts at 中等 and follows the counted results: two losses in a row
+// make the next game 入门, two wins in a row a level stronger each time.
+TEST(GameSession, AdaptiveStrengthFollowsTheResults)
+{
+    // Draw 0: at every level the computer finds each win it has.
+    GameSession session(std::make_unique<ScriptedRandom>());
+    Recorder recorder(session);
+    session.BuildFirstTable();
+    GameSettings settings = Standard(3);
+    settings.strength = pellix::ComputerStrength::Adaptive;
+    const auto play = [&session, &settings](bool toWin) {
+        session.StartGame(settings);
+        const pellix::ComputerLevel level = session.Game().level;
+        while (!session.Game().IsGameOver()) {
+            const Position& now = session.Game().Latest();
+            // The method wins from 3 5 7; one card off the first row lets the computer win.
+            pellix::Move move = pellix::SuggestedMove(now);
+            if (!toWin) {
+                move.row
+                    = static_cast<int>(std::find_if(now.begin(), now.end(),
+                                                    [](std::int32_t count) { return count > 0; })
+                                       - now.begin());
+                move.keep = now[static_cast<std::size_t>(move.row)] - 1;
+            }
+            session.PlayMove(pellix::Apply(now, move));
+        }
+        EXPECT_EQ(session.Game().PlayerLost(), !toWin);
+        return level;
+    };
+    using L = pellix::ComputerLevel;
+    EXPECT_EQ(play(false), L::Intermediate);
+    EXPECT_EQ(play(false), L::Intermediate);
+    EXPECT_EQ(play(true), L::Beginner);
+    EXPECT_EQ(play(true), L::Beginner);
+    EXPECT_EQ(play(true), L::Intermediate);
+    EXPECT_EQ(play(true), L::Intermediate);
+    EXPECT_EQ(play(false), L::Expert);
+    EXPECT_EQ(session.AdaptiveLevelNow(), L::Expert);
+
+    // A fixed strength plays at its own level and leaves the adaptive one alone.
+    settings.strength = pellix::ComputerStrength::Beginner;
+    EXPECT_EQ(play(false), L::Beginner);
+    EXPECT_EQ(play(false), L::Beginner);
+    EXPECT_EQ(session.AdaptiveLevelNow(), L::Expert);
+}

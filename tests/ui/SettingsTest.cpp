@@ -92,6 +92,8 @@ TEST(Settings, TheNoteGoesWhenASettingIsSetBack)
     const std::pair<QAction*, QAction*> menuSettings[] = {
         {f.mm1->friendOpponentItem, f.mm1->computerOpponentItem},
         {f.mm1->lastCardWinsItem, f.mm1->lastCardLosesItem},
+        {f.mm1->beginnerItem, f.mm1->expertItem},
+        {f.mm1->adaptiveItem, f.mm1->expertItem},
     };
     for (const auto& [changed, back] : menuSettings) {
         SCOPED_TRACE(changed->objectName().toStdString());

@@ -11,6 +11,7 @@
 #include "views/MainMenuBar.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QStatusBar>
 
 namespace pellix {
@@ -35,6 +36,7 @@ void ScreenReader::Follow(const MainMenuBar* menu)
     unavailable->Watch(menu->redoItem, [this] { return session->WhyNoRedo(); });
     unavailable->Watch(menu->hintItem, [this] { return session->WhyNoHint(); });
     unavailable->Watch(menu->continueItem, [this] { return session->WhyNoContinue(); });
+    unavailable->Watch(menu->strengthMenu->menuAction(), [menu] { return menu->WhyNoStrength(); });
 }
 
 void ScreenReader::Follow(MoveGridView* grid)

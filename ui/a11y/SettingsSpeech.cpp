@@ -31,7 +31,7 @@ SettingsSpeech::SettingsSpeech(QComboBox* rows, QComboBox* depthList, QAbstractB
 
 void SettingsSpeech::Watch(std::function<bool()> waits,
                            std::initializer_list<QAbstractButton*> buttons,
-                           std::initializer_list<QAction*> items)
+                           const std::vector<QAction*>& items)
 {
     waitsForNextGame = std::move(waits);
     for (QAbstractButton* button : buttons) {

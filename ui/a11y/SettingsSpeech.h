@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -31,7 +32,7 @@ public:
     // tells whether the settings shown now differ from the game's. The radio
     // buttons say themselves, the menu items their text.
     void Watch(std::function<bool()> waits, std::initializer_list<QAbstractButton*> buttons,
-               std::initializer_list<QAction*> items);
+               const std::vector<QAction*>& items);
 
     // The depth has just followed the row count or the mode; it is said
     // after the choice that moved it.

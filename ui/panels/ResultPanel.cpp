@@ -92,7 +92,7 @@ void ResultPanel::ShowFor(const GameSession& session, const QColor& cardColor)
         hide();
         return;
     }
-    ShowResult(!game.PlayerLost(), WinnerLine(game), cardColor, game.twoPlayers);
+    ShowResult(!game.PlayerLost(), ResultLine(game), cardColor, game.twoPlayers);
     // A game the computer won without a move of the player's has nothing to take back.
     takeBackButton->setEnabled(game.TakeBackStep() >= 0);
     if (!focusTaken) {

@@ -28,8 +28,11 @@ QString ReviewModel::SideLabel(bool byPlayer, bool twoPlayers)
     return byPlayer ? tr("玩家") : tr("电脑");
 }
 
-QString ReviewModel::VerdictLabel(StepVerdict verdict, bool beyondDepth)
+QString ReviewModel::VerdictLabel(StepVerdict verdict, bool beyondDepth, bool onPurpose)
 {
+    //: A computer mistake made on purpose at a weaker level; %1: the rating ("失误").
+    if (onPurpose)
+        return tr("%1（有意让棋）").arg(VerdictText(verdict));
     if (!beyondDepth)
         return VerdictText(verdict);
     //: A computer mistake made where its table ended; %1: the rating ("失误").
@@ -47,16 +50,22 @@ void ReviewModel::SetGame(const PositionList& history, const Match& match, int d
     moves.clear();
     moves.reserve(reviews.size());
     beyondDepth.clear();
+    onPurpose.clear();
     for (const StepReview& review : reviews) {
         positions.push_back(CountsText(*history[static_cast<std::size_t>(review.step)]));
         const StepStory story = DescribeStep(history, review.step, firstMover);
         moves.emplace_back(story.row, story.taken);
         // The computer misses a win only where its table ends.
         const Position& before = *history[static_cast<std::size_t>(review.step) - 1];
+        const bool computersMistake
+            = !twoPlayers && !review.byPlayer && review.verdict == StepVerdict::Mistake;
         beyondDepth.push_back(
-            !twoPlayers && !review.byPlayer && review.verdict == StepVerdict::Mistake
+            computersMistake
             && std::any_of(before.begin(), before.end(),
                            [depth](std::int32_t count) { return count > depth; }));
+        // A weaker level misses on purpose; only beyond its table does it miss as 高手 would.
+        onPurpose.push_back(computersMistake && !beyondDepth.back()
+                            && match.level != ComputerLevel::Expert);
     }
     endResetModel();
 }
@@ -64,6 +73,11 @@ void ReviewModel::SetGame(const PositionList& history, const Match& match, int d
 int ReviewModel::BeyondDepthCount() const
 {
     return static_cast<int>(std::count(beyondDepth.begin(), beyondDepth.end(), true));
+}
+
+int ReviewModel::OnPurposeCount() const
+{
+    return static_cast<int>(std::count(onPurpose.begin(), onPurpose.end(), true));
 }
 
 int ReviewModel::rowCount(const QModelIndex& parent) const
@@ -120,7 +134,7 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     case PositionColumn:
         return positions[line];
     case VerdictColumn:
-        return VerdictLabel(review.verdict, beyondDepth[line]);
+        return VerdictLabel(review.verdict, beyondDepth[line], onPurpose[line]);
     case BetterColumn:
         return review.better ? MoveText(*review.better) : QString();
     default:

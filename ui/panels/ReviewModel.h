@@ -32,8 +32,9 @@ public:
 
     // The side of a step as a column or a tally names it: "玩家" or "电脑", "甲" or "乙".
     static QString SideLabel(bool byPlayer, bool twoPlayers);
-    // A step's rating, marked where the computer erred beyond its table.
-    static QString VerdictLabel(StepVerdict verdict, bool beyondDepth);
+    // A step's rating, marked where the computer erred beyond its table, or on
+    // purpose at a weaker level.
+    static QString VerdictLabel(StepVerdict verdict, bool beyondDepth, bool onPurpose = false);
 
     // depth: the fullest row the computer's table knows; a computer mistake in a
     // position with a fuller row is marked as beyond its depth.
@@ -42,6 +43,8 @@ public:
     // Per line: a computer mistake made where its table ended.
     const std::vector<bool>& BeyondDepth() const { return beyondDepth; }
     int BeyondDepthCount() const;
+    // The computer's mistakes made on purpose, at a level below 高手, within its table.
+    int OnPurposeCount() const;
     // The step the board shows, whose line stands out (0: none).
     void SetShownStep(int step);
     int ShownStep() const { return shownStep; }
@@ -58,6 +61,7 @@ private:
     std::vector<QString> positions; // the counts after each reviewed step
     std::vector<std::pair<int, int>> moves; // what each reviewed step took: row, cards
     std::vector<bool> beyondDepth;
+    std::vector<bool> onPurpose;
     bool twoPlayers = false;
     int shownStep = 0;
 };

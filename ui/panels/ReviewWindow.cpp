@@ -128,7 +128,8 @@ void ReviewWindow::MeasureColumns()
         std::max(widthOf(heading(ReviewModel::PositionColumn)),
                  widthOf(QStringLiteral("15 15 15 15 15 15 15"))),
         std::max({verdict, widthOf(heading(ReviewModel::VerdictColumn)),
-                  widthOf(ReviewModel::VerdictLabel(StepVerdict::Mistake, true))}),
+                  widthOf(ReviewModel::VerdictLabel(StepVerdict::Mistake, true)),
+                  widthOf(ReviewModel::VerdictLabel(StepVerdict::Mistake, false, true))}),
         std::max(widthOf(heading(ReviewModel::BetterColumn)), widthOf(MoveText(Move{6, 15}))),
     };
     constexpr int kAround = 40;
@@ -269,14 +270,19 @@ void ReviewWindow::Refresh()
     table->setAccessibleName(summary->text());
 
     // Which steps the note is about is marked in their own lines.
-    const int beyondDepth = model.BeyondDepthCount();
-    if (beyondDepth > 0) {
+    QStringList notes;
+    if (const int beyondDepth = model.BeyondDepthCount(); beyondDepth > 0) {
         //: %n: the computer's mistakes beyond its depth; %1: its depth, in cards.
-        depthNote->setText(
-            tr("电脑有 %n 步失误：那时有一行超过 %1 张，超出了它的表。", nullptr, beyondDepth)
-                .arg(state.depth));
+        notes << tr("电脑有 %n 步失误：那时有一行超过 %1 张，超出了它的表。", nullptr, beyondDepth)
+                     .arg(state.depth);
     }
-    depthNote->setVisible(beyondDepth > 0);
+    if (const int onPurpose = model.OnPurposeCount(); onPurpose > 0) {
+        //: %n: the computer's mistakes made on purpose; %1: its level ("入门").
+        notes << tr("电脑水平是“%1”：它有 %n 步失误是有意走错，给你留了机会。", nullptr, onPurpose)
+                     .arg(LevelName(match.level));
+    }
+    depthNote->setText(notes.join(QLatin1Char('\n')));
+    depthNote->setVisible(!notes.isEmpty());
 
     ShowStep();
 }

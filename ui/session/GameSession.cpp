@@ -28,13 +28,15 @@ void GameSession::BuildFirstTable()
 void GameSession::StartGame(const GameSettings& chosen)
 {
     DropHint();
+    if (game.IsGameOver())
+        CountEnd(); // even when its end was left before it was seen
     settings = chosen;
     score.Leave(game);
     // The table window reads the table in place; it must not look while it is rebuilt.
     const bool rebuild = !game.TableBuiltFor(settings);
     if (rebuild)
         emit tableAboutToChange();
-    game.StartGame(settings);
+    game.StartGame(settings, adaptive.Level());
     ++gamesStarted;
     viewStep = LastStep();
     if (rebuild)
@@ -179,6 +181,14 @@ void GameSession::Reveal(int step)
     }
 }
 
+void GameSession::CountEnd()
+{
+    if (!score.EndSeen(game))
+        return;
+    if (!game.twoPlayers && game.strength == ComputerStrength::Adaptive)
+        adaptive.GameEnded(!game.PlayerLost());
+}
+
 void GameSession::DropHint()
 {
     if (!hint)
@@ -192,7 +202,7 @@ void GameSession::SeeUpTo(int step)
     for (int k = static_cast<int>(seen.size()); k <= step; ++k)
         Append(seen, *game.history[static_cast<std::size_t>(k)]);
     if (step == LastStep())
-        score.EndSeen(game);
+        CountEnd();
     emit gameShown();
     emit stepShown();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComputerStrength.h"
 #include "GameState.h"
 #include "Score.h"
 #include "Theory.h"
@@ -58,6 +59,9 @@ public:
     // continued from an earlier step): its result stays in the score.
     bool ResultKept() const { return score.Counted() && !game.IsGameOver(); }
 
+    // The level 自动调整 plays the next game at, after the games counted so far.
+    ComputerLevel AdaptiveLevelNow() const { return adaptive.Level(); }
+
     // The table for the settings the state starts with (the first showing).
     void BuildFirstTable();
     // A new game; the computer's opening move, if any, is then shown.
@@ -108,10 +112,13 @@ private:
     // Everything of the game is seen up to step; says so.
     void SeeUpTo(int step);
     void CutBackTo(int step);
+    // Counts the game's end in the score, the first time only; 自动调整 follows it.
+    void CountEnd();
 
     GameState game;
     GameSettings settings;
     RunScore score;
+    AdaptiveLevel adaptive;
     PositionList seen;
     // The step chosen to be shown once every step is seen.
     int viewStep = 0;

@@ -95,6 +95,25 @@ QString RuleName(Rule rule)
                                       : GameTexts::tr("拿走最后一张牌的输");
 }
 
+QString LevelName(ComputerLevel level)
+{
+    switch (level) {
+    case ComputerLevel::Beginner:
+        return GameTexts::tr("入门");
+    case ComputerLevel::Intermediate:
+        return GameTexts::tr("中等");
+    case ComputerLevel::Expert:
+        break;
+    }
+    return GameTexts::tr("高手");
+}
+
+QString LevelText(ComputerLevel level)
+{
+    //: Where the game names the computer's strength. %1: the level ("入门").
+    return GameTexts::tr("电脑水平：%1").arg(LevelName(level));
+}
+
 QString BlankBoardText(Rule rule)
 {
     //: The blank board before the first game. %1: the rule's name. 「游戏初始化」 is the button.
@@ -113,6 +132,10 @@ QString StoryText(const PositionList& history, int step, const Match& match, boo
         //: %1: who opens between two people ("甲" or "乙").
         text = match.twoPlayers ? GameTexts::tr("%1先走").arg(SideName(story.playerToMove, match))
                                 : next;
+        //: The start's story (%1, whose turn it is) and the computer's level (%2,
+        //: "电脑水平：入门").
+        if (match.NamesLevel())
+            text = GameTexts::tr("%1；%2").arg(text, LevelText(match.level));
         break;
     case StepKind::ForcedLastCard:
         // Who took it: the side whose turn it was.
@@ -168,6 +191,15 @@ QString WinnerLine(const GameState& game)
                          : GameTexts::tr("电脑拿走了最后一张牌，电脑胜");
     return playerWon ? GameTexts::tr("玩家胜，你很牛，打败了电脑，恭喜~~")
                      : GameTexts::tr("电脑胜，你输了，回去再练练吧，呜呜~~");
+}
+
+QString ResultLine(const GameState& game)
+{
+    const QString line = WinnerLine(game);
+    if (!game.CurrentMatch().NamesLevel())
+        return line;
+    //: The result panel's winner line (%1) and under it the computer's level (%2).
+    return GameTexts::tr("%1\n%2").arg(line, LevelText(game.level));
 }
 
 QString ResultSentence(const GameState& game)
@@ -337,6 +369,8 @@ QString StateSentence(const GameState& game, const PositionList& seen, const Sco
             parts << GameTexts::tr("还没有人走棋");
         if (match.rule == Rule::LastCardWins)
             parts << GameTexts::tr("规则：拿走最后一张牌的赢");
+        if (match.NamesLevel())
+            parts << LevelText(match.level);
     }
     parts << ScoreText(score, game.twoPlayers);
     //: Ends each part of the position said to a screen reader, but the last.

@@ -28,6 +28,11 @@ QString TurnText(bool playerToMove, const Match& match);
 // The rule's name: "拿走最后一张牌的输" or "拿走最后一张牌的赢".
 QString RuleName(Rule rule);
 
+// A computer level's name: "入门", "中等" or "高手".
+QString LevelName(ComputerLevel level);
+// "电脑水平：入门": the level that plays, where the game is told.
+QString LevelText(ComputerLevel level);
+
 // The blank board's line before the first game: the rule in force, and how to begin.
 QString BlankBoardText(Rule rule);
 
@@ -42,6 +47,10 @@ QString LookBackText(int step, bool finished);
 
 // The log's last line of a finished game: who won.
 QString WinnerLine(const GameState& game);
+
+// The result panel's line: the winner line, and under it the computer's level
+// where the match names it.
+QString ResultLine(const GameState& game);
 
 // The result in a sentence, for a screen reader: the title, then who won.
 QString ResultSentence(const GameState& game);

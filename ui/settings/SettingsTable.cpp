@@ -50,6 +50,12 @@ void SettingsTable::Declare()
     AddChoice<Rule>(
         {{"lastCardLosesItem", Rule::LastCardLoses}, {"lastCardWinsItem", Rule::LastCardWins}},
         &GameSettings::rule);
+    using Strength = ComputerStrength;
+    AddChoice<Strength>({{"expertItem", Strength::Expert},
+                         {"beginnerItem", Strength::Beginner},
+                         {"intermediateItem", Strength::Intermediate},
+                         {"adaptiveItem", Strength::Adaptive}},
+                        &GameSettings::strength);
     AddToggle("animationItem", true);
     AddToggle("moveValuesItem", false);
 }

@@ -315,6 +315,35 @@
         <extracomment>The marks that end a sentence: a sentence said after one ending so follows with no stop put in.</extracomment>
         <translation>!?.</translation>
     </message>
+    <message>
+        <source>入门</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>高手</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>电脑水平：%1</source>
+        <extracomment>Where the game names the computer&apos;s strength. %1: the level (&quot;入门&quot;).</extracomment>
+        <translation>Computer strength: %1</translation>
+    </message>
+    <message>
+        <source>%1；%2</source>
+        <extracomment>The start&apos;s story (%1, whose turn it is) and the computer&apos;s level (%2, &quot;电脑水平：入门&quot;).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2</source>
+        <extracomment>The result panel&apos;s winner line (%1) and under it the computer&apos;s level (%2).</extracomment>
+        <translation>%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>LabelledComboBoxAccessible</name>
@@ -905,6 +934,30 @@
         <extracomment>The Help menu&apos;s item that opens the game&apos;s web site; %1 is its host name.</extracomment>
         <translation>Visit %1</translation>
     </message>
+    <message>
+        <source>电脑水平</source>
+        <translation>Computer Strength</translation>
+    </message>
+    <message>
+        <source>入门</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>中等</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>高手</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>自动调整</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>两人轮流时没有电脑，电脑水平用不上</source>
+        <translation>Two people are playing: there is no computer to set</translation>
+    </message>
 </context>
 <context>
     <name>pellix::MoveGridDelegate</name>
@@ -1023,6 +1076,11 @@
         <source>更好的走法</source>
         <translation>Better move</translation>
     </message>
+    <message>
+        <source>%1（有意让棋）</source>
+        <extracomment>A computer mistake made on purpose at a weaker level; %1: the rating (&quot;失误&quot;).</extracomment>
+        <translation>%1 (on purpose)</translation>
+    </message>
 </context>
 <context>
     <name>pellix::ReviewWindow</name>
@@ -1082,6 +1140,14 @@
         <translation>
             <numerusform>The computer made %n mistake where a row held more cards than its depth (%1), beyond its table.</numerusform>
             <numerusform>The computer made %n mistakes where a row held more cards than its depth (%1), beyond its table.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>电脑水平是“%1”：它有 %n 步失误是有意走错，给你留了机会。</source>
+        <extracomment>%n: the computer&apos;s mistakes made on purpose; %1: its level (&quot;入门&quot;).</extracomment>
+        <translation>
+            <numerusform>At %1 strength the computer made %n mistake on purpose, to give you a chance.</numerusform>
+            <numerusform>At %1 strength the computer made %n mistakes on purpose, to give you a chance.</numerusform>
         </translation>
     </message>
 </context>

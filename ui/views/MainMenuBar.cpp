@@ -71,29 +71,44 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     }
     mniN4->setChecked(true);
 
-    // Two exclusive items under a submenu; the settings check one.
-    const auto twoWayChoice =
-        [this, &named, &item](QMenu* parentMenu, const char* caption, const char* name,
-                              QAction** first, const char* firstCaption, const char* firstName,
-                              QAction** second, const char* secondCaption, const char* secondName) {
-            QMenu* menu = named(parentMenu->addMenu(QString()), name, caption);
-            // A choice changed during a game says so, as the window's controls do.
-            menu->setToolTipsVisible(true);
-            auto* group = new QActionGroup(this);
-            *first = item(menu, firstCaption, firstName);
-            *second = item(menu, secondCaption, secondName);
-            for (QAction* action : {*first, *second}) {
-                action->setCheckable(true);
-                group->addAction(action);
-            }
-            return menu;
-        };
-    twoWayChoice(mniEdit1, QT_TR_NOOP("对手"), "opponentMenu", &computerOpponentItem,
-                 QT_TR_NOOP("电脑"), "computerOpponentItem", &friendOpponentItem,
-                 QT_TR_NOOP("朋友（两人轮流）"), "friendOpponentItem");
-    twoWayChoice(mniEdit1, QT_TR_NOOP("规则"), "ruleMenu", &lastCardLosesItem,
-                 QT_TR_NOOP("拿走最后一张牌的输"), "lastCardLosesItem", &lastCardWinsItem,
-                 QT_TR_NOOP("拿走最后一张牌的赢"), "lastCardWinsItem");
+    // Exclusive items under a submenu; the settings check one.
+    struct Choice
+    {
+        QAction** item;
+        const char* caption;
+        const char* name;
+    };
+    const auto choiceMenu
+        = [this, &named, &item](QMenu* parentMenu, const char* caption, const char* name,
+                                std::initializer_list<Choice> choices) {
+              QMenu* menu = named(parentMenu->addMenu(QString()), name, caption);
+              // A choice changed during a game says so, as the window's controls do.
+              menu->setToolTipsVisible(true);
+              auto* group = new QActionGroup(this);
+              for (const Choice& choice : choices) {
+                  *choice.item = item(menu, choice.caption, choice.name);
+                  (*choice.item)->setCheckable(true);
+                  group->addAction(*choice.item);
+                  nextGameItems.push_back(*choice.item);
+              }
+              return menu;
+          };
+    choiceMenu(mniEdit1, QT_TR_NOOP("对手"), "opponentMenu",
+               {{&computerOpponentItem, QT_TR_NOOP("电脑"), "computerOpponentItem"},
+                {&friendOpponentItem, QT_TR_NOOP("朋友（两人轮流）"), "friendOpponentItem"}});
+    choiceMenu(mniEdit1, QT_TR_NOOP("规则"), "ruleMenu",
+               {{&lastCardLosesItem, QT_TR_NOOP("拿走最后一张牌的输"), "lastCardLosesItem"},
+                {&lastCardWinsItem, QT_TR_NOOP("拿走最后一张牌的赢"), "lastCardWinsItem"}});
+    strengthMenu = choiceMenu(mniEdit1, QT_TR_NOOP("电脑水平"), "strengthMenu",
+                              {{&beginnerItem, QT_TR_NOOP("入门"), "beginnerItem"},
+                               {&intermediateItem, QT_TR_NOOP("中等"), "intermediateItem"},
+                               {&expertItem, QT_TR_NOOP("高手"), "expertItem"},
+                               {&adaptiveItem, QT_TR_NOOP("自动调整"), "adaptiveItem"}});
+    // Between two people there is no computer to set; greyed, it says why.
+    connect(friendOpponentItem, &QAction::toggled, this, [this](bool friendly) {
+        strengthMenu->menuAction()->setEnabled(!friendly);
+        TellWhyNoStrength();
+    });
 
     mniEdit1->addSeparator();
     animationItem = item(mniEdit1, QT_TR_NOOP("动画"), "animationItem");
@@ -160,10 +175,26 @@ void MainMenuBar::Retranslate()
     mniDonationvelmorcom1->setText(tr("Donation(捐助 %1)").arg(site::kDomain));
     //: The Help menu's item that opens the game's web site; %1 is its host name.
     mniwwwvelmorcom1->setText(tr("访问 %1").arg(site::kHost));
+    TellWhyNoStrength();
     chineseItem->setChecked(CurrentLanguage() == Language::Chinese);
     englishItem->setChecked(CurrentLanguage() == Language::English);
     if (offer)
         offer();
+}
+
+QString MainMenuBar::WhyNoStrength() const
+{
+    if (strengthMenu->menuAction()->isEnabled())
+        return {};
+    return tr("两人轮流时没有电脑，电脑水平用不上");
+}
+
+void MainMenuBar::TellWhyNoStrength()
+{
+    QAction* opener = strengthMenu->menuAction();
+    const QString why = WhyNoStrength();
+    opener->setToolTip(why.isEmpty() ? opener->text() : why);
+    opener->setStatusTip(why);
 }
 
 void MainMenuBar::changeEvent(QEvent* event)

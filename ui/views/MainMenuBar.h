@@ -28,6 +28,10 @@ public:
 
     // The play aids are offered while they can act on the session's game.
     void Follow(const GameSession* session);
+    // The items of the choices that wait for the next game: 对手, 规则, 电脑水平.
+    const std::vector<QAction*>& NextGameItems() const { return nextGameItems; }
+    // Why 电脑水平 is greyed; empty while it can be chosen.
+    QString WhyNoStrength() const;
 
     QAction* newGameItem = nullptr;
     QAction* mniExit1 = nullptr;
@@ -45,6 +49,12 @@ public:
     QAction* friendOpponentItem = nullptr;
     QAction* lastCardLosesItem = nullptr;
     QAction* lastCardWinsItem = nullptr;
+    // How well the computer plays, for the next game: greyed between two people.
+    QMenu* strengthMenu = nullptr;
+    QAction* beginnerItem = nullptr;
+    QAction* intermediateItem = nullptr;
+    QAction* expertItem = nullptr;
+    QAction* adaptiveItem = nullptr;
     QAction* takeBackItem = nullptr;
     QAction* redoItem = nullptr;
     QAction* moveValuesItem = nullptr;
@@ -72,11 +82,14 @@ protected:
 
 private:
     void BuildLanguageMenu(QMenu* help);
+    // The greyed 电脑水平's tooltip and status tip say why.
+    void TellWhyNoStrength();
     // Every caption in the language in use.
     void Retranslate();
 
     // The items whose captions are source texts of their own, as written.
     std::vector<std::pair<QAction*, const char*>> captions;
+    std::vector<QAction*> nextGameItems;
     // Offers the play aids the session's game allows, with their reasons.
     std::function<void()> offer;
 };
