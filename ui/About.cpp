@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "language/Language.h"
+#include "views/BoardPainter.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/Placement.h"

@@ -313,4 +313,17 @@ BoardWords LayOutWords(const BoardPicture& board, QSize size, const QPaintDevice
     return words;
 }
 
+QImage MakeLogo(QSize size)
+{
+    QImage logo(size, QImage::Format_RGB32);
+    const Position initial{3, 5, 7};
+    const Position shown{2, 5, 4};
+    BoardPicture board;
+    board.initial = &initial;
+    board.shown = &shown;
+    board.cardColor = QColor(100, 100, 255);
+    PaintBoard(logo, board);
+    return logo;
+}
+
 } // namespace pellix

@@ -61,4 +61,7 @@ struct BoardWords
 };
 BoardWords LayOutWords(const BoardPicture& board, QSize size, const QPaintDevice* device);
 
+// The about box's logo: a small board of the standard start after two moves.
+QImage MakeLogo(QSize size);
+
 } // namespace pellix

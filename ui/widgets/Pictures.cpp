@@ -1,7 +1,5 @@
 #include "widgets/Pictures.h"
 
-#include "views/BoardPainter.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -11,19 +9,6 @@
 #include <memory>
 
 namespace pellix {
-
-QImage MakeLogo(QSize size)
-{
-    QImage logo(size, QImage::Format_RGB32);
-    const Position initial{3, 5, 7};
-    const Position shown{2, 5, 4};
-    BoardPicture board;
-    board.initial = &initial;
-    board.shown = &shown;
-    board.cardColor = QColor(100, 100, 255);
-    PaintBoard(logo, board);
-    return logo;
-}
 
 QImage MakeThanksBanner(QSize size)
 {

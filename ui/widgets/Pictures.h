@@ -6,8 +6,8 @@
 
 namespace pellix {
 
-// The pictures of the about and donation boxes, all drawn by the program.
-QImage MakeLogo(QSize size);
+// The pictures of the about and donation boxes, all drawn by the program (the
+// logo, a board, is the board painter's: MakeLogo).
 QImage MakeThanksBanner(QSize size);
 // A neutral badge that names a payment service in plain text.
 QImage MakeServiceBadge(QSize size, const QString& name);
