@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 
+#include "a11y/Announcer.h"
 #include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
 #include "session/GameTexts.h"
@@ -113,4 +114,28 @@ TEST(ComputerStrength, TheReviewExplainsMistakesMadeOnPurpose)
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(),
               QStringLiteral("电脑水平是“入门”：它有 1 步失误是有意走错，给你留了机会。"));
+}
+
+// By ear: a level chosen during a game is said with its note, and the greyed
+// menu met between two people says why.
+TEST(ComputerStrength, HeardAsChosenAndAsGreyed)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    const auto nextSaid = [announcer](const std::function<void()>& act) {
+        QSignalSpy said(announcer, &pellix::Announcer::said);
+        act();
+        return said.wait(2000) ? said.takeLast().at(0).toString() : QString();
+    };
+    w.NewGame(3, false);
+    ASSERT_TRUE(w.Settle());
+    QApplication::processEvents(); // the new game is said first
+    EXPECT_EQ(nextSaid([&] { f.mm1->beginnerItem->trigger(); }),
+              QStringLiteral("入门，下一局生效"));
+    EXPECT_EQ(nextSaid([&] { f.mm1->friendOpponentItem->trigger(); }),
+              QStringLiteral("朋友（两人轮流），下一局生效"));
+    EXPECT_EQ(nextSaid([&] { f.mm1->strengthMenu->menuAction()->hover(); }),
+              QStringLiteral("两人轮流时没有电脑，电脑水平用不上"));
 }
