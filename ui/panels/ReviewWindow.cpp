@@ -252,6 +252,11 @@ void ReviewWindow::Refresh()
     Tally computer;
     for (const StepReview& review : reviews)
         (review.byPlayer ? player : computer).Count(review.verdict);
+    // A mistake the coach stopped counts though it was taken back.
+    if (session && !session->Practising()) {
+        player.mistakes += session->MistakesTakenBack(true);
+        computer.mistakes += session->MistakesTakenBack(false);
+    }
     const auto tally = [&match](bool byPlayer, const Tally& counted) {
         //: One side's tally in the review's summary; %1: the side; %2: its good moves
         //: ("好棋 %n"); %3: its mistakes ("失误 %n").

@@ -245,7 +245,8 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
             if (onTable) {
                 const QColor fill = Takes(board.preview, r, c) ? tint : cardColor;
                 painter.fillRect(card, fill);
-                if (Takes(board.hint, r, c))
+                if (std::any_of(board.hints.begin(), board.hints.end(),
+                                [r, c](const Move& hint) { return Takes(hint, r, c); }))
                     PaintStripes(painter, card, TextColorOn(fill));
             } else if (emptied && fade < 1.0) {
                 painter.fillRect(card, leaving);

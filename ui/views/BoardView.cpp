@@ -156,7 +156,9 @@ void BoardView::Redraw()
         board.choice = choice;
     board.choiceColor = ChoiceOutlineColor(palette().color(QPalette::Highlight));
     if (playable && session->CurrentHint())
-        board.hint = session->CurrentHint()->move;
+        board.hints = {session->CurrentHint()->move};
+    else
+        board.hints = session->WinsShown();
     board.winningRows = WinningRows();
     PaintBoard(bitmap, board);
 }
@@ -168,6 +170,11 @@ void BoardView::TellStep()
     caption = CaptionText(session->Seen(), step, game.CurrentMatch());
     story = StoryText(session->Seen(), step, game.CurrentMatch(), false, session->ResultKept());
     lookBack = session->LookingBack() ? LookBackText(step, game.IsGameOver()) : QString();
+    // The coach's word at its stop, and the puzzle's while practising.
+    if (session->Practising())
+        caption = session->PracticeCaption();
+    if (const QString aside = session->Aside(); !aside.isEmpty())
+        story = aside;
 }
 
 QString BoardView::ValueLine() const

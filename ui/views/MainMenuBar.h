@@ -30,6 +30,9 @@ public:
     void Follow(const GameSession* session);
 
     QAction* newGameItem = nullptr;
+    // Puzzles in place of the game, and the coach that stops a mistake.
+    QAction* practiceItem = nullptr;
+    QAction* coachItem = nullptr;
     QAction* mniExit1 = nullptr;
     QActionGroup* colorGroup = nullptr;
     QAction* mniN2 = nullptr;
