@@ -97,7 +97,7 @@ void CoachAndPractice::SayAnswer()
     if (!session->Practising() || !run.answer || session->IsShowing() || run.asked == answersSaid)
         return;
     answersSaid = run.asked;
-    voice->Say(session->Aside());
+    voice->Say(JoinSentences(session->Aside(), PracticeTallyText(run.right, run.asked)));
 }
 
 } // namespace pellix

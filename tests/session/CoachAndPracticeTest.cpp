@@ -158,7 +158,7 @@ TEST(Practice, APuzzleIsAnsweredAndTheGameComesBackAsItWas)
     EXPECT_TRUE(session.PlayerMayMove());
     EXPECT_EQ(session.Score(), score);
     EXPECT_FALSE(session.TakeBack());
-    EXPECT_TRUE(session.Aside().startsWith(QStringLiteral("轮到你了")));
+    EXPECT_EQ(session.Aside(), QStringLiteral("轮到你了"));
 
     // A wrong answer: the puzzle stays on show with its winning moves marked.
     const Position wrong = WrongAnswer(puzzle);
@@ -170,8 +170,7 @@ TEST(Practice, APuzzleIsAnsweredAndTheGameComesBackAsItWas)
     EXPECT_EQ(session.PlayMove(pellix::Apply(puzzle, winning.front())), PlayerMoveResult::GameOver);
     EXPECT_EQ(session.Practice().asked, 1);
     EXPECT_EQ(session.Practice().right, 0);
-    EXPECT_TRUE(session.Aside().contains(QStringLiteral("答错了")));
-    EXPECT_TRUE(session.Aside().endsWith(QStringLiteral("练习 答对 0 / 共 1")));
+    EXPECT_TRUE(session.Aside().startsWith(QStringLiteral("答错了：这步之后对手能赢。必胜走法：")));
 
     // The next one, answered right, is shown played.
     ASSERT_TRUE(session.NextPuzzle());

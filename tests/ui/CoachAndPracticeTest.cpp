@@ -170,7 +170,7 @@ TEST(Practice, AsksAnswersAndLeavesTheGameExactlyAsItWas)
     }
     Click(w, wrong);
     EXPECT_TRUE(w.form1->img1->LineUnderCaption().startsWith(QStringLiteral("答错了")));
-    EXPECT_TRUE(w.form1->img1->LineUnderCaption().endsWith(QStringLiteral("练习 答对 0 / 共 1")));
+    EXPECT_EQ(bar->title->text(), QStringLiteral("练习 答对 0 / 共 1"));
     EXPECT_EQ(w.form1->Session().WinsShown(), winning);
     EXPECT_TRUE(bar->nextButton->isEnabled());
     EXPECT_TRUE(bar->nextButton->hasFocus());

@@ -2,6 +2,7 @@
 
 #include "session/CoachTexts.h"
 #include "session/GameSession.h"
+#include "views/BoardView.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,8 +13,9 @@
 
 namespace pellix {
 
-CoachBar::CoachBar(QWidget* board)
-    : QFrame(board)
+CoachBar::CoachBar(BoardView* shownOver)
+    : QFrame(shownOver)
+    , board(shownOver)
 {
     setObjectName(QStringLiteral("coachBar"));
     setFocusPolicy(Qt::NoFocus);
@@ -56,6 +58,7 @@ void CoachBar::Show()
     if (!practising && !stopped) {
         keysGivenFor.clear();
         hide();
+        board->KeepFootFree(0);
         return;
     }
     retryButton->setText(tr("重走这步"));
@@ -87,13 +90,12 @@ void CoachBar::Show()
 
 void CoachBar::FitOnBoard()
 {
-    const QWidget* board = parentWidget();
-    if (!board)
-        return;
     adjustSize();
     const int width = std::max(0, board->width() - 16);
     resize(width, sizeHint().height());
     move(8, board->height() - height() - 8);
+    // The cards and the board's line stay clear of it.
+    board->KeepFootFree(height() + 12);
 }
 
 void CoachBar::changeEvent(QEvent* event)

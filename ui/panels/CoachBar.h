@@ -7,6 +7,7 @@ class QPushButton;
 
 namespace pellix {
 
+class BoardView;
 class GameSession;
 
 // Lies along the foot of the board while the coach waits or the player
@@ -19,7 +20,7 @@ class CoachBar : public QFrame
     Q_OBJECT
 
 public:
-    explicit CoachBar(QWidget* board);
+    explicit CoachBar(BoardView* board);
 
     // Shows what the session's coach or practice offers now, else hides.
     void Follow(const GameSession* session);
@@ -40,6 +41,7 @@ private:
     // Along the foot of the board, as wide as it allows.
     void FitOnBoard();
 
+    BoardView* board;
     const GameSession* session = nullptr;
     // What the keys were given for last: a stop's step, or a puzzle's answer.
     QString keysGivenFor;

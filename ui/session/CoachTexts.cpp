@@ -49,29 +49,23 @@ QString WinReasonText(WinReason reason)
                                         : CoachTexts::tr("走完留下奇数个单张，对手必败");
 }
 
-QString PuzzleLine(const Position& puzzle, const PuzzleAnswer* answer, Rule rule, int right,
-                   int asked)
+QString PuzzleLine(const Position& puzzle, const PuzzleAnswer* answer, Rule rule)
 {
-    const QString tally = PracticeTallyText(right, asked);
     if (!answer)
-        //: The practice's line before an answer. %1: the tally.
-        return CoachTexts::tr("轮到你了。%1").arg(tally);
+        return TurnText(true, Match{});
     if (answer->right) {
-        //: A right answer. %1: the move made; %2: why it wins; %3: the tally.
-        return CoachTexts::tr("答对了：%1，%2。%3")
-            .arg(MoveText(answer->move), WinReasonText(WhyWon(Apply(puzzle, answer->move), rule)),
-                 tally);
+        //: A right answer. %1: the move made; %2: why it wins.
+        return CoachTexts::tr("答对了：%1，%2")
+            .arg(MoveText(answer->move), WinReasonText(WhyWon(Apply(puzzle, answer->move), rule)));
     }
     QStringList moves;
     for (const Move& move : answer->winning)
         moves << MoveText(move);
     const Move first = answer->winning.front();
-    //: A wrong answer. %1: the winning moves, joined by "或"; %2: why the
-    //: first of them wins; %3: the tally.
-    return CoachTexts::tr("答错了：这步之后对手能赢。必胜走法：%1，%2。%3")
+    //: A wrong answer. %1: the winning moves, joined by "或"; %2: why the first of them wins.
+    return CoachTexts::tr("答错了：这步之后对手能赢。必胜走法：%1，%2")
         //: Joins the winning moves of a puzzle.
-        .arg(moves.join(CoachTexts::tr(" 或 ")), WinReasonText(WhyWon(Apply(puzzle, first), rule)),
-             tally);
+        .arg(moves.join(CoachTexts::tr(" 或 ")), WinReasonText(WhyWon(Apply(puzzle, first), rule)));
 }
 
 QString RowsText(const Position& pos)

@@ -21,10 +21,9 @@ QString PracticeTitle();
 QString PracticeCaptionText(Rule rule);
 // The tally of the run: "练习 答对 N / 共 M".
 QString PracticeTallyText(int right, int asked);
-// The puzzle's line: the tally before an answer; after one, whether it was
-// right and why, in the method's words, and the tally.
-QString PuzzleLine(const Position& puzzle, const PuzzleAnswer* answer, Rule rule, int right,
-                   int asked);
+// The puzzle's line: whose turn before an answer; after one, whether it was
+// right and why, in the method's words.
+QString PuzzleLine(const Position& puzzle, const PuzzleAnswer* answer, Rule rule);
 // Every row's count, for a screen reader: "第 1 行 3 张，第 2 行 5 张".
 QString RowsText(const Position& pos);
 // Why the position a winning move leaves is lost for the other side.

@@ -333,8 +333,7 @@ std::vector<Move> GameSession::WinsShown() const
 QString GameSession::Aside() const
 {
     if (practising && game.HasGame()) {
-        return PuzzleLine(*game.history.front(), run.answer ? &*run.answer : nullptr, game.rule,
-                          run.right, run.asked);
+        return PuzzleLine(*game.history.front(), run.answer ? &*run.answer : nullptr, game.rule);
     }
     if (coachStop && ShownStep() == coachStop->step && !IsShowing())
         return CoachSentence(coachStop->better, coachStop->byPlayer, game.CurrentMatch());

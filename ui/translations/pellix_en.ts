@@ -44,21 +44,6 @@
         <translation>after it an odd number of single cards is left and the opponent is lost</translation>
     </message>
     <message>
-        <source>轮到你了。%1</source>
-        <extracomment>The practice&apos;s line before an answer. %1: the tally.</extracomment>
-        <translation>Your turn. %1</translation>
-    </message>
-    <message>
-        <source>答对了：%1，%2。%3</source>
-        <extracomment>A right answer. %1: the move made; %2: why it wins; %3: the tally.</extracomment>
-        <translation>Right: %1; %2. %3</translation>
-    </message>
-    <message>
-        <source>答错了：这步之后对手能赢。必胜走法：%1，%2。%3</source>
-        <extracomment>A wrong answer. %1: the winning moves, joined by &quot;或&quot;; %2: why the first of them wins; %3: the tally.</extracomment>
-        <translation>Wrong: after this move the opponent can win. The winning move: %1; %2. %3</translation>
-    </message>
-    <message>
         <source> 或 </source>
         <translation> or </translation>
     </message>
@@ -74,6 +59,16 @@
         <source>，</source>
         <extracomment>Joins the rows&apos; counts of a puzzle said to a screen reader.</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>答对了：%1，%2</source>
+        <extracomment>A right answer. %1: the move made; %2: why it wins.</extracomment>
+        <translation>Right: %1; %2</translation>
+    </message>
+    <message>
+        <source>答错了：这步之后对手能赢。必胜走法：%1，%2</source>
+        <extracomment>A wrong answer. %1: the winning moves, joined by &quot;或&quot;; %2: why the first of them wins.</extracomment>
+        <translation>Wrong: after this move the opponent can win. To win: %1; %2</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@ struct BoardPicture
     QColor choiceColor; // the outline: the focus mark's colour, as the keys act here
     std::vector<Move> hints;
     std::vector<int> winningRows; // marked at their left edge: a move there wins
+    int footRoom = 0; // the picture's foot left blank, where a bar lies over the board
     // How far the cards the step took have faded out, from 0 (still there)
     // to 1: the picture of the step itself.
     double fade = 1.0;

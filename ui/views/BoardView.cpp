@@ -160,7 +160,16 @@ void BoardView::Redraw()
     else
         board.hints = session->WinsShown();
     board.winningRows = WinningRows();
+    board.footRoom = footRoom;
     PaintBoard(bitmap, board);
+}
+
+void BoardView::KeepFootFree(int pixels)
+{
+    if (pixels == footRoom)
+        return;
+    footRoom = pixels;
+    Redraw();
 }
 
 void BoardView::TellStep()
@@ -308,7 +317,7 @@ std::optional<Move> BoardView::MoveAt(QPoint point) const
     const int r = RowAt(point);
     if (r < 0 || r >= static_cast<int>(current.size()))
         return std::nullopt;
-    const BoardGeometry g = BoardGeometry::For(initial, size());
+    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
     for (int c = 0; c < current[static_cast<std::size_t>(r)]; ++c) {
         const int left = g.CardTopLeft(r, c).x();
         if (point.x() >= left && point.x() < left + g.cardWidth)
@@ -321,7 +330,7 @@ bool BoardView::InGapOfRow(QPoint point, int row) const
 {
     if (RowAt(point) != row || row >= static_cast<int>(current.size()))
         return false;
-    const BoardGeometry g = BoardGeometry::For(initial, size());
+    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
     for (int c = 0; c + 1 < current[static_cast<std::size_t>(row)]; ++c) {
         const int right = g.CardTopLeft(row, c).x() + g.cardWidth;
         if (point.x() >= right && point.x() < g.CardTopLeft(row, c + 1).x())
@@ -374,7 +383,7 @@ int BoardView::RowAt(QPoint point) const
 {
     if (!playable)
         return -1;
-    const BoardGeometry g = BoardGeometry::For(initial, size());
+    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
     for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
         const int top = g.CardTopLeft(r, 0).y();
         if (point.y() >= top && point.y() < top + g.cardHeight)
