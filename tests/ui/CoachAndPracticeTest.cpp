@@ -5,13 +5,17 @@
 
 #include "UiTestSupport.h"
 
+#include "a11y/Announcer.h"
+#include "language/Language.h"
 #include "panels/CoachBar.h"
 #include "panels/ReviewWindow.h"
+#include "panels/StrategyWindow.h"
 #include "views/GameStatusBar.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,18 @@ GameViews Snapshot(const Window& w)
             views.grid << w.form1->CellText(row, column);
     }
     return views;
+}
+
+// Everything the announcer said while act ran, and in the turns after it.
+QStringList SaidDuring(pellix::Announcer* announcer, const std::function<void()>& act)
+{
+    QSignalSpy said(announcer, &pellix::Announcer::said);
+    act();
+    while (said.wait(300)) { }
+    QStringList sentences;
+    for (const QList<QVariant>& sentence : said)
+        sentences << sentence.at(0).toString();
+    return sentences;
 }
 
 } // namespace
@@ -158,6 +174,13 @@ TEST(Practice, AsksAnswersAndLeavesTheGameExactlyAsItWas)
     EXPECT_EQ(w.Log(), before.log);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(bar->nextButton->isEnabled());
+    // The strategy panel follows the puzzle; the review keeps the game.
+    w.form1->mm1->reviewItem->trigger();
+    const QString review = w.form1->Review()->summary->text();
+    w.form1->mm1->strategyItem->trigger();
+    ASSERT_NE(w.form1->Strategy(), nullptr);
+    EXPECT_EQ(w.form1->Strategy()->StepLine(), QStringLiteral("初始局面"));
+    EXPECT_EQ(w.form1->Strategy()->Verdict(), QStringLiteral("轮到你：有必胜走法"));
 
     // A wrong answer on the board: told at once, the winning moves marked.
     Move wrong{0, 0};
@@ -188,6 +211,10 @@ TEST(Practice, AsksAnswersAndLeavesTheGameExactlyAsItWas)
     EXPECT_EQ(bar->title->text(), QStringLiteral("练习 答对 1 / 共 2"));
     EXPECT_EQ(w.Log(), before.log);
 
+    EXPECT_EQ(w.form1->Review()->summary->text(), review);
+    w.form1->mm1->strategyItem->trigger();
+    w.form1->mm1->reviewItem->trigger();
+    w.form1->img1->setFocus();
     // Escape: the game as it was.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -205,4 +232,50 @@ TEST(Practice, AsksAnswersAndLeavesTheGameExactlyAsItWas)
     EXPECT_FALSE(w.form1->Session().Practising());
     EXPECT_FALSE(w.form1->mm1->practiceItem->isChecked());
     EXPECT_EQ(w.History(), (std::vector<Position>{{3, 5, 7}}));
+}
+
+// The coach and the practice in English: the board's line, the bar, and what
+// is said, with no Chinese left.
+TEST(CoachAndPractice, SpeakEnglish)
+{
+    pellix::UseLanguage(pellix::Language::English);
+    QCoreApplication::processEvents();
+    {
+        Window w;
+        auto* announcer = w.form1->findChild<pellix::Announcer*>();
+        ASSERT_NE(announcer, nullptr);
+        w.form1->mm1->coachItem->trigger();
+        w.NewGame(3, false);
+        CoachBar* bar = Bar(w);
+        const QString coach = QStringLiteral(
+            "Mistake: after this move the opponent can win; the winning move was to leave 2 "
+            "cards in row 1");
+        const QString said = SaidDuring(announcer, [&] { Click(w, Move{0, 0}); }).join(u' ');
+        EXPECT_TRUE(said.contains(coach)) << said.toStdString();
+        EXPECT_EQ(w.form1->img1->LineUnderCaption(), coach);
+        EXPECT_EQ(bar->retryButton->text(), QStringLiteral("Retry"));
+        EXPECT_EQ(bar->goOnButton->text(), QStringLiteral("Let the Computer Move"));
+        EXPECT_EQ(w.form1->mm1->coachItem->text(), QStringLiteral("Coach"));
+        bar->goOnButton->click();
+
+        const QString puzzle
+            = SaidDuring(announcer, [&] { w.form1->mm1->practiceItem->trigger(); }).join(u' ');
+        EXPECT_TRUE(puzzle.startsWith(QStringLiteral("Find the winning move: ")))
+            << puzzle.toStdString();
+        EXPECT_TRUE(puzzle.endsWith(QStringLiteral("Practice: 0 right of 0")))
+            << puzzle.toStdString();
+        EXPECT_EQ(w.form1->mm1->practiceItem->text(), QStringLiteral("&Practice"));
+        const Position shown = w.form1->Game().Latest();
+        const QString answer = SaidDuring(announcer, [&] {
+                                   Click(w, pellix::WinningMoves(shown).front());
+                               }).join(u' ');
+        EXPECT_TRUE(answer.startsWith(QStringLiteral("Right: leave "))) << answer.toStdString();
+        EXPECT_EQ(bar->title->text(), QStringLiteral("Practice: 1 right of 1"));
+        EXPECT_EQ(bar->nextButton->text(), QStringLiteral("Next Puzzle"));
+        for (const QString& text : {puzzle, answer, w.form1->img1->LineUnderCaption(),
+                                    w.form1->img1->accessibleDescription()})
+            EXPECT_FALSE(pellix::testing::HasChinese(text)) << text.toStdString();
+    }
+    pellix::UseLanguage(pellix::Language::Chinese);
+    QCoreApplication::processEvents();
 }

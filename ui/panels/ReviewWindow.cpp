@@ -189,11 +189,15 @@ void ReviewWindow::Follow(const GameSession* followed)
 {
     session = followed;
     // Reviewed while it can be seen; opening it reviews it anew.
+    // A puzzle is no game: while practising the review keeps the game's.
     connect(session, &GameSession::gameShown, this, [this] {
-        if (isVisible())
+        if (isVisible() && !session->Practising())
             Refresh();
     });
-    connect(session, &GameSession::stepShown, this, &ReviewWindow::ShowStep);
+    connect(session, &GameSession::stepShown, this, [this] {
+        if (!session->Practising())
+            ShowStep();
+    });
 }
 
 const PositionList& ReviewWindow::History() const
