@@ -82,6 +82,9 @@ TEST(Coach, AMoveThatGivesAWinAwayStopsTheGameUntilTakenBackOrGoneOn)
     EXPECT_FALSE(session.PlayerMayMove());
     EXPECT_EQ(session.Aside(), QStringLiteral("失误：这步之后对手能赢；本来可以第 1 行留 2 张"));
     EXPECT_FALSE(session.GiveHint());
+    // No second move of the player's before the computer's answer.
+    EXPECT_EQ(session.PlayMove({0, 4, 7}), PlayerMoveResult::GameOver);
+    EXPECT_EQ(session.LastStep(), 1);
 
     // Taken back: the position before the move, the player to move, the mistake kept.
     ASSERT_TRUE(session.TakeBack());

@@ -75,6 +75,9 @@ PlayerMoveResult GameSession::PlayMove(const Position& entered)
         emit stepsAdded(0, LastStep(), false);
         return PlayerMoveResult::Accepted;
     }
+    // At the coach's stop the other side is to move: the grid's counts wait.
+    if (coachStop)
+        return PlayerMoveResult::GameOver;
     const int before = LastStep();
     const Position from = game.HasGame() ? game.Latest() : Position();
     const PlayerMoveResult result = game.PlayerMove(entered);

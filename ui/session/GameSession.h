@@ -118,6 +118,8 @@ public:
     // How many games have been started in this run.
     int GamesStarted() const { return gamesStarted; }
     // The player's move, and the computer's answer; both are then shown.
+    // While practising, the answer to the puzzle. GameOver, with nothing
+    // changed, also at the coach's stop and on a puzzle answered.
     PlayerMoveResult PlayMove(const Position& entered);
     // Back to before the player's last own move; false when there is none.
     bool TakeBack();
