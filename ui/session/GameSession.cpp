@@ -130,7 +130,7 @@ bool GameSession::ContinueFromShownStep()
 
 bool GameSession::GoOn()
 {
-    if (!coachStop || IsShowing())
+    if (practising || !coachStop || IsShowing())
         return false;
     coachStop.reset();
     const int before = LastStep();
