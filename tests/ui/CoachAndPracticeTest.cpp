@@ -130,6 +130,24 @@ TEST(Coach, StopsAMistakeAndTakesItBackOrLetsTheComputerAnswer)
     EXPECT_GT(w.History().size(), 3u);
 }
 
+TEST(Coach, BetweenTwoPeopleSpeaksToTheSideThatErredAndGoesOn)
+{
+    Window w;
+    w.form1->mm1->coachItem->trigger();
+    w.form1->mm1->friendOpponentItem->trigger();
+    w.NewGame(3, false); // 甲 opens
+    Click(w, Move{0, 0});
+    CoachBar* bar = Bar(w);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(w.form1->img1->LineUnderCaption(),
+              QStringLiteral("甲失误：这步之后对手能赢；本来可以第 1 行留 2 张"));
+    EXPECT_EQ(bar->goOnButton->text(), QStringLiteral("继续"));
+    PressReturn(bar->goOnButton);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(w.History().size(), 2u); // nobody answers for 乙
+    EXPECT_TRUE(w.form1->img1->IsPlayable());
+}
+
 TEST(Coach, TheReviewCountsAMistakeOnceTakenBackOrNot)
 {
     Window w;
