@@ -95,7 +95,18 @@ PlayerMoveResult GameState::PlayerMove(const Position& entered)
         return PlayerMoveResult::NoGame;
     if (IsGameOver())
         return PlayerMoveResult::GameOver;
-    const Position& latest = Latest();
+    if (const PlayerMoveResult check = CheckMove(Latest(), entered);
+        check != PlayerMoveResult::Accepted)
+        return check;
+    Append(history, entered);
+    TakeLastCard();
+    replyDue = !IsGameOver() && !twoPlayers;
+    redoable.clear();
+    return PlayerMoveResult::Accepted;
+}
+
+PlayerMoveResult CheckMove(const Position& latest, const Position& entered)
+{
     if (entered.size() != latest.size())
         return PlayerMoveResult::NotALowering;
     const int changed = CountChangedRows(latest, entered);
@@ -107,10 +118,6 @@ PlayerMoveResult GameState::PlayerMove(const Position& entered)
         if (entered[i] < 0 || entered[i] > latest[i])
             return PlayerMoveResult::NotALowering;
     }
-    Append(history, entered);
-    TakeLastCard();
-    replyDue = !IsGameOver() && !twoPlayers;
-    redoable.clear();
     return PlayerMoveResult::Accepted;
 }
 

@@ -54,6 +54,10 @@ enum class PlayerMoveResult {
     Accepted, // recorded, and the forced last card taken if one was left
 };
 
+// Whether entered is one move from latest: Accepted, or why not (Unchanged,
+// MoreThanOneRow, NotALowering). The one check of a move, in a game or a puzzle.
+PlayerMoveResult CheckMove(const Position& latest, const Position& entered);
+
 // The state of the game under way and the table the computer plays from.
 // The main window owns one and shows what it holds.
 class GameState

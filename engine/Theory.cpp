@@ -111,6 +111,20 @@ Position Apply(const Position& pos, Move move)
     return result;
 }
 
+std::optional<Move> MissedWin(const Position& before, const Position& after, Rule rule)
+{
+    if (IsForcedLastCard(before, after) || IsWonForLeaver(after, rule))
+        return std::nullopt;
+    return FirstWinningMove(before, rule);
+}
+
+WinReason WhyWon(const Position& left, Rule rule)
+{
+    const RowSummary summary = Summarise(left);
+    return summary.full > 0 || rule == Rule::LastCardWins ? WinReason::XorZero
+                                                          : WinReason::OddSingles;
+}
+
 bool IsPlayerStep(int step, int firstMover)
 {
     return (step % 2 == 1) == (firstMover == 1);
@@ -132,7 +146,7 @@ std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover, 
             review.verdict = StepVerdict::LastCard;
         } else if (IsWonForLeaver(after, rule)) {
             review.verdict = StepVerdict::Good;
-        } else if (const std::optional<Move> winning = FirstWinningMove(before, rule)) {
+        } else if (const std::optional<Move> winning = MissedWin(before, after, rule)) {
             review.verdict = StepVerdict::Mistake;
             review.better = winning;
         } else {

@@ -54,6 +54,22 @@ struct StepReview
 // True when the player made step (>= 1); firstMover is 1 when the player opened.
 bool IsPlayerStep(int step, int firstMover);
 
+// The coach's question on a move just made from before to after: did it give
+// away a win? The winning move that was missed (the hint's, as the review
+// names it), or nothing when the move wins, the position was already lost, or
+// only the single card left was there to take.
+std::optional<Move> MissedWin(const Position& before, const Position& after,
+                              Rule rule = Rule::LastCardLoses);
+
+// Why a position left is won for its leaver, in the method's words: the xor of
+// the counts is 0 (while a row holds 2 or more cards, or always when the last
+// card wins), or an odd number of single cards is left.
+enum class WinReason {
+    XorZero,
+    OddSingles,
+};
+WinReason WhyWon(const Position& left, Rule rule = Rule::LastCardLoses);
+
 // One review per step from step 1, in order.
 std::vector<StepReview> ReviewGame(const PositionList& history, int firstMover,
                                    Rule rule = Rule::LastCardLoses);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "About.h"
+#include "CoachAndPractice.h"
 #include "DonationForm.h"
 #include "Tips.h"
 #include "a11y/Announcer.h"
@@ -239,7 +240,7 @@ void TForm1::DrawBoard()
 void TForm1::ShowWinTable()
 {
     if (form2)
-        form2->FillTable(Game().winTable, Game().rowCount);
+        form2->FillTable(session.PlayedGame().winTable, session.PlayedGame().rowCount);
 }
 
 void TForm1::btn1Click()
@@ -323,17 +324,11 @@ void TForm1::rb1Click()
         settings->DepthFollowsRows();
 }
 
-void TForm1::UncheckColorItems()
-{
-    for (QAction* item : std::as_const(colorItems))
-        item->setChecked(false);
-}
-
 void TForm1::ColorItemClick(QAction* item, pellix::TColor color)
 {
     cardColor = color;
-    UncheckColorItems();
-    item->setChecked(true);
+    for (QAction* each : std::as_const(colorItems))
+        each->setChecked(each == item);
     img1->SetCardColor(pellix::ToQColor(cardColor));
     sidePanels->SetCardColor(pellix::ToQColor(cardColor));
     resultPanel->SetCardColor(pellix::ToQColor(cardColor));
@@ -429,6 +424,7 @@ void TForm1::Connect()
         FormResize();
     });
     connect(sidePanels, &pellix::SidePanels::said, reader->Voice(), &pellix::Announcer::Say);
+    new pellix::CoachAndPractice(&session, img1, mm1, reader->Voice(), [this] { Settle(); });
 }
 
 void TForm1::PlayBoardMove(pellix::Move move)

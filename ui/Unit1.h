@@ -132,7 +132,6 @@ private:
     void PlayMove(const pellix::Position& counts);
     void DrawBoard();
     void ShowWinTable();
-    void UncheckColorItems();
     void ColorItemClick(QAction* item, pellix::TColor color);
 
     pellix::GameSession session;

@@ -416,12 +416,53 @@ def play_in_english(listener, log):
     listener.press("ctrl+i", ["Your turn", "Last move: The computer took"])
 
 
-def main(pellix, transcript_path, english=False):
+def play_with_the_coach_and_practice(listener, log):
+    """The coach's stop heard with its buttons, taken back and gone on; then
+    a puzzle asked, answered and left."""
+    listener.listen("(start)", 0, ["Pellix", "游戏初始化"], wait=30)
+    listener.press("alt+e", ["牌色"])
+    for _ in range(14):
+        if "教练" in " | ".join(listener.press("Down")):
+            break
+    else:
+        raise Failure("the arrows never reached 教练")
+    listener.press("Return")
+    listener.press("ctrl+n", ["新的一局", "轮到你了"])
+    listener.press("Down", ["第 1 行：3 张，留 2 张"])
+    listener.press("Left", ["留 1 张"])
+    listener.press("Left", ["留 0 张"])
+    # The move, the coach's sentence after it, and the keys on "让电脑走".
+    said = " | ".join(listener.press(
+        "Return", ["你从第 1 行拿走 3 张", "失误：这步之后对手能赢；本来可以第 1 行留 2 张",
+                   "让电脑走"]))
+    if "电脑从第" in said:
+        raise Failure(f"the computer answered a move the coach stopped: {said}")
+    listener.press("shift+Tab", ["重走这步"])
+    listener.press("Return", ["回到第 0 步"])
+    # The keys start again from the row they played in.
+    listener.press("Up", ["第 1 行：3 张"])
+    listener.press("Left")
+    listener.press("Left", ["留 0 张"])
+    listener.press("Return", ["失误：", "让电脑走"])
+    listener.press("Return", ["电脑从第"])
+
+    # A puzzle: its rows and the tally; an answer told at once; the next.
+    listener.press("alt+f", ["新游戏"])
+    listener.press("Down", ["练习"])
+    listener.press("Return", ["找出必胜走法：第 1 行", "练习 答对 0 / 共 0"])
+    listener.press("Down", ["行："])
+    listener.press("Return", ["练习 答对", "共 1", "下一题"], any_of=["答对了：", "答错了："])
+    listener.press("Return", ["找出必胜走法：第 1 行", "共 1"])
+    listener.press("Escape", ["练习结束，回到对局"])
+
+
+def main(pellix, transcript_path, english=False, coach=False):
     transcript = []
     workdir = tempfile.mkdtemp(prefix="pellix-orca-")
     try:
         log = start_programs(pellix, workdir, "en_US.UTF-8" if english else "C.UTF-8")
-        (play_in_english if english else play)(Listener(log, transcript), log)
+        game = play_in_english if english else play_with_the_coach_and_practice if coach else play
+        game(Listener(log, transcript), log)
         return 0
     except Failure as failure:
         print("FAILED:", failure, flush=True)
@@ -451,8 +492,10 @@ def main(pellix, transcript_path, english=False):
 
 if __name__ == "__main__":
     english = "--english" in sys.argv[3:]
-    status = main(sys.argv[1], sys.argv[2], english)
+    coach = "--coach" in sys.argv[3:]
+    status = main(sys.argv[1], sys.argv[2], english, coach)
     if status == 0:
         print("PASSED: a game's opening heard in English through Orca" if english
+              else "PASSED: the coach and the practice heard through Orca" if coach
               else "PASSED: a whole game heard through Orca")
     sys.exit(status)

@@ -490,6 +490,48 @@ TEST(ReviewGame, EveryStepFromEverySearchedPositionAgreesWithTheSearch)
     }
 }
 
+TEST(Coach, MissedWinIsTheSearchsMistakeOnEveryStep)
+{
+    // The coach stops exactly where the search finds a win given away: the
+    // mover had a winning move, this step is none, and it was no forced last card.
+    for (Rule rule : kRules) {
+        for (const Position& before : AllPositions()) {
+            const std::vector<Move> winning = SearchedWinningMoves(before, rule);
+            for (const Position& after : LegalSteps(before)) {
+                const bool forced = Cards(before) == 1;
+                const bool mistake
+                    = !forced && !winning.empty() && !Search(rule).WonForLeaver(after);
+                const std::optional<Move> missed = pellix::MissedWin(before, after, rule);
+                ASSERT_EQ(missed.has_value(), mistake) << Text(rule) << Text(before) << Text(after);
+                if (missed) {
+                    ASSERT_EQ(*missed, winning.front()) << Text(rule) << Text(before);
+                }
+            }
+        }
+    }
+}
+
+TEST(Coach, WhyWonNamesTheRuleThatMakesTheLeftPositionWon)
+{
+    struct Case
+    {
+        Position left;
+        Rule rule;
+        pellix::WinReason reason;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, Rule::LastCardLoses, pellix::WinReason::XorZero},
+        {{1, 0, 0}, Rule::LastCardLoses, pellix::WinReason::OddSingles},
+        {{1, 1, 1}, Rule::LastCardLoses, pellix::WinReason::OddSingles},
+        {{1, 1, 0}, Rule::LastCardWins, pellix::WinReason::XorZero},
+        {{0, 0, 0}, Rule::LastCardWins, pellix::WinReason::XorZero},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(pellix::IsWonForLeaver(c.left, c.rule)) << Text(c.left);
+        EXPECT_EQ(pellix::WhyWon(c.left, c.rule), c.reason) << Text(c.rule) << Text(c.left);
+    }
+}
+
 TEST(ReviewGame, EveryGameFromEverySmallStartAgreesWithTheSearch)
 {
     // Every position of up to 3 rows with at most 4 cards each; one more row or

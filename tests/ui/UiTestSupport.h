@@ -239,7 +239,7 @@ namespace board {
 
 inline BoardGeometry Geometry(const Window& w)
 {
-    return BoardGeometry::For(*w.form1->Game().history.front(), w.form1->img1->size());
+    return BoardGeometry::For(*w.form1->Game().history.front(), w.form1->img1->PictureSize());
 }
 
 inline QPoint CardMiddle(const BoardGeometry& g, int r, int c)

@@ -287,7 +287,9 @@ TEST(MainWindowMenus, FileHoldsNewGameAndExitWhichClosesTheWindow)
         TForm1& f = *w.form1;
         const auto* file = f.findChild<QMenu*>(QStringLiteral("mniFile1"));
         ASSERT_NE(file, nullptr);
-        EXPECT_EQ(file->actions(), (QList<QAction*>{f.mm1->newGameItem, f.mm1->mniExit1}));
+        EXPECT_EQ(file->actions(),
+                  (QList<QAction*>{f.mm1->newGameItem, f.mm1->practiceItem, f.mm1->mniExit1}));
+        EXPECT_EQ(f.mm1->practiceItem->text(), QStringLiteral("练习"));
         EXPECT_EQ(f.mm1->newGameItem->text(), QStringLiteral("新游戏"));
         EXPECT_EQ(f.mm1->newGameItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
         EXPECT_EQ(f.mm1->mniExit1->text(), QStringLiteral("退出"));

@@ -50,7 +50,7 @@ public:
         if (!isValid() || board->FirstRows().empty())
             return {};
         // The row's band, from its first slot to its last, on the screen.
-        const BoardGeometry g = BoardGeometry::For(board->FirstRows(), board->size());
+        const BoardGeometry g = BoardGeometry::For(board->FirstRows(), board->PictureSize());
         const int cards = board->FirstRows()[static_cast<std::size_t>(row)];
         const QPoint first = g.CardTopLeft(row, 0);
         const QPoint last = g.CardTopLeft(row, std::max(0, cards - 1));

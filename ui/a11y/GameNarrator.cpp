@@ -2,6 +2,7 @@
 
 #include "a11y/Announcer.h"
 #include "language/Language.h"
+#include "session/CoachTexts.h"
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
 #include "views/BoardView.h"
@@ -70,9 +71,16 @@ QString GameNarrator::Description() const
         return board ? board->Prompt() : QString();
     const int step = session->ShownStep();
     const Match match = game.CurrentMatch();
-    QString said = JoinSentences(
-        StoryText(session->Seen(), step, match, session->LookingBack(), session->ResultKept()),
-        CaptionText(session->Seen(), step, match).trimmed());
+    const QString aside = session->Aside();
+    if (session->Practising()) {
+        return JoinSentences(JoinSentences(session->PracticeCaption(), RowsText(game.Latest())),
+                             aside);
+    }
+    QString said
+        = JoinSentences(aside.isEmpty() ? StoryText(session->Seen(), step, match,
+                                                    session->LookingBack(), session->ResultKept())
+                                        : aside,
+                        CaptionText(session->Seen(), step, match).trimmed());
     // A new game is read out with the board as the keys come to it.
     if (step == 0 && !session->LookingBack())
         //: The board's description at the start of a game; %1 is the rest of it.
@@ -101,7 +109,8 @@ void GameNarrator::TellNews()
 {
     const GameState& game = session->Game();
     // New steps are said together once the board has shown the last of them.
-    if (!announcer || !game.HasGame() || session->IsShowing())
+    // The practice says its own puzzles and answers.
+    if (!announcer || !game.HasGame() || session->IsShowing() || session->Practising())
         return;
     if (session->GamesStarted() != toldGame) {
         toldGame = session->GamesStarted();
@@ -130,6 +139,9 @@ void GameNarrator::TellNews()
             parts << News{-1, tr("回到第 %1 步").arg(shown)};
         parts << News{shown, StoryText(seen, shown, match, false)} << News{shown, stepLine(shown)};
     }
+    // The coach's sentence at its stop, after the move it speaks of.
+    if (const QString aside = session->Aside(); !aside.isEmpty() && !parts.isEmpty())
+        parts << News{-1, aside};
     if (!session->LookingBack())
         toldStep = shown;
     if (parts.isEmpty())

@@ -190,11 +190,15 @@ void ReviewWindow::Follow(const GameSession* followed)
 {
     session = followed;
     // Reviewed while it can be seen; opening it reviews it anew.
+    // A puzzle is no game: while practising the review keeps the game's.
     connect(session, &GameSession::gameShown, this, [this] {
-        if (isVisible())
+        if (isVisible() && !session->Practising())
             Refresh();
     });
-    connect(session, &GameSession::stepShown, this, &ReviewWindow::ShowStep);
+    connect(session, &GameSession::stepShown, this, [this] {
+        if (!session->Practising())
+            ShowStep();
+    });
 }
 
 const PositionList& ReviewWindow::History() const
@@ -253,6 +257,11 @@ void ReviewWindow::Refresh()
     Tally computer;
     for (const StepReview& review : reviews)
         (review.byPlayer ? player : computer).Count(review.verdict);
+    // A mistake the coach stopped counts though it was taken back.
+    if (session && !session->Practising()) {
+        player.mistakes += session->MistakesTakenBack(true);
+        computer.mistakes += session->MistakesTakenBack(false);
+    }
     const auto tally = [&match](bool byPlayer, const Tally& counted) {
         //: One side's tally in the review's summary; %1: the side; %2: its good moves
         //: ("好棋 %n"); %3: its mistakes ("失误 %n").

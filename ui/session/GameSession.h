@@ -2,6 +2,7 @@
 
 #include "ComputerStrength.h"
 #include "GameState.h"
+#include "Practice.h"
 #include "Score.h"
 #include "Theory.h"
 
@@ -29,9 +30,31 @@ public:
         QString text;
     };
 
+    // Where the coach stopped the game: the move made gave away a win.
+    struct CoachStop
+    {
+        int step = 0; // the step the move made
+        bool byPlayer = true; // who made it (甲 or 乙 between two people)
+        Move better; // the winning move there was
+    };
+
+    // A run of puzzles: the level, and the tally kept for the run.
+    struct PracticeRun
+    {
+        int level = 0;
+        int right = 0;
+        int asked = 0;
+        std::optional<PuzzleAnswer> answer; // the answer to the puzzle on the board
+    };
+
     explicit GameSession(std::unique_ptr<RandomSource> random, QObject* parent = nullptr);
 
+    // The game the views show: while practising, the puzzle, as a game of one
+    // position whose first move is the player's. The game played waits aside,
+    // untouched, and comes back as it was.
     const GameState& Game() const { return game; }
+    // The game played, also while practising (the table it plays from).
+    const GameState& PlayedGame() const { return practising ? putAside.game : game; }
     // The settings the game under way was started with.
     const GameSettings& Settings() const { return settings; }
     // The game's steps up to the newest the player has seen.
@@ -54,10 +77,40 @@ public:
     const std::optional<Hint>& CurrentHint() const { return hint; }
     // The score of the kind of game on the board (against the computer, or
     // between two people): a game counts once, when its end is first seen.
-    ScoreTally Score() const { return score.Tally(game.twoPlayers); }
+    ScoreTally Score() const { return score.Tally(PlayedGame().twoPlayers); }
     // The game goes on after its end was seen and counted (taken back, or
     // continued from an earlier step): its result stays in the score.
-    bool ResultKept() const { return score.Counted() && !game.IsGameOver(); }
+    bool ResultKept() const { return !practising && score.Counted() && !game.IsGameOver(); }
+
+    // The coach: with it on, a move that gives away a win stops the game
+    // before the other side answers.
+    void SetCoach(bool on) { coach = on; }
+    bool CoachOn() const { return coach; }
+    const std::optional<CoachStop>& CoachStopped() const { return coachStop; }
+    // The game goes on from the coach's stop: the computer answers (between
+    // two people the other side moves). False when the coach has not stopped.
+    bool GoOn();
+    // The mistakes the coach stopped and that were taken back, of the player
+    // (甲) or the other side: the review counts them with the game's own.
+    int MistakesTakenBack(bool byPlayer) const { return takenBack[byPlayer ? 0 : 1]; }
+
+    // The practice: puzzles of "find the winning move" in place of the game.
+    bool Practising() const { return practising; }
+    const PracticeRun& Practice() const { return run; }
+    void StartPractice();
+    // The next puzzle, once this one is answered; false before.
+    bool NextPuzzle();
+    // The game comes back as it was.
+    void LeavePractice();
+    // The moves the board marks as winning: a missed puzzle's.
+    std::vector<Move> WinsShown() const;
+    // The board's line in place of the shown step's story: the coach's
+    // sentence at its stop, or the puzzle's; empty when the story stands.
+    QString Aside() const;
+    // The board's caption while practising.
+    QString PracticeCaption() const;
+    // A source for the puzzles in place of the clock's.
+    void SetPracticeRandom(std::unique_ptr<RandomSource> random);
 
     // The level 自动调整 plays the next game at, after the games counted so far.
     ComputerLevel AdaptiveLevelNow() const { return adaptive.Level(); }
@@ -69,6 +122,8 @@ public:
     // How many games have been started in this run.
     int GamesStarted() const { return gamesStarted; }
     // The player's move, and the computer's answer; both are then shown.
+    // While practising, the answer to the puzzle. GameOver, with nothing
+    // changed, also at the coach's stop and on a puzzle answered.
     PlayerMoveResult PlayMove(const Position& entered);
     // Back to before the player's last own move; false when there is none.
     bool TakeBack();
@@ -105,6 +160,8 @@ Q_SIGNALS:
     // Another step is shown (after every gameShown, and when one is chosen).
     void stepShown();
     void hintChanged();
+    // Practice began or ended.
+    void practiceChanged();
 
 private:
     void DropHint();
@@ -115,7 +172,23 @@ private:
     // Counts the game's end in the score, the first time only; 自动调整 follows it.
     void CountEnd();
 
+    void ShowPuzzle();
+
     GameState game;
+    // The game played and how it was seen, put aside while practising.
+    struct PutAside
+    {
+        GameState game;
+        PositionList seen;
+        int viewStep = 0;
+    };
+    PutAside putAside;
+    bool practising = false;
+    PracticeRun run;
+    std::unique_ptr<RandomSource> practiceRandom = std::make_unique<ClockRandom>();
+    bool coach = false;
+    std::optional<CoachStop> coachStop;
+    int takenBack[2] = {0, 0};
     GameSettings settings;
     RunScore score;
     AdaptiveLevel adaptive;

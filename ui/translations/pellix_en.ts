@@ -10,6 +10,68 @@
     </message>
 </context>
 <context>
+    <name>CoachTexts</name>
+    <message>
+        <source>失误：这步之后对手能赢；本来可以%1</source>
+        <extracomment>The coach&apos;s sentence when a move gave away a win; %1: the move that would have won (&quot;第 1 行留 2 张&quot;).</extracomment>
+        <translation>Mistake: after this move the opponent can win; the winning move was to %1</translation>
+    </message>
+    <message>
+        <source>%1失误：这步之后对手能赢；本来可以%2</source>
+        <extracomment>The same between two people; %1: who erred (&quot;甲&quot; or &quot;乙&quot;); %2: the move.</extracomment>
+        <translation>%1 made a mistake: after this move the opponent can win; the winning move was to %2</translation>
+    </message>
+    <message>
+        <source>找出必胜走法</source>
+        <translation>Find the winning move</translation>
+    </message>
+    <message>
+        <source>%1 规则：%2</source>
+        <extracomment>The practice&apos;s caption under the other rule. %1: the question; %2: the rule&apos;s name.</extracomment>
+        <translation>%1 Rule: %2</translation>
+    </message>
+    <message>
+        <source>练习 答对 %1 / 共 %2</source>
+        <extracomment>The practice&apos;s tally for the run. %1: puzzles answered right; %2: puzzles answered.</extracomment>
+        <translation>Practice: %1 right of %2</translation>
+    </message>
+    <message>
+        <source>走完异或和为 0，对手必败</source>
+        <translation>after it the XOR sum is 0 and the opponent is lost</translation>
+    </message>
+    <message>
+        <source>走完留下奇数个单张，对手必败</source>
+        <translation>after it an odd number of single cards is left and the opponent is lost</translation>
+    </message>
+    <message>
+        <source>答对了：%1，%2</source>
+        <extracomment>A right answer. %1: the move made; %2: why it wins.</extracomment>
+        <translation>Right: %1; %2</translation>
+    </message>
+    <message>
+        <source>答错了：这步之后对手能赢。必胜走法：%1，%2</source>
+        <extracomment>A wrong answer. %1: the winning moves, joined by &quot;或&quot;; %2: why the first of them wins.</extracomment>
+        <translation>Wrong: after this move the opponent can win. To win: %1; %2</translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> or </translation>
+    </message>
+    <message numerus="yes">
+        <source>第 %1 行 %n 张</source>
+        <extracomment>One row of a puzzle said to a screen reader. %1: the row; %n: its cards.</extracomment>
+        <translation>
+            <numerusform>%n card in row %1</numerusform>
+            <numerusform>%n cards in row %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <extracomment>Joins the rows&apos; counts of a puzzle said to a screen reader.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>%1拿走了最后一张牌</source>
@@ -630,6 +692,45 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoachAndPractice</name>
+    <message>
+        <source>练习结束，回到对局</source>
+        <translation>Practice over, back to the game</translation>
+    </message>
+    <message>
+        <source>%1：%2。%3</source>
+        <extracomment>A puzzle said to a screen reader. %1: the question (&quot;找出必胜走法&quot;); %2: its rows&apos; counts; %3: the tally.</extracomment>
+        <translation>%1: %2. %3</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::CoachBar</name>
+    <message>
+        <source>重走这步</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Go On</translation>
+    </message>
+    <message>
+        <source>让电脑走</source>
+        <translation>Let the Computer Move</translation>
+    </message>
+    <message>
+        <source>下一题</source>
+        <translation>Next Puzzle</translation>
+    </message>
+    <message>
+        <source>教练</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>练习</source>
+        <translation>Practice</translation>
+    </message>
+</context>
+<context>
     <name>pellix::CompactReviewModel</name>
     <message>
         <source>%1，%2</source>
@@ -747,6 +848,18 @@
     <message>
         <source>这里只剩一张牌，选更早的一步</source>
         <translation>Only one card is left here; choose an earlier step</translation>
+    </message>
+    <message>
+        <source>练习时不能用</source>
+        <translation>Not while practising</translation>
+    </message>
+    <message>
+        <source>先选「重走这步」或「让电脑走」</source>
+        <translation>First choose “Retry” or “Let the Computer Move”</translation>
+    </message>
+    <message>
+        <source>这题已经答过了</source>
+        <translation>This puzzle has been answered</translation>
     </message>
 </context>
 <context>
@@ -957,6 +1070,14 @@
     <message>
         <source>两人轮流时没有电脑，电脑水平用不上</source>
         <translation>Two people are playing: there is no computer to set</translation>
+    </message>
+    <message>
+        <source>练习</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>教练</source>
+        <translation>Coach</translation>
     </message>
 </context>
 <context>

@@ -220,7 +220,8 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
         return board.previous && r < static_cast<int>(board.previous->size())
             && r < static_cast<int>(shown.size()) && c >= shown[r] && c < (*board.previous)[r];
     };
-    const BoardGeometry g = BoardGeometry::For(initial, size);
+    const QSize room = size - QSize(0, board.footRoom);
+    const BoardGeometry g = BoardGeometry::For(initial, room);
     const QColor mark = Blend(Qt::black, LastMoveMarkColor(cardColor), fade);
     const QColor leaving = Blend(cardColor, Qt::white, fade);
     const QColor tint = board.previewLoses ? LosingMoveGrey(cardColor) : PreviewTint(cardColor);
@@ -245,7 +246,8 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
             if (onTable) {
                 const QColor fill = Takes(board.preview, r, c) ? tint : cardColor;
                 painter.fillRect(card, fill);
-                if (Takes(board.hint, r, c))
+                if (std::any_of(board.hints.begin(), board.hints.end(),
+                                [r, c](const Move& hint) { return Takes(hint, r, c); }))
                     PaintStripes(painter, card, TextColorOn(fill));
             } else if (emptied && fade < 1.0) {
                 painter.fillRect(card, leaving);
@@ -278,7 +280,7 @@ void PaintBoard(QImage& picture, const BoardPicture& board)
     }
     // The caption on bands of the card colour, in black or white as reads on
     // it; the story under it on the white of the board.
-    const BoardWords words = LayOutWords(board, size, &picture);
+    const BoardWords words = LayOutWords(board, room, &picture);
     for (const BoardWords::Line& line : words.caption)
         painter.fillRect(line.place, cardColor);
     const QColor captionText = TextColorOn(cardColor);

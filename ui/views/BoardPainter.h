@@ -28,13 +28,14 @@ struct BoardPicture
     // Three marks on the cards a move would take, each its own look, as they
     // may stand on the same cards: the pointer's preview tints them; the keys'
     // choice, while the board has the keys, is outlined as one group outside
-    // their slots; the hint stripes them.
+    // their slots; the hint stripes them (a missed puzzle, every winning move).
     std::optional<Move> preview;
     bool previewLoses = false; // the preview in grey: the opponent can win after it
     std::optional<Move> choice;
     QColor choiceColor; // the outline: the focus mark's colour, as the keys act here
-    std::optional<Move> hint;
+    std::vector<Move> hints;
     std::vector<int> winningRows; // marked at their left edge: a move there wins
+    int footRoom = 0; // the picture's foot left blank, where a bar lies over the board
     // How far the cards the step took have faded out, from 0 (still there)
     // to 1: the picture of the step itself.
     double fade = 1.0;

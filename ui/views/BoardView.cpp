@@ -156,9 +156,20 @@ void BoardView::Redraw()
         board.choice = choice;
     board.choiceColor = ChoiceOutlineColor(palette().color(QPalette::Highlight));
     if (playable && session->CurrentHint())
-        board.hint = session->CurrentHint()->move;
+        board.hints = {session->CurrentHint()->move};
+    else
+        board.hints = session->WinsShown();
     board.winningRows = WinningRows();
+    board.footRoom = footRoom;
     PaintBoard(bitmap, board);
+}
+
+void BoardView::KeepFootFree(int pixels)
+{
+    if (pixels == footRoom)
+        return;
+    footRoom = pixels;
+    Redraw();
 }
 
 void BoardView::TellStep()
@@ -168,6 +179,11 @@ void BoardView::TellStep()
     caption = CaptionText(session->Seen(), step, game.CurrentMatch());
     story = StoryText(session->Seen(), step, game.CurrentMatch(), false, session->ResultKept());
     lookBack = session->LookingBack() ? LookBackText(step, game.IsGameOver()) : QString();
+    // The coach's word at its stop, and the puzzle's while practising.
+    if (session->Practising())
+        caption = session->PracticeCaption();
+    if (const QString aside = session->Aside(); !aside.isEmpty())
+        story = aside;
 }
 
 QString BoardView::ValueLine() const
@@ -301,7 +317,7 @@ std::optional<Move> BoardView::MoveAt(QPoint point) const
     const int r = RowAt(point);
     if (r < 0 || r >= static_cast<int>(current.size()))
         return std::nullopt;
-    const BoardGeometry g = BoardGeometry::For(initial, size());
+    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
     for (int c = 0; c < current[static_cast<std::size_t>(r)]; ++c) {
         const int left = g.CardTopLeft(r, c).x();
         if (point.x() >= left && point.x() < left + g.cardWidth)
@@ -314,7 +330,7 @@ bool BoardView::InGapOfRow(QPoint point, int row) const
 {
     if (RowAt(point) != row || row >= static_cast<int>(current.size()))
         return false;
-    const BoardGeometry g = BoardGeometry::For(initial, size());
+    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
     for (int c = 0; c + 1 < current[static_cast<std::size_t>(row)]; ++c) {
         const int right = g.CardTopLeft(row, c).x() + g.cardWidth;
         if (point.x() >= right && point.x() < g.CardTopLeft(row, c + 1).x())
@@ -367,7 +383,7 @@ int BoardView::RowAt(QPoint point) const
 {
     if (!playable)
         return -1;
-    const BoardGeometry g = BoardGeometry::For(initial, size());
+    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
     for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
         const int top = g.CardTopLeft(r, 0).y();
         if (point.y() >= top && point.y() < top + g.cardHeight)

@@ -46,6 +46,10 @@ public:
     void TakeKeysInPlay();
     // Paints the picture of the shown step into the bitmap, and nothing else.
     void Redraw();
+    // Keeps the foot of the board free of cards and words, for a bar over it;
+    // the cards lie in the picture above it.
+    void KeepFootFree(int pixels);
+    QSize PictureSize() const { return size() - QSize(0, footRoom); }
 
     // The position the picture shows, and the game's first one; empty before
     // a game. Assistive technology reads the rows from these.
@@ -179,6 +183,7 @@ private:
     std::optional<Move> hover;
     std::optional<Move> choice;
     bool showMoveValues = false;
+    int footRoom = 0;
     Rule ruleToCome = Rule::LastCardLoses;
     bool choiceByKeys = false; // a choice made with the keys ends with the focus
     // The row the keys (or the hint) chose last, kept when the choice goes: the

@@ -36,6 +36,8 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     // Alt and the first letter open each menu; the captions read as before.
     QMenu* mniFile1 = named(addMenu(QString()), "mniFile1", QT_TR_NOOP("&File"));
     newGameItem = item(mniFile1, QT_TR_NOOP("新游戏"), "newGameItem", Qt::CTRL | Qt::Key_N);
+    practiceItem = item(mniFile1, QT_TR_NOOP("练习"), "practiceItem");
+    practiceItem->setCheckable(true);
     mniExit1 = item(mniFile1, QT_TR_NOOP("退出"), "mniExit1", Qt::CTRL | Qt::Key_Q);
 
     QMenu* mniEdit1 = named(addMenu(QString()), "mniEdit1", QT_TR_NOOP("&Edit"));
@@ -120,6 +122,8 @@ MainMenuBar::MainMenuBar(QWidget* parent)
     continueItem = item(mniEdit1, QT_TR_NOOP("从此步继续"), "continueItem");
     hintItem = item(mniEdit1, QT_TR_NOOP("提示"), "hintItem", Qt::CTRL | Qt::Key_H);
     moveValuesItem = item(mniEdit1, QT_TR_NOOP("显示胜负"), "moveValuesItem");
+    coachItem = item(mniEdit1, QT_TR_NOOP("教练"), "coachItem");
+    coachItem->setCheckable(true);
     reviewItem = item(mniEdit1, QT_TR_NOOP("复盘"), "reviewItem", Qt::CTRL | Qt::Key_R);
     reviewItem->setCheckable(true);
     mniEdit1->addSeparator();
@@ -217,6 +221,8 @@ void MainMenuBar::Follow(const GameSession* session)
         continueItem->setStatusTip(noContinue);
     };
     connect(session, &GameSession::stepShown, this, offer);
+    connect(session, &GameSession::practiceChanged, this,
+            [this, session] { practiceItem->setChecked(session->Practising()); });
     offer();
 }
 

@@ -34,6 +34,9 @@ public:
     QString WhyNoStrength() const;
 
     QAction* newGameItem = nullptr;
+    // Puzzles in place of the game, and the coach that stops a mistake.
+    QAction* practiceItem = nullptr;
+    QAction* coachItem = nullptr;
     QAction* mniExit1 = nullptr;
     QActionGroup* colorGroup = nullptr;
     QAction* mniN2 = nullptr;

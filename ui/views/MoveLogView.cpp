@@ -45,6 +45,9 @@ int MoveLogView::MeasureLines(int lines) const
 
 void MoveLogView::ShowGame()
 {
+    // A puzzle is no game: the log keeps the game's steps.
+    if (session->Practising())
+        return;
     const GameState& game = session->Game();
     const PositionList& seen = session->Seen();
     QStringList lines;

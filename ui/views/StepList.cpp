@@ -18,6 +18,10 @@ void StepList::Follow(const GameSession* followed)
 
 void StepList::ShowSteps()
 {
+    // A puzzle is no game: the list keeps the game's steps, out of reach.
+    setEnabled(!session->Practising());
+    if (session->Practising())
+        return;
     const QSignalBlocker blocker(this);
     // An item reads as its place in the list, so a list is kept, cut or grown.
     const int steps = static_cast<int>(session->Seen().size());
