@@ -129,7 +129,7 @@ void ReviewWindow::MeasureColumns()
                  widthOf(QStringLiteral("15 15 15 15 15 15 15"))),
         std::max({verdict, widthOf(heading(ReviewModel::VerdictColumn)),
                   widthOf(ReviewModel::VerdictLabel(StepVerdict::Mistake, true))}),
-        std::max(widthOf(heading(ReviewModel::BetterColumn)), widthOf(MoveText(Move{6, 15}))),
+        std::max(widthOf(heading(ReviewModel::BetterColumn)), widthOf(MoveText(Move{6, 15}, true))),
     };
     constexpr int kAround = 40;
     widths.clear();
