@@ -382,11 +382,16 @@ TEST(Accessibility, MovesAndTheEndAreAnnounced)
         // panel takes the focus.
         ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
         ASSERT_TRUE(f.Game().IsGameOver());
+        // The result once: the winner's line, after the title where the line
+        // does not say it already.
         const QString title = f.resultPanel->title->text();
-        const QString result = title + (title == QStringLiteral("你输了") ? "。" : "")
-            + f.resultPanel->winnerLine->text();
+        const QString line = f.resultPanel->winnerLine->text();
+        const QString result = line.contains(title)
+            ? line
+            : title + (title == QStringLiteral("你输了") ? "。" : "") + line;
         EXPECT_TRUE(f.img1->accessibleDescription().endsWith(result))
             << f.img1->accessibleDescription().toStdString();
+        EXPECT_EQ(f.img1->accessibleDescription().count(title), 1);
         EXPECT_TRUE(events.Has(f.img1, QAccessible::DescriptionChanged));
         EXPECT_EQ(QApplication::focusWidget(), f.resultPanel->playAgainButton);
     }

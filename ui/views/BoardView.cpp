@@ -151,8 +151,11 @@ void BoardView::Redraw()
         board.previous = seen[static_cast<std::size_t>(step) - 1].get();
     board.fade = pace && pace->IsRunning() ? pace->Progress() : 1.0;
     board.caption = caption;
-    board.story = StoryWithHint();
-    board.lookBack = lookBack;
+    // On a board too small for the whole line, the hint's sentence (shown in
+    // the status bar too) gives way with the look-back, before the story.
+    const QString line = StoryWithHint();
+    board.story = story;
+    board.lookBack = line.mid(story.size()) + lookBack;
     board.preview = hover;
     if (const std::optional<bool> wins = MoveWins(hover))
         board.previewLoses = !*wins;
