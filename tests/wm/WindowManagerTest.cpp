@@ -236,6 +236,11 @@ TEST(UnderAWindowManager, NoPanelCoversTheBoard)
             EXPECT_FALSE(panel->isFloating());
         ExpectTheBoardClearOfThePanels(f);
         EXPECT_TRUE(Available().contains(OnScreen(f.img1)));
+        // From 800 pixels across the board stays the largest thing in the window.
+        if (Available().width() >= 800) {
+            for (const pellix::CompanionDock* panel : pellix::testing::OpenPanels(f))
+                EXPECT_GT(f.img1->width(), panel->width()) << panel->objectName().toStdString();
+        }
         Shot(QStringLiteral("panels-%1").arg(QLatin1String(opened)));
 
         const std::size_t steps = f.Game().history.size();

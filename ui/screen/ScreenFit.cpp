@@ -183,13 +183,19 @@ ScreenFit::PanelRoom ScreenFit::RoomForPanels(PanelWidths widths, int baseWidth)
     const int handle = HandleWidth();
     // The board stays the largest thing in the window: a panel takes less
     // than half the room it shares with the board.
-    const auto lessThanBoard = [handle](int shared) { return (shared - handle) / 2 - 1; };
+    // The board's share holds its margins too (8 pixels each side, as laid out).
+    constexpr int kBoardMargins = 16;
+    const auto lessThanBoard
+        = [handle](int shared) { return (shared - handle - kBoardMargins) / 2 - 1; };
     const int besideControls = std::min(screenWidth - controlsWidth - boardFloor - handle,
                                         lessThanBoard(screenWidth - controlsWidth));
     if (besideControls >= widths.readable) {
         // Beside the controls: the window grows for the panel as far as the
         // screen allows, then the board gives way, staying the wider.
-        room.width = std::max(widths.readable, std::min(widths.preferred, besideControls));
+        // No wider than the board the window had, which it keeps as it grows.
+        room.width
+            = std::max(widths.readable,
+                       std::min({widths.preferred, besideControls, baseWidth - controlsWidth - 1}));
         room.windowWidth = std::min(screenWidth, baseWidth + handle + room.width);
         return room;
     }
