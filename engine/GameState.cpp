@@ -13,12 +13,15 @@ GameState::GameState(std::unique_ptr<RandomSource> randomSource)
 
 bool GameState::StartGame(const GameSettings& settings, ComputerLevel adaptiveLevel)
 {
+    // The opener can force a win from the standard rows, so two people take
+    // turns, per game played: one left before anyone moved leaves the turn.
+    if (twoPlayers && history.size() > 1)
+        ++pairGamesStarted;
     twoPlayers = settings.twoPlayers;
     strength = settings.strength;
     level = LevelFor(strength, adaptiveLevel);
-    // The opener can force a win from the standard rows, so two people take turns.
     if (twoPlayers)
-        firstMover = pairGamesStarted++ % 2 == 0 ? 1 : 0;
+        firstMover = pairGamesStarted % 2 == 0 ? 1 : 0;
     else
         firstMover = settings.computerFirst ? 0 : 1;
     const bool rebuild = !TableBuiltFor(settings);

@@ -132,7 +132,7 @@ public:
     int firstMover = 0;
 
 private:
-    // Games between two people started in this run: the opener alternates.
+    // Games between two people played in this run: the opener alternates.
     int pairGamesStarted = 0;
     std::unique_ptr<RandomSource> random;
     bool replyDue = false;

@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "language/Language.h"
+#include "screen/ScreenFit.h"
 #include "views/BoardPainter.h"
 #include "widgets/LinkLabel.h"
 #include "widgets/Pictures.h"
@@ -12,6 +13,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 
@@ -115,6 +120,38 @@ TAboutBox::TAboutBox(QWidget* owner)
     connect(lbl5, &LinkLabel::mouseMoved, this, &TAboutBox::lbl9MouseMove);
     connect(lbl5, &LinkLabel::mouseLeft, this, &TAboutBox::lbl9MouseLeave);
     Retranslate();
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    pellix::FitNowAndOnceFramed(this, [this] {
+        FitScreen();
+        pellix::KeepOnScreen(this);
+    });
+}
+
+void TAboutBox::FitScreen()
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QSize room = shown->availableGeometry().size().shrunkBy(pellix::FrameMargins(this));
+    const QSize size(std::min(851, room.width()), std::min(607, room.height()));
+    if (size == this->size())
+        return;
+    auto* scroller = findChild<QScrollArea*>(QStringLiteral("PanelScroller"));
+    if (!scroller) {
+        scroller = new QScrollArea(this);
+        scroller->setObjectName(QStringLiteral("PanelScroller"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidget(Panel1); // keeps its size: the box's look, scrolled
+        scroller->show();
+    }
+    // The panel keeps 8 pixels about it, and the button its 7 below.
+    scroller->setGeometry(8, 8, size.width() - 16, size.height() - 46);
+    OKButton->move((size.width() - OKButton->width()) / 2, size.height() - 32);
+    setFixedSize(size);
 }
 
 void TAboutBox::Retranslate()

@@ -42,9 +42,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Retranslate();
+    // On a screen smaller than the box, the box takes the screen's room: its
+    // panel scrolls and the OK button stays in reach below it.
+    void FitScreen();
 
     QLabel* lbl1 = nullptr;
     QLabel* lbl2 = nullptr;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -90,6 +91,28 @@ void TForm2::FillTable(const pellix::PositionList& table, int rowCount)
     summaryDepth = depth;
     summaryEntries = static_cast<int>(table.size());
     Retranslate();
+    FitColumns();
+}
+
+void TForm2::FitColumns()
+{
+    // Every column in view: the window widens for more rows, as far as the
+    // screen allows, and beyond that the columns narrow.
+    constexpr int kColumn = 64;
+    constexpr int kNarrowest = 48;
+    const int columns = std::max(1, summaryRows);
+    const int around = strngrd1->verticalHeader()->width()
+        + strngrd1->verticalScrollBar()->sizeHint().width() + 2 * strngrd1->frameWidth();
+    int room = width() - 20;
+    if (const QScreen* shown = screen()) {
+        const int screenRoom = shown->availableGeometry().width()
+            - pellix::FrameMargins(this).left() - pellix::FrameMargins(this).right();
+        room = std::max(385, std::min(around + columns * kColumn, screenRoom - 20));
+        if (room + 20 > width())
+            resize(room + 20, height());
+    }
+    strngrd1->horizontalHeader()->setDefaultSectionSize(
+        std::clamp((room - around) / columns, kNarrowest, kColumn));
 }
 
 void TForm2::btn1Click()
@@ -115,13 +138,20 @@ void TForm2::resizeEvent(QResizeEvent* event)
 
 void TForm2::showEvent(QShowEvent* event)
 {
-    // Centred over the main window the first time, where the user left it afterwards.
+    // Beside the main window the first time, where the screen has room, else
+    // centred over it; where the user left it afterwards.
     if (!placed && parentWidget()) {
         placed = true;
         const QRect owner = parentWidget()->frameGeometry();
         QPoint topLeft = owner.center() - QPoint(width() / 2, height() / 2);
         if (const QScreen* screen = parentWidget()->screen()) {
             const QRect desktop = screen->availableVirtualGeometry();
+            const QMargins frame = pellix::FrameMargins(this);
+            const int wide = width() + frame.left() + frame.right();
+            if (owner.right() + wide <= desktop.right())
+                topLeft = QPoint(owner.right() + 1, owner.top());
+            else if (owner.left() - wide >= desktop.left())
+                topLeft = QPoint(owner.left() - wide, owner.top());
             topLeft.setX(std::max(topLeft.x(), desktop.left()));
             topLeft.setY(std::max(topLeft.y(), desktop.top()));
         }

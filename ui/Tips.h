@@ -36,6 +36,8 @@ protected:
 
 private:
     void Retranslate();
+    // Every column of the table in view, the window widened for them.
+    void FitColumns();
 
     pellix::WinTableModel model;
     // The table's size as the summary tells it; none before the first fill.

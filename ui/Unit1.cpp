@@ -378,7 +378,7 @@ void TForm1::Connect()
     advstrngrd1->Follow(&session);
     cbb3->Follow(&session);
     mmo1->Follow(&session);
-    rzstsbr2->Follow(&session);
+    rzstsbr2->Follow(&session, img1);
     mm1->Follow(&session);
     img1->Follow(&session, animation);
     auto* reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
@@ -419,7 +419,7 @@ void TForm1::Connect()
     // While the panels have the controls' room, the controls' keys still act:
     // Ctrl+Return plays what the grid holds, the review's lines choose steps.
     connect(sidePanels, &pellix::SidePanels::controlsRoomTaken, this, [this](bool taken) {
-        controlsShown = !taken;
+        img1->SetStepListShown(controlsShown = !taken);
         pellix::ShowAllBut(centralWidget(), img1, controlsShown);
         FormResize();
     });

@@ -403,9 +403,10 @@ TEST(TwoPlayers, NoComputerMovesAndATakeBackIsOneMove)
 }
 
 // The opener of the standard rows can force a win, so two people take turns to
-// open, whatever the game before became; games against the computer keep
+// open, per game played, whatever the game before became: a game left before
+// anyone moved keeps its opener for the next. Games against the computer keep
 // their own order and do not move the turn.
-TEST(TwoPlayers, TakeTurnsToOpen)
+TEST(TwoPlayers, TakeTurnsToOpenPerGamePlayed)
 {
     Fixture f({0, 0, 0});
     GameSettings pair{3, 7, false, true};
@@ -416,14 +417,23 @@ TEST(TwoPlayers, TakeTurnsToOpen)
         const GameSettings& settings;
         int firstMover;
         std::size_t steps; // the computer's opening is a step of its own
+        bool played; // a move is made before the next game
     };
     const Start starts[] = {
-        {pair, 1, 1}, {pair, 0, 1}, {computerOpens, 0, 2}, {pair, 1, 1}, {pair, 0, 1},
+        {pair, 1, 1, true},  {pair, 0, 1, false}, {pair, 0, 1, true}, {computerOpens, 0, 2, true},
+        {pair, 1, 1, false}, {pair, 1, 1, false}, {pair, 1, 1, true}, {pair, 0, 1, false},
     };
+    int game = 0;
     for (const Start& start : starts) {
         f.game->StartGame(start.settings);
-        EXPECT_EQ(f.game->firstMover, start.firstMover);
-        EXPECT_EQ(f.game->history.size(), start.steps);
+        EXPECT_EQ(f.game->firstMover, start.firstMover) << "game " << game;
+        EXPECT_EQ(f.game->history.size(), start.steps) << "game " << game;
+        if (start.played) {
+            Position next = f.game->Latest();
+            --next.back();
+            ASSERT_EQ(f.game->PlayerMove(next), PlayerMoveResult::Accepted) << "game " << game;
+        }
+        ++game;
     }
     // 乙 opened the last: every step is made by hand, and 甲 is still "the player".
     ASSERT_EQ(f.game->PlayerMove({3, 5, 4}), PlayerMoveResult::Accepted);

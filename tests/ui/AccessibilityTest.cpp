@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 #include "a11y/Announcer.h"
 #include "a11y/RowNames.h"
+#include "language/Language.h"
 
 #include "a11y/AccessibilityFactory.h"
 #include "panels/ResultPanel.h"
@@ -12,6 +13,7 @@
 #include "panels/StrategyWindow.h"
 #include "session/BoardAnimation.h"
 #include "session/GameTexts.h"
+#include "views/GameStatusBar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -380,11 +382,16 @@ TEST(Accessibility, MovesAndTheEndAreAnnounced)
         // panel takes the focus.
         ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
         ASSERT_TRUE(f.Game().IsGameOver());
+        // The result once: the winner's line, after the title where the line
+        // does not say it already.
         const QString title = f.resultPanel->title->text();
-        const QString result = title + (title == QStringLiteral("你输了") ? "。" : "")
-            + f.resultPanel->winnerLine->text();
+        const QString line = f.resultPanel->winnerLine->text();
+        const QString result = line.contains(title)
+            ? line
+            : title + (title == QStringLiteral("你输了") ? "。" : "") + line;
         EXPECT_TRUE(f.img1->accessibleDescription().endsWith(result))
             << f.img1->accessibleDescription().toStdString();
+        EXPECT_EQ(f.img1->accessibleDescription().count(title), 1);
         EXPECT_TRUE(events.Has(f.img1, QAccessible::DescriptionChanged));
         EXPECT_EQ(QApplication::focusWidget(), f.resultPanel->playAgainButton);
     }
@@ -520,6 +527,9 @@ TEST(Accessibility, WhereTheGameStandsOnDemand)
         const QString state
             = NextSaid(announcer, [&] { QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier); });
         EXPECT_TRUE(state.startsWith(c.turn)) << state.toStdString();
+        // A sighted player sees it in the status bar.
+        EXPECT_TRUE(f.rzstsbr2->hintPane->isVisible());
+        EXPECT_EQ(f.rzstsbr2->hintPane->toolTip(), state);
         EXPECT_TRUE(state.contains(QStringLiteral("第 1 行 3 张，第 2 行 5 张，第 3 行 7 张")));
         EXPECT_TRUE(state.contains(QStringLiteral("还没有人走棋")));
         EXPECT_EQ(state.contains(QStringLiteral("规则：拿走最后一张牌的赢")), c.lastCardWins);
@@ -534,13 +544,51 @@ TEST(Accessibility, WhereTheGameStandsOnDemand)
             QStringLiteral("上一步：")
             + (c.twoPlayers ? QStringLiteral("甲从第 1 行拿走 1 张") : QStringLiteral("电脑从第"))))
             << after.toStdString();
+        f.rzstsbr2->hintPane->setToolTip(QString());
         EXPECT_EQ(NextSaid(announcer,
                            [&] {
                                QTest::keyClick(&f, Qt::Key_I,
                                                Qt::ControlModifier | Qt::ShiftModifier);
                            }),
                   after);
+        EXPECT_EQ(f.rzstsbr2->hintPane->toolTip(), after);
+        // Gone as the game moves on.
+        f.img1->setFocus();
+        QTest::keyClick(f.img1, Qt::Key_Return);
+        ASSERT_TRUE(w.Settle());
+        EXPECT_NE(f.rzstsbr2->hintPane->toolTip(), after);
     }
+}
+
+// Where the game stands after its end, in either language, under either rule,
+// won or lost: the result is said once, and no sentence gets a second stop
+// ("你赢了！。", "呜呜~~。", "You win!. ").
+TEST(Accessibility, TheEndIsToldOnceWithOneStopOnDemand)
+{
+    for (const pellix::Language language : {pellix::Language::Chinese, pellix::Language::English}) {
+        pellix::UseLanguage(language);
+        QApplication::processEvents();
+        for (const bool lastCardWins : {false, true}) {
+            for (const bool computerFirst : {false, true}) {
+                SCOPED_TRACE(std::to_string(lastCardWins) + " " + std::to_string(computerFirst));
+                Window w;
+                TForm1& f = *w.form1;
+                (lastCardWins ? f.mm1->lastCardWinsItem : f.mm1->lastCardLosesItem)->trigger();
+                w.NewGame(3, computerFirst);
+                ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
+                ASSERT_EQ(f.Game().PlayerLost(), computerFirst);
+                auto* announcer = f.findChild<pellix::Announcer*>();
+                const QString state = NextSaid(announcer, [&] { f.mm1->stateItem->trigger(); });
+                ASSERT_FALSE(state.isEmpty());
+                for (const char* doubled : {"！。", "~。", "～。", "!. ", "!.", "。。", ".."})
+                    EXPECT_FALSE(state.contains(QString::fromUtf8(doubled))) << state.toStdString();
+                const QString title = pellix::ResultTitle(!computerFirst);
+                EXPECT_EQ(state.count(title), 1) << state.toStdString();
+            }
+        }
+    }
+    pellix::UseLanguage(pellix::Language::Chinese);
+    QApplication::processEvents();
 }
 
 // The keys on the board start from the row a screen reader said last: after

@@ -14,6 +14,8 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,78 @@ TEST(Panels, OpenedWithTheKeysTheyTakeThemAndGiveThemBack)
         EXPECT_TRUE(panel->isHidden());
         EXPECT_FALSE(item->isChecked());
         EXPECT_EQ(QApplication::focusWidget(), f.img1);
+    }
+}
+
+// With both panels open, Escape (or Ctrl+W) closes one and the keys go to the
+// other, so the next closes it too, whichever had the keys first and whether
+// the other is behind its tab or floated; then the keys are back on the board.
+TEST(Panels, TheKeysCloseThemOneAfterTheOther)
+{
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W}) {
+        for (const bool reviewLast : {false, true}) {
+            for (const bool floated : {false, true}) {
+                SCOPED_TRACE(QKeySequence(keys).toString().toStdString() + " "
+                             + std::to_string(reviewLast) + std::to_string(floated));
+                Window w;
+                TForm1& f = *w.form1;
+                w.NewGame(3, false);
+                ASSERT_TRUE(pellix::testing::Activate(&f));
+                f.img1->setFocus(Qt::TabFocusReason);
+                QAction* first = reviewLast ? f.mm1->strategyItem : f.mm1->reviewItem;
+                QAction* last = reviewLast ? f.mm1->reviewItem : f.mm1->strategyItem;
+                first->trigger();
+                if (floated) {
+                    QDockWidget* panel = reviewLast ? static_cast<QDockWidget*>(f.Strategy())
+                                                    : static_cast<QDockWidget*>(f.Review());
+                    panel->setFloating(true);
+                    ASSERT_TRUE(pellix::testing::Activate(&f));
+                    f.img1->setFocus(Qt::TabFocusReason);
+                }
+                last->trigger();
+                QApplication::processEvents();
+                for (int press = 0; press < 2; ++press) {
+                    // A floated panel's window becomes the active one first.
+                    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+                    QWidget* focus = QApplication::focusWidget();
+                    ASSERT_NE(focus, nullptr) << press;
+                    if (focus->window() != QApplication::activeWindow())
+                        ASSERT_TRUE(pellix::testing::Activate(focus->window()));
+                    QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
+                    QApplication::processEvents();
+                }
+                EXPECT_FALSE(f.mm1->reviewItem->isChecked());
+                EXPECT_FALSE(f.mm1->strategyItem->isChecked());
+                EXPECT_TRUE(f.Review()->isHidden());
+                EXPECT_TRUE(f.Strategy()->isHidden());
+                EXPECT_EQ(QApplication::focusWidget(), f.img1);
+            }
+        }
+    }
+}
+
+// F1 opens the strategy panel at the top of the rules, its heading the first
+// line seen, the first time and after it was left scrolled down; the text's
+// start is not scrolled past by the position's text below it.
+TEST(Panels, TheStrategyOpensAtTheTopOfTheRules)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    f.resize(f.width(), 420); // shorter than the rules and the position
+    w.NewGame(5, false);
+    for (int turn = 0; turn < 3; ++turn)
+        w.TakeOneFromFirstRow();
+    ASSERT_TRUE(pellix::testing::Activate(&f));
+    for (int opening = 0; opening < 2; ++opening) {
+        QTest::keyClick(&f, Qt::Key_F1);
+        QApplication::processEvents();
+        auto* scroller = f.Strategy()->findChild<QScrollArea*>(QStringLiteral("strategyText"));
+        ASSERT_NE(scroller, nullptr);
+        ASSERT_GT(scroller->verticalScrollBar()->maximum(), 0) << "the panel scrolls";
+        EXPECT_EQ(scroller->verticalScrollBar()->value(), 0) << opening;
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(f.Strategy()->isHidden());
     }
 }
 

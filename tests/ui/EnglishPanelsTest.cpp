@@ -12,6 +12,7 @@
 #include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
+#include "views/GameStatusBar.h"
 #include "widgets/SiteSettings.h"
 
 #include <QAbstractButton>
@@ -170,5 +171,37 @@ TEST_F(EnglishPanels, TheAboutAndDonationBoxesSpeakEnglishAndChineseAgain)
         });
         item->trigger();
         EXPECT_TRUE(seen);
+    }
+}
+
+// The score pane is as wide as its score, in English too, with games left
+// unfinished, against the computer and between two people, at the window's
+// width on this screen: no end of it cut, none under the clock.
+TEST_F(EnglishPanels, TheScoreReadsInFull)
+{
+    for (const bool twoPlayers : {false, true}) {
+        SCOPED_TRACE(twoPlayers);
+        Window w;
+        TForm1& f = *w.form1;
+        Use(Language::English);
+        (twoPlayers ? f.mm1->friendOpponentItem : f.mm1->computerOpponentItem)->trigger();
+        w.NewGame(3, false);
+        w.TakeOneFromFirstRow();
+        w.NewGame(3, false); // the game before is unfinished
+        QApplication::processEvents();
+        const QLabel* score = f.rzstsbr2->scorePane;
+        ASSERT_TRUE(score->text().contains(QStringLiteral("unfinished 1")))
+            << score->text().toStdString();
+        EXPECT_TRUE(score->isVisible());
+        EXPECT_GE(score->contentsRect().width(),
+                  score->fontMetrics().horizontalAdvance(score->text()));
+        EXPECT_GE(score->x(), 0);
+        EXPECT_LE(score->geometry().right(), f.rzstsbr2->jvclck1->x());
+        // A shown hint leaves it whole too.
+        f.mm1->hintItem->trigger();
+        QApplication::processEvents();
+        EXPECT_GE(score->contentsRect().width(),
+                  score->fontMetrics().horizontalAdvance(score->text()));
+        EXPECT_LE(score->geometry().right(), f.rzstsbr2->jvclck1->x());
     }
 }

@@ -239,3 +239,32 @@ TEST(LanguageByEnvironment, ChineseKeepsEveryTextAsWritten)
     EXPECT_TRUE(w.form1->img1->LineUnderCaption().startsWith(QStringLiteral("电脑从第 ")));
     EXPECT_EQ(w.form1->rzstsbr2->scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
 }
+
+// A caption longer in English ("Depth") keeps a gap from the list beside it,
+// which gives up width at its left; back in Chinese the list is where it was.
+TEST_F(Languages, CaptionsKeepClearOfTheirControls)
+{
+    Window w;
+    const QWidget* client = w.form1->centralWidget();
+    const auto buddies = [client] {
+        std::vector<std::pair<const QLabel*, QRect>> found;
+        for (const QLabel* label : client->findChildren<QLabel*>()) {
+            if (const QWidget* buddy = label->buddy(); buddy && buddy->x() > label->x())
+                found.emplace_back(label, buddy->geometry());
+        }
+        return found;
+    };
+    const auto chinese = buddies();
+    ASSERT_FALSE(chinese.empty());
+    UseLanguage(Language::English);
+    QApplication::processEvents();
+    for (const auto& [label, place] : buddies()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(place.left(), label->x() + label->sizeHint().width() + 4);
+        EXPECT_GE(place.width(), 40);
+    }
+    UseLanguage(Language::Chinese);
+    QApplication::processEvents();
+    for (std::size_t i = 0; i < chinese.size(); ++i)
+        EXPECT_EQ(buddies()[i].second, chinese[i].second);
+}

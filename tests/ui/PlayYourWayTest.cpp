@@ -11,6 +11,7 @@
 #include "panels/WinTableView.h"
 #include "session/GameTexts.h"
 #include "views/BoardColors.h"
+#include "views/GameStatusBar.h"
 #include <QTextEdit>
 
 #include <QAccessible>
@@ -173,9 +174,10 @@ TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
 }
 
 // From the standard rows the opener can force a win, so two people take
-// turns to open: 甲 the run's first game, 乙 the next, whether it is started
-// with 游戏初始化 or 再来一局; the start says who opens. Against the computer
-// the order stays the player's choice.
+// turns to open, per game played: 甲 the run's first game, 乙 the next played,
+// whether it is started with 游戏初始化 or 再来一局; a game left before anyone
+// moved keeps its opener; the start says who opens. Against the computer the
+// order stays the player's choice.
 TEST(TwoPlayers, TakeTurnsToOpen)
 {
     Window w;
@@ -183,6 +185,10 @@ TEST(TwoPlayers, TakeTurnsToOpen)
     f.mm1->friendOpponentItem->trigger();
     w.NewGame(3, false);
     EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("甲先走"));
+    w.NewGame(3, false);
+    EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("甲先走"));
+    Click(w, {2, 4});
+    ASSERT_TRUE(w.Settle());
     w.NewGame(3, false);
     EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("乙先走"));
     Click(w, {2, 4});
@@ -304,6 +310,55 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     EXPECT_TRUE(f.resultPanel->isVisible());
 }
 
+// With 显示胜负 on, the board's line keeps telling what the shown step did and
+// whose turn it is, whatever is previewed, after every kind of move: at the
+// start, a click, the keys, the computer's answer, a take-back, two people.
+// What the preview is worth shows in the status bar instead, and goes with it.
+TEST(MoveValues, NeverTakeTheStorysPlace)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    pellix::BoardView* board = f.img1;
+    const auto expectStoryKept = [&](const QString& says) {
+        const Position& rows = f.Game().Latest();
+        const auto row = std::find_if(rows.begin(), rows.end(), [](int n) { return n > 0; });
+        Hover(w, {static_cast<int>(row - rows.begin()), 0});
+        const QString line = board->LineUnderCaption();
+        const QString value = board->MoveValue();
+        EXPECT_TRUE(line.contains(says)) << line.toStdString();
+        EXPECT_FALSE(value.isEmpty());
+        EXPECT_EQ(f.rzstsbr2->hintPane->toolTip(), value);
+        EXPECT_FALSE(line.contains(value)) << line.toStdString();
+        f.mm1->moveValuesItem->trigger();
+        EXPECT_EQ(board->LineUnderCaption(), line);
+        EXPECT_TRUE(board->MoveValue().isEmpty());
+        EXPECT_NE(f.rzstsbr2->hintPane->toolTip(), value);
+        f.mm1->moveValuesItem->trigger();
+    };
+    f.mm1->moveValuesItem->trigger();
+    w.NewGame(3, false);
+    expectStoryKept(QStringLiteral("你"));
+    Click(w, {2, 4});
+    ASSERT_TRUE(w.Settle());
+    expectStoryKept(QStringLiteral("轮到你了"));
+    ASSERT_TRUE(pellix::testing::Activate(&f));
+    board->setFocus();
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Return);
+    ASSERT_TRUE(w.Settle());
+    ASSERT_TRUE(board->Choice().has_value()); // the keys stay on their row
+    expectStoryKept(QStringLiteral("电脑从第"));
+    f.mm1->takeBackItem->trigger();
+    ASSERT_TRUE(w.Settle());
+    expectStoryKept(QStringLiteral("轮到你了"));
+    f.mm1->friendOpponentItem->trigger();
+    w.NewGame(3, false);
+    expectStoryKept(QStringLiteral("甲先走"));
+    Click(w, {2, 4});
+    ASSERT_TRUE(w.Settle());
+    expectStoryKept(QStringLiteral("轮到乙了"));
+}
+
 // Every position of a game from 3 5 7, reached by two people lowering the rows,
 // under either rule: the preview of every move, the line under the caption, the
 // marks of the rows with a winning move, and what a screen reader is told.
@@ -347,7 +402,8 @@ TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
                                 = pellix::IsWonForLeaver(pellix::Apply(target, move), rule);
                             Hover(w, move);
                             ASSERT_EQ(board->MoveWins(move), wins);
-                            ASSERT_EQ(board->LineUnderCaption(), pellix::MoveValueText(wins));
+                            ASSERT_EQ(board->MoveValue(), pellix::MoveValueText(wins));
+                            ASSERT_EQ(f.rzstsbr2->hintPane->toolTip(), pellix::MoveValueText(wins));
                             ASSERT_EQ(board->Bitmap().pixelColor(CardMiddle(w, move)),
                                       wins ? pellix::PreviewTint(card)
                                            : pellix::LosingMoveGrey(card));

@@ -4,17 +4,23 @@
 // the pixel density; on the large screen of the other tests they skip.
 
 #include "PanelChecks.h"
+#include "Tips.h"
 #include "UiTestSupport.h"
 #include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
+#include "panels/WinTableView.h"
 #include "screen/ScreenFit.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +132,74 @@ TEST(SmallScreen, ADockedPanelNeverSqueezesTheBoardAway)
         ASSERT_NE(f.resultPanel, nullptr);
         EXPECT_TRUE(f.resultPanel->isVisible());
     }
+}
+
+// The about box, larger than a small screen, shows within it, its OK button
+// on the screen where the mouse reaches it.
+TEST(SmallScreen, TheAboutBoxAndItsButtonLieOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (available.width() >= 888 + 100)
+        GTEST_SKIP() << "the screen is large; CTest runs this with PELLIX_TEST_SCREEN=640x480";
+    Window w;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        QApplication::processEvents();
+        EXPECT_TRUE(available.contains(box->frameGeometry()));
+        auto* ok = box->findChild<QPushButton*>(QStringLiteral("OKButton"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(available.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        EXPECT_TRUE(box->rect().contains(ok->geometry()));
+        box->reject();
+    });
+    w.form1->mniAbout2->trigger();
+    EXPECT_TRUE(seen);
+}
+
+// The table window shows every column at every row count, on any screen, and
+// opens beside the main window where the screen has room for it there.
+TEST(SmallScreen, TheTableWindowShowsEveryColumn)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int rows : {3, 5, 7}) {
+        SCOPED_TRACE(rows);
+        Window w;
+        w.NewGame(rows, false);
+        w.form1->btn2->click();
+        QApplication::processEvents();
+        const QTableView* grid = w.form2->strngrd1;
+        const QHeaderView* headings = grid->horizontalHeader();
+        ASSERT_EQ(headings->count(), rows);
+        EXPECT_LE(headings->sectionViewportPosition(rows - 1) + headings->sectionSize(rows - 1),
+                  grid->viewport()->width());
+        EXPECT_TRUE(available.contains(w.form2->frameGeometry()));
+        const QRect main = w.form1->frameGeometry();
+        if (available.right() - main.right() >= w.form2->frameGeometry().width()) {
+            EXPECT_FALSE(main.intersects(w.form2->frameGeometry()));
+        }
+    }
+}
+
+// With the review open on a small screen the board stays the largest thing
+// in the window, wider than the review.
+TEST(SmallScreen, TheBoardStaysWiderThanTheReview)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (available.width() >= 888 + 100 || available.width() < 800)
+        GTEST_SKIP() << "CTest runs this with PELLIX_TEST_SCREEN=800x600";
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(5, false);
+    for (int turn = 0; turn < 3; ++turn)
+        w.TakeOneFromFirstRow();
+    f.mm1->reviewItem->trigger();
+    QApplication::processEvents();
+    EXPECT_GT(f.img1->width(), f.Review()->width());
+    pellix::testing::ExpectTheBoardClearOfThePanels(f);
 }
 
 // On a small screen the board's words stay whole and clear of the cards: the

@@ -220,7 +220,7 @@ TEST_F(AccessibilityInEnglish, TheSettingsSayAndNoteInEnglish)
 {
     Window w;
     TForm1& f = *w.form1;
-    EXPECT_EQ(f.cbb1->toolTip(), QStringLiteral("How many rows of cards the table has, 3 to 7"));
+    EXPECT_EQ(f.cbb1->toolTip(), QStringLiteral("How many rows of cards are on the board, 3 to 7"));
     EXPECT_EQ(f.lbl1->toolTip(), f.cbb1->toolTip());
     for (QWidget* control : std::initializer_list<QWidget*>{f.lbl1, f.cbb1, f.lbl2, f.cbb2, f.rb1,
                                                             f.rb2, f.rb3, f.rb4}) {

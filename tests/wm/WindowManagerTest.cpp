@@ -236,6 +236,11 @@ TEST(UnderAWindowManager, NoPanelCoversTheBoard)
             EXPECT_FALSE(panel->isFloating());
         ExpectTheBoardClearOfThePanels(f);
         EXPECT_TRUE(Available().contains(OnScreen(f.img1)));
+        // From 800 pixels across the board stays the largest thing in the window.
+        if (Available().width() >= 800) {
+            for (const pellix::CompanionDock* panel : pellix::testing::OpenPanels(f))
+                EXPECT_GT(f.img1->width(), panel->width()) << panel->objectName().toStdString();
+        }
         Shot(QStringLiteral("panels-%1").arg(QLatin1String(opened)));
 
         const std::size_t steps = f.Game().history.size();
@@ -321,6 +326,42 @@ TEST(UnderAWindowManager, AFloatedPanelOpensWhereItWasAndDocksOnADoubleClick)
     ClosePanel(f, 'R');
     ClosePanel(f, 'S');
     ExpectNear(Settled(&f), before);
+}
+
+// A panel opened, floated, docked again by a double-click on its title and
+// closed leaves the window at the width and place it had, and every later
+// opening and closing gives them back too: the size to give back is the one
+// before Qt widened the window for the panel docking again.
+TEST(UnderAWindowManager, FloatingAndDockingAgainGivesTheWidthBack)
+{
+    for (const char panel : {'R', 'S'}) {
+        SCOPED_TRACE(panel);
+        Window w;
+        TForm1& f = *w.form1;
+        w.NewGame(3, false);
+        const QRect before = Settled(&f);
+        Item(f, panel)->trigger();
+        Settled(&f);
+        pellix::CompanionDock* dock = panel == 'R'
+            ? static_cast<pellix::CompanionDock*>(f.Review())
+            : static_cast<pellix::CompanionDock*>(f.Strategy());
+        auto* floatButton
+            = dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton"));
+        ASSERT_NE(floatButton, nullptr);
+        ClickOn(floatButton, floatButton->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isFloating(); }, 3000));
+        Settled(dock);
+        Settled(&f);
+        ClickOn(dock, QPoint(40, 8), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->isFloating(); }, 3000));
+        Settled(&f);
+        ClosePanel(f, panel);
+        ExpectNear(Settled(&f), before);
+        Item(f, panel)->trigger();
+        Settled(&f);
+        ClosePanel(f, panel);
+        ExpectNear(Settled(&f), before);
+    }
 }
 
 // The status bar is the window's last row, all the way across, with a panel

@@ -8,11 +8,16 @@
 
 #include "a11y/UnavailableKeys.h"
 #include "session/GameSession.h"
+#include "views/GameStatusBar.h"
 #include "views/MainMenuBar.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
 
 namespace pellix {
 
@@ -31,6 +36,21 @@ void ScreenReader::Follow(const MainMenuBar* menu)
 {
     connect(menu->stateItem, &QAction::triggered, narrator, &GameNarrator::SayState);
     connect(menu->repeatItem, &QAction::triggered, announcer, &Announcer::SayAgain);
+    // What the two items say shows in the status bar too, or a sighted
+    // player would see them do nothing: the sentence said in this turn.
+    if (auto* bar = qobject_cast<GameStatusBar*>(parent())) {
+        auto showNext = std::make_shared<bool>(false);
+        for (QAction* item : {menu->stateItem, menu->repeatItem}) {
+            connect(item, &QAction::triggered, this, [this, showNext] {
+                *showNext = true;
+                QTimer::singleShot(0, this, [showNext] { *showNext = false; });
+            });
+        }
+        connect(announcer, &Announcer::said, bar, [bar, showNext](const QString& sentence) {
+            if (std::exchange(*showNext, false))
+                bar->ShowSaid(sentence);
+        });
+    }
     auto* unavailable = new UnavailableKeys(announcer);
     unavailable->Watch(menu->takeBackItem, [this] { return session->WhyNoTakeBack(); });
     unavailable->Watch(menu->redoItem, [this] { return session->WhyNoRedo(); });

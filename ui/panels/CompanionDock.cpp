@@ -87,7 +87,23 @@ void CompanionDock::closeEvent(QCloseEvent* event)
 void CompanionDock::hideEvent(QHideEvent* event)
 {
     QDockWidget::hideEvent(event);
-    if (!std::exchange(focusGoesBack, false) || !returnFocus)
+    if (!std::exchange(focusGoesBack, false))
+        return;
+    // Another panel still open takes the keys, so the next Escape closes it
+    // too; the keys go back where they were when the last one closes.
+    for (CompanionDock* other :
+         parentWidget()->findChildren<CompanionDock*>(Qt::FindDirectChildrenOnly)) {
+        if (other == this || other->isHidden())
+            continue;
+        if (!other->returnFocus)
+            other->returnFocus = returnFocus;
+        other->raise();
+        if (other->isFloating())
+            other->activateWindow();
+        other->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!returnFocus)
         return;
     returnFocus->activateWindow(); // a floated panel had a window of its own
     returnFocus->setFocus(Qt::OtherFocusReason);

@@ -7,7 +7,8 @@ namespace pellix {
 
 // A panel that keeps the player company beside the board: docked at the right
 // of the main window (tabbed with the other), or floated by the user. Closing
-// only hides it; Escape and Ctrl+W close it from inside.
+// only hides it; Escape and Ctrl+W close it from inside, and the keys go to
+// the other panel while that is open, so the keys close one after the other.
 class CompanionDock : public QDockWidget
 {
     Q_OBJECT

@@ -136,7 +136,7 @@ QVariant ReviewModel::data(const QModelIndex& index, int role) const
     case VerdictColumn:
         return VerdictLabel(review.verdict, beyondDepth[line], onPurpose[line]);
     case BetterColumn:
-        return review.better ? MoveText(*review.better) : QString();
+        return review.better ? MoveText(*review.better, true) : QString();
     default:
         return {};
     }

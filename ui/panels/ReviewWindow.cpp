@@ -130,7 +130,7 @@ void ReviewWindow::MeasureColumns()
         std::max({verdict, widthOf(heading(ReviewModel::VerdictColumn)),
                   widthOf(ReviewModel::VerdictLabel(StepVerdict::Mistake, true)),
                   widthOf(ReviewModel::VerdictLabel(StepVerdict::Mistake, false, true))}),
-        std::max(widthOf(heading(ReviewModel::BetterColumn)), widthOf(MoveText(Move{6, 15}))),
+        std::max(widthOf(heading(ReviewModel::BetterColumn)), widthOf(MoveText(Move{6, 15}, true))),
     };
     constexpr int kAround = 40;
     widths.clear();

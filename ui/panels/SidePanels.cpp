@@ -216,8 +216,12 @@ void SidePanels::Floated(CompanionDock* dock, bool floating)
     } else {
         // Docked again, by a double-click on its title or dragged back: beside
         // the other as a tab, and the window grows for it as for an opened one.
-        if (!before)
-            before = given = Now();
+        // Qt has widened the window for it already: the place to give back is
+        // the one it had before, with no panel docked.
+        if (!before) {
+            before = free.value_or(Now());
+            given = Now();
+        }
         CompanionDock* other = dock == review ? static_cast<CompanionDock*>(strategy)
                                               : static_cast<CompanionDock*>(review);
         if (other && Docked().contains(other) && !window->tabifiedDockWidgets(other).contains(dock))
@@ -316,9 +320,13 @@ bool SidePanels::eventFilter(QObject* watched, QEvent* event)
     // change of ours is still ours; a size or place it takes after that was
     // given by hand.
     const QEvent::Type type = event->type();
-    if (watched == window && (type == QEvent::Resize || type == QEvent::Move) && before
-        && settling.isValid() && settling.elapsed() < kSettleMs)
-        given = Now();
+    if (watched == window && (type == QEvent::Resize || type == QEvent::Move)) {
+        if (before && settling.isValid() && settling.elapsed() < kSettleMs)
+            given = Now();
+        // The place with no panel docked, the player's own or given back.
+        if (!before && Docked().isEmpty())
+            free = Now();
+    }
     return QObject::eventFilter(watched, event);
 }
 

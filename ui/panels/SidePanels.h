@@ -100,6 +100,9 @@ private:
     // for the panels (as the window manager made it).
     std::optional<Place> before;
     Place given;
+    // The window's last place while no panel was docked: a panel floated and
+    // docked again widens the window before it is known to be docked.
+    std::optional<Place> free;
     int panelWidth = 0; // the docked panels' width, as arranged
     bool controlsTaken = false;
     bool arranging = false;

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -201,7 +202,9 @@ QTextEdit* StrategyWindow::CaretText(QWidget* parent, const char* name)
     text->document()->setDocumentMargin(0);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     connect(text, &QTextEdit::cursorPositionChanged, this, [this, text] {
-        if (!scroller) // filled before the panel is whole
+        // Only the caret the keys move: the position's text put back at its
+        // start would scroll the rules out of view.
+        if (!scroller || !text->hasFocus()) // filled before the panel is whole
             return;
         const QRect caret = text->cursorRect();
         scroller->ensureVisible(text->x() + caret.center().x(), text->y() + caret.center().y(), 10,
@@ -270,6 +273,8 @@ void StrategyWindow::StartAtTheTop()
 {
     for (QTextEdit* text : {rules, position})
         text->moveCursor(QTextCursor::Start);
+    scroller->verticalScrollBar()->setValue(0);
+    scroller->horizontalScrollBar()->setValue(0);
 }
 
 void StrategyWindow::ShowStep()

@@ -181,21 +181,32 @@ ScreenFit::PanelRoom ScreenFit::RoomForPanels(PanelWidths widths, int baseWidth)
     PanelRoom room;
     const int screenWidth = ClientRoom();
     const int handle = HandleWidth();
-    const int besideControls = screenWidth - controlsWidth - boardFloor - handle;
+    // The board stays the largest thing in the window: a panel takes less
+    // than half the room it shares with the board.
+    // The board's share holds its margins too (8 pixels each side, as laid out).
+    constexpr int kBoardMargins = 16;
+    const auto lessThanBoard
+        = [handle](int shared) { return (shared - handle - kBoardMargins) / 2 - 1; };
+    const int besideControls = std::min(screenWidth - controlsWidth - boardFloor - handle,
+                                        lessThanBoard(screenWidth - controlsWidth));
     if (besideControls >= widths.readable) {
         // Beside the controls: the window grows for the panel as far as the
-        // screen allows, then the board gives way down to a playable one.
-        room.width = std::max(widths.readable, std::min(widths.preferred, besideControls));
+        // screen allows, then the board gives way, staying the wider.
+        // No wider than the board the window had, which it keeps as it grows.
+        room.width
+            = std::max(widths.readable,
+                       std::min({widths.preferred, besideControls, baseWidth - controlsWidth - 1}));
         room.windowWidth = std::min(screenWidth, baseWidth + handle + room.width);
         return room;
     }
-    // Too little room beside a playable board: while the panels are open they
-    // take the controls' room, read in full where the board leaves room for
-    // that, else in their compact form, and never narrower than it leaves.
+    // Too little room beside the board: while the panels are open they take
+    // the controls' room, read in full where the board leaves room for that,
+    // else in their compact form, and never narrower than it leaves.
     room.takesControls = true;
-    const int besideBoard = std::max(0, screenWidth - boardFloor - handle);
+    const int besideFloor = std::max(0, screenWidth - boardFloor - handle);
+    const int besideBoard = std::max(0, std::min(besideFloor, lessThanBoard(screenWidth)));
     room.width
-        = widths.readable <= besideBoard ? widths.readable : std::min(widths.compact, besideBoard);
+        = widths.readable <= besideBoard ? widths.readable : std::min(widths.compact, besideFloor);
     const int wanted = std::max(baseWidth - controlsWidth, boardFloor) + handle + room.width;
     room.windowWidth = std::max(0, std::min(screenWidth, wanted));
     return room;

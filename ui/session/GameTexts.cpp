@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <utility>
+
 // The context the translations of these texts are found under; outside the
 // namespace, so that the name the program asks for is the one lupdate writes.
 class GameTexts
@@ -166,9 +168,15 @@ QString StoryText(const PositionList& history, int step, const Match& match, boo
     return text;
 }
 
-QString LookBackText(int step, bool finished)
+QString LookBackText(int step, bool finished, bool stepListShown)
 {
     // A finished game has nothing to continue: the last step shows its end again.
+    if (!stepListShown) {
+        // No step list to choose from in sight: the board itself brings the game back.
+        //: Follows the board's story while an earlier step is shown. %1: the step.
+        return finished ? GameTexts::tr("（正在回看第 %1 步，点牌桌回到终局）").arg(step)
+                        : GameTexts::tr("（正在回看第 %1 步，点牌桌继续对局）").arg(step);
+    }
     //: Follows the board's story while an earlier step is shown. %1: the step.
     return finished ? GameTexts::tr("（正在回看第 %1 步，选最后一步回到终局）").arg(step)
                     : GameTexts::tr("（正在回看第 %1 步，选最后一步继续对局）").arg(step);
@@ -204,16 +212,19 @@ QString ResultLine(const GameState& game)
 
 QString ResultSentence(const GameState& game)
 {
-    return JoinSentences(ResultTitle(!game.PlayerLost(), game.twoPlayers), WinnerLine(game));
+    const QString title = ResultTitle(!game.PlayerLost(), game.twoPlayers);
+    const QString winner = WinnerLine(game);
+    // A line that ends with the title already says it ("…，你赢了！").
+    return winner.contains(title) ? winner : JoinSentences(title, winner);
 }
 
 QString JoinSentences(const QString& first, const QString& second)
 {
     if (first.isEmpty())
         return second;
-    //: The marks that end a sentence: a sentence said after one ending so
-    //: follows with no stop put in.
-    if (GameTexts::tr("。！？!?").contains(first.back())) {
+    //: The marks that end a sentence ("呜呜~~" ends one too): a sentence said
+    //: after one ending so follows with no stop put in.
+    if (GameTexts::tr("。！？!?~～").contains(first.back())) {
         //: Two sentences said as one, the first (%1) ending with its own stop.
         return GameTexts::tr("%1%2").arg(first, second);
     }
@@ -269,8 +280,12 @@ QString HintText(const Position& pos, Move move, Rule rule, const QString& mover
         .arg(move.row + 1);
 }
 
-QString MoveValueText(bool wins)
+QString MoveValueText(bool wins, bool midSentence)
 {
+    // The same Chinese either way; English writes it in lower case after a comma.
+    if (midSentence)
+        return wins ? GameTexts::tr("这步必胜", "after a comma")
+                    : GameTexts::tr("这步之后对手能赢", "after a comma");
     return wins ? GameTexts::tr("这步必胜") : GameTexts::tr("这步之后对手能赢");
 }
 
@@ -300,8 +315,12 @@ QString CountsText(const Position& pos)
     return text;
 }
 
-QString MoveText(Move move)
+QString MoveText(Move move, bool cell)
 {
+    // The same Chinese either way; English starts a cell with a capital.
+    if (cell)
+        //: A cell of the review. %1: the row, from 1; %n: the cards left in it.
+        return GameTexts::tr("第 %1 行留 %n 张", "a cell", move.keep).arg(move.row + 1);
     //: %1: the row, from 1; %n: the cards left in it.
     return GameTexts::tr("第 %1 行留 %n 张", nullptr, move.keep).arg(move.row + 1);
 }
@@ -373,8 +392,11 @@ QString StateSentence(const GameState& game, const PositionList& seen, const Sco
             parts << LevelText(match.level);
     }
     parts << ScoreText(score, game.twoPlayers);
-    //: Ends each part of the position said to a screen reader, but the last.
-    return parts.join(GameTexts::tr("。"));
+    // A part that ends with its own stop ("你赢了！") gets no second one.
+    QString sentence;
+    for (const QString& part : std::as_const(parts))
+        sentence = JoinSentences(sentence, part);
+    return sentence;
 }
 
 } // namespace pellix

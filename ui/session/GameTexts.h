@@ -42,8 +42,9 @@ QString BlankBoardText(Rule rule);
 QString StoryText(const PositionList& history, int step, const Match& match, bool lookingBack,
                   bool resultKept = false);
 // How to come back from the step looked back at, as the story ends: to the
-// game, or in a finished game to its end.
-QString LookBackText(int step, bool finished);
+// game, or in a finished game to its end; by the step list, or where it is
+// not shown, by the board.
+QString LookBackText(int step, bool finished, bool stepListShown = true);
 
 // The log's last line of a finished game: who won.
 QString WinnerLine(const GameState& game);
@@ -52,7 +53,8 @@ QString WinnerLine(const GameState& game);
 // where the match names it.
 QString ResultLine(const GameState& game);
 
-// The result in a sentence, for a screen reader: the title, then who won.
+// The result in a sentence, for a screen reader: the title, then who won;
+// the title only once where the winner's line ends with it.
 QString ResultSentence(const GameState& game);
 
 // Two sentences said one after the other: a stop between them, unless the
@@ -77,7 +79,7 @@ QString HintText(const Position& pos, Move move, Rule rule = Rule::LastCardLoses
                  const QString& mover = QString());
 
 // What a move is worth before it is played: "这步必胜" or "这步之后对手能赢".
-QString MoveValueText(bool wins);
+QString MoveValueText(bool wins, bool midSentence = false);
 // What the bar before a row means, where 显示胜负 puts it.
 QString WinningRowMarkText();
 // What each mark on the board means, in one line.
@@ -85,8 +87,8 @@ QString BoardMarksLegend();
 
 // The counts separated by single blanks, as the log writes them, without a trailing blank.
 QString CountsText(const Position& pos);
-// "第 N 行留 K 张", the row counted from 1.
-QString MoveText(Move move);
+// "第 N 行留 K 张", the row counted from 1; cell: as a review's cell reads it.
+QString MoveText(Move move, bool cell = false);
 // "第 N 行拿走 K 张": what a step took, the row counted from 1.
 QString TakenText(int row, int taken);
 QString VerdictText(StepVerdict verdict);

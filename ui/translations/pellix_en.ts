@@ -283,7 +283,7 @@
     <message>
         <source>提示：这是必败局面，对手不失误%1就会输。先从第 %2 行拿走一张牌，等对手失误。</source>
         <extracomment>%1: who is to move (&quot;你&quot;, &quot;甲&quot; or &quot;乙&quot;); %2: the row to take one card from.</extracomment>
-        <translation>Hint: this is a losing position: unless the opponent slips, %1 will lose. Take one card from row %2 and wait for a mistake.</translation>
+        <translation>Hint: this is a losing position. Unless the opponent makes a mistake, %1 will lose. Take one card from row %2 and wait for a mistake.</translation>
     </message>
     <message>
         <source>这步必胜</source>
@@ -313,8 +313,8 @@
         <source>第 %1 行拿走 %n 张</source>
         <extracomment>%1: the row, from 1; %n: the cards taken from it.</extracomment>
         <translation>
-            <numerusform>took %n card from row %1</numerusform>
-            <numerusform>took %n cards from row %1</numerusform>
+            <numerusform>Took %n card from row %1</numerusform>
+            <numerusform>Took %n cards from row %1</numerusform>
         </translation>
     </message>
     <message>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>已处败势</source>
-        <translation>Already lost</translation>
+        <translation>Already losing</translation>
     </message>
     <message>
         <source>拿走最后一张</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>好棋：走完对手就落入必败局面&#x3000;失误：本有必胜走法却没有走&#x3000;已处败势：走之前已是必败局面，错在更早的一步&#x3000;拿走最后一张：只剩一张，只能拿走</source>
-        <translation>Good move: leaves the opponent in a losing position. Mistake: there was a winning move, and this was not it. Already lost: the position was lost before this move; the mistake came earlier. Last card: only one card was left, so it had to be taken.</translation>
+        <translation>Good move: leaves the opponent in a losing position. Mistake: there was a winning move, and this was not it. Already losing: the position was lost before this move; the mistake came earlier. Last card: only one card was left, so it had to be taken.</translation>
     </message>
     <message>
         <source>还没有开始游戏，点「游戏初始化」开始新的一局</source>
@@ -368,14 +368,37 @@
         <translation>Rule: last card wins</translation>
     </message>
     <message>
-        <source>。</source>
-        <extracomment>Ends each part of the position said to a screen reader, but the last.</extracomment>
-        <translation>. </translation>
+        <source>（正在回看第 %1 步，点牌桌回到终局）</source>
+        <extracomment>Follows the board&apos;s story while an earlier step is shown. %1: the step.</extracomment>
+        <translation> (looking back at step %1; click the board to return to the end)</translation>
     </message>
     <message>
-        <source>。！？!?</source>
-        <extracomment>The marks that end a sentence: a sentence said after one ending so follows with no stop put in.</extracomment>
+        <source>（正在回看第 %1 步，点牌桌继续对局）</source>
+        <translation> (looking back at step %1; click the board to play on)</translation>
+    </message>
+    <message>
+        <source>。！？!?~～</source>
+        <extracomment>The marks that end a sentence (&quot;呜呜~~&quot; ends one too): a sentence said after one ending so follows with no stop put in.</extracomment>
         <translation>!?.</translation>
+    </message>
+    <message>
+        <source>这步必胜</source>
+        <comment>after a comma</comment>
+        <translation>this move wins</translation>
+    </message>
+    <message>
+        <source>这步之后对手能赢</source>
+        <comment>after a comma</comment>
+        <translation>after this move the opponent can win</translation>
+    </message>
+    <message numerus="yes">
+        <source>第 %1 行留 %n 张</source>
+        <comment>a cell</comment>
+        <extracomment>A cell of the review. %1: the row, from 1; %n: the cards left in it.</extracomment>
+        <translation>
+            <numerusform>Leave %n card in row %1</numerusform>
+            <numerusform>Leave %n cards in row %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>入门</source>
@@ -563,7 +586,7 @@
     </message>
     <message>
         <source>一般模式</source>
-        <translation>Custom</translation>
+        <translation>Random</translation>
     </message>
     <message>
         <source>次序</source>
@@ -823,7 +846,7 @@
     </message>
     <message>
         <source>还没有开始游戏</source>
-        <translation>No game has started</translation>
+        <translation>No game yet</translation>
     </message>
     <message>
         <source>这局已经结束</source>
@@ -1048,6 +1071,10 @@
         <translation>Visit %1</translation>
     </message>
     <message>
+        <source>练习</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
         <source>电脑水平</source>
         <translation>Computer Strength</translation>
     </message>
@@ -1068,16 +1095,12 @@
         <translation>Adaptive</translation>
     </message>
     <message>
-        <source>两人轮流时没有电脑，电脑水平用不上</source>
-        <translation>Two people are playing: there is no computer to set</translation>
-    </message>
-    <message>
-        <source>练习</source>
-        <translation>&amp;Practice</translation>
-    </message>
-    <message>
         <source>教练</source>
         <translation>Coach</translation>
+    </message>
+    <message>
+        <source>两人轮流时没有电脑，电脑水平用不上</source>
+        <translation>Two people are playing: there is no computer to set</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1123,7 @@
     </message>
     <message>
         <source>当前</source>
-        <translation>Now</translation>
+        <translation>Current</translation>
     </message>
     <message>
         <source>输入</source>
@@ -1277,7 +1300,7 @@
     <message>
         <source>下一局生效：按「游戏初始化」开始</source>
         <extracomment>Added to the tooltip of a setting changed during a game.</extracomment>
-        <translation>Takes effect next game: press Start Game to begin</translation>
+        <translation>Takes effect next game: press “Start Game” to begin</translation>
     </message>
     <message>
         <source>%1
@@ -1296,7 +1319,7 @@
     <message>
         <source>设置已改，下一局生效：按「游戏初始化」开始</source>
         <extracomment>The status bar&apos;s note while a setting changed during a game waits for the next game.</extracomment>
-        <translation>Settings changed. They take effect next game: press Start Game to begin</translation>
+        <translation>Settings changed. They take effect next game: press “Start Game” to begin</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1343,7 @@
     <name>pellix::SettingsTable</name>
     <message>
         <source>牌桌上摆几行牌，3 到 7 行</source>
-        <translation>How many rows of cards the table has, 3 to 7</translation>
+        <translation>How many rows of cards are on the board, 3 to 7</translation>
     </message>
     <message>
         <source>电脑只认识每行不超过这么多张牌的局面；深度不小于最多的一行时，电脑从不失误</source>
@@ -1332,7 +1355,7 @@
     </message>
     <message>
         <source>每行随机发 1 到“深度”张牌</source>
-        <translation>Each row gets 1 to Depth cards at random</translation>
+        <translation>Each row is dealt 1 to “Depth” cards at random</translation>
     </message>
     <message>
         <source>你先走第一步</source>
@@ -1403,7 +1426,7 @@
     </message>
     <message>
         <source>&lt;b&gt;谁先走&lt;/b&gt;：每种行数的标准开局，先走的一方只要每步走对就必胜。所以选“电脑先下”，又让电脑的深度不小于最多的一行，这一局你赢不了。</source>
-        <translation>&lt;b&gt;Who moves first&lt;/b&gt;: in the standard start for every number of rows, the side that moves first wins by making the right move every time. So if you choose “Computer first” and give the computer a depth no smaller than the longest row, you cannot win that game.</translation>
+        <translation>&lt;b&gt;Who moves first&lt;/b&gt;: in the standard start for every number of rows, the side that moves first wins by making the right move every time. So if you set “First move” to “Computer” and give the computer a depth no smaller than the longest row, you cannot win that game.</translation>
     </message>
     <message>
         <source>&lt;b&gt;为什么能赢电脑&lt;/b&gt;：电脑只认识每行不超过“深度”张的局面，那是它的表。有一行的牌比深度多时，它可能找不到必胜走法，这就是你的机会。</source>
@@ -1412,7 +1435,7 @@
     <message>
         <source>&lt;b&gt;牌桌上的标记&lt;/b&gt;：%1</source>
         <extracomment>%1: what each mark on the board means, in one line.</extracomment>
-        <translation>&lt;b&gt;Marks on the table&lt;/b&gt;: %1</translation>
+        <translation>&lt;b&gt;Marks on the board&lt;/b&gt;: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;复盘的评语&lt;/b&gt;：%1</source>
@@ -1443,7 +1466,7 @@
     </message>
     <message>
         <source>还没有开始游戏</source>
-        <translation>No game started yet</translation>
+        <translation>No game yet</translation>
     </message>
     <message>
         <source>初始局面</source>
@@ -1465,12 +1488,12 @@
     </message>
     <message>
         <source>轮到你：必败局面，对手不失误你就会输</source>
-        <translation>Next to move: you — a losing position; unless your opponent makes a mistake, you will lose</translation>
+        <translation>Next to move: you — a losing position; unless the opponent makes a mistake, you will lose</translation>
     </message>
     <message>
         <source>轮到%1：必败局面，%2不失误%1就会输</source>
         <extracomment>%1: the side to move; %2: the other side; as a sentence names them.</extracomment>
-        <translation>Next to move: %1 — a losing position; without a mistake by %2, %1 will lose</translation>
+        <translation>Next to move: %1 — a losing position; unless %2 makes a mistake, %1 will lose</translation>
     </message>
 </context>
 <context>

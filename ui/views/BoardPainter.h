@@ -23,7 +23,9 @@ struct BoardPicture
     QColor cardColor;
     QString caption;
     QString story; // under the caption: what the step did and who moves next
-    QString lookBack; // after the story: how to come back; it gives way first where room is short
+    // After the story: the hint's sentence and how to come back; they give
+    // way first where room is short.
+    QString lookBack;
     QString prompt; // in the middle of a board without a game
     // Three marks on the cards a move would take, each its own look, as they
     // may stand on the same cards: the pointer's preview tints them; the keys'

@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace pellix {
 
@@ -128,6 +129,11 @@ void BoardView::ShowHint()
 void BoardView::Redraw()
 {
     update();
+    // The verdict is told apart from the line, which keeps the story.
+    if (QString value = session ? ValueLine() : QString(); value != moveValue) {
+        moveValue = std::move(value);
+        emit moveValueChanged(moveValue);
+    }
     if (bitmap.isNull())
         return;
     BoardPicture board;
@@ -145,9 +151,11 @@ void BoardView::Redraw()
         board.previous = seen[static_cast<std::size_t>(step) - 1].get();
     board.fade = pace && pace->IsRunning() ? pace->Progress() : 1.0;
     board.caption = caption;
-    const QString value = ValueLine();
-    board.story = value.isEmpty() ? StoryWithHint() : value;
-    board.lookBack = value.isEmpty() ? lookBack : QString();
+    // On a board too small for the whole line, the hint's sentence (shown in
+    // the status bar too) gives way with the look-back, before the story.
+    const QString line = StoryWithHint();
+    board.story = story;
+    board.lookBack = line.mid(story.size()) + lookBack;
     board.preview = hover;
     if (const std::optional<bool> wins = MoveWins(hover))
         board.previewLoses = !*wins;
@@ -178,7 +186,8 @@ void BoardView::TellStep()
     const int step = session->ShownStep();
     caption = CaptionText(session->Seen(), step, game.CurrentMatch());
     story = StoryText(session->Seen(), step, game.CurrentMatch(), false, session->ResultKept());
-    lookBack = session->LookingBack() ? LookBackText(step, game.IsGameOver()) : QString();
+    lookBack
+        = session->LookingBack() ? LookBackText(step, game.IsGameOver(), stepListShown) : QString();
     // The coach's word at its stop, and the puzzle's while practising.
     if (session->Practising())
         caption = session->PracticeCaption();
@@ -192,7 +201,8 @@ QString BoardView::ValueLine() const
     const std::optional<GameSession::Hint>& hint = session->CurrentHint();
     if (hint && !hover && choice == hint->move)
         return QString();
-    return MoveValueLine(Preview());
+    const std::optional<bool> wins = MoveWins(Preview());
+    return wins ? MoveValueText(*wins) : QString();
 }
 
 QString BoardView::StoryWithHint() const
@@ -200,6 +210,15 @@ QString BoardView::StoryWithHint() const
     const std::optional<GameSession::Hint>& hint = session->CurrentHint();
     //: The board's line with a hint. %1: what the step did; %2: the hint.
     return hint ? tr("%1。%2").arg(story, hint->text) : story;
+}
+
+void BoardView::SetStepListShown(bool shown)
+{
+    stepListShown = shown;
+    if (session && session->Game().HasGame()) {
+        TellStep();
+        Redraw();
+    }
 }
 
 void BoardView::SetRuleToCome(Rule rule)
@@ -220,8 +239,7 @@ QString BoardView::LineUnderCaption() const
 {
     if (!session || !session->Game().HasGame())
         return story + lookBack;
-    const QString value = ValueLine();
-    return value.isEmpty() ? StoryWithHint() + lookBack : value;
+    return StoryWithHint() + lookBack;
 }
 
 void BoardView::ShowMoveValues(bool show)
@@ -243,7 +261,7 @@ std::optional<bool> BoardView::MoveWins(std::optional<Move> move) const
 QString BoardView::MoveValueLine(std::optional<Move> move) const
 {
     const std::optional<bool> wins = MoveWins(move);
-    return wins ? MoveValueText(*wins) : QString();
+    return wins ? MoveValueText(*wins, true) : QString();
 }
 
 std::vector<int> BoardView::WinningRows() const

@@ -65,13 +65,20 @@ public:
     // While the board has the keys it is outlined, apart from the pointer's
     // tint and the hint's stripes.
     std::optional<Move> Choice() const { return choice; }
+    // Whether the step list shows beside the board: looking back, the line
+    // says to choose the last step there, else to click the board.
+    void SetStepListShown(bool shown);
     // The rule the next game is played by: the blank board before the first
     // game names it, with how to begin (Prompt).
     void SetRuleToCome(Rule rule);
     QString Prompt() const;
-    // The line under the caption as painted: the story of the shown step, or
-    // what the previewed move is worth when move values are shown.
+    // The line under the caption as painted: the story of the shown step,
+    // with the hint's sentence while it holds.
     QString LineUnderCaption() const;
+    // What the previewed move is worth when move values are shown ("这步必胜"),
+    // told by moveValueChanged and shown apart from the line, so it never
+    // takes the story's place; empty when there is none.
+    QString MoveValue() const { return moveValue; }
     // Whether the preview and the keys' choice say if their move wins, and the
     // rows that hold a winning move are marked.
     void ShowMoveValues(bool show);
@@ -79,7 +86,8 @@ public:
     // True when move, played on the position the player may move on, leaves the
     // opponent lost; nothing when move values are not shown or nothing may be played.
     std::optional<bool> MoveWins(std::optional<Move> move) const;
-    // The same in words ("这步必胜" or "这步之后对手能赢"), or empty.
+    // The same in words ("这步必胜" or "这步之后对手能赢"), or empty; as it
+    // reads after a comma, following a row's name.
     QString MoveValueLine(std::optional<Move> move) const;
     // The rows that hold a winning move, marked while move values are shown;
     // none otherwise.
@@ -115,6 +123,8 @@ Q_SIGNALS:
     void keysChoseTheirRow();
     // The blank board's prompt changed (the rule to come did).
     void promptChanged();
+    // What the previewed move is worth changed (MoveValue).
+    void moveValueChanged(const QString& value);
 
 protected:
     bool event(QEvent* event) override;
@@ -173,6 +183,7 @@ private:
     QString caption;
     QString story;
     QString lookBack;
+    QString moveValue;
     QImage bitmap;
     Position firstRows;
     Position shownRows;
@@ -184,6 +195,7 @@ private:
     std::optional<Move> choice;
     bool showMoveValues = false;
     int footRoom = 0;
+    bool stepListShown = true;
     Rule ruleToCome = Rule::LastCardLoses;
     bool choiceByKeys = false; // a choice made with the keys ends with the focus
     // The row the keys (or the hint) chose last, kept when the choice goes: the

@@ -2,6 +2,7 @@
 
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
+#include "views/BoardView.h"
 #include "views/ClockLabel.h"
 #include "widgets/Placement.h"
 #include "widgets/SiteSettings.h"
@@ -10,13 +11,18 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace pellix {
 
 namespace {
 
 constexpr int kHeight = 26;
-constexpr int kScoreWidth = 130;
+constexpr int kScoreWidth = 130; // the least: as wide as its text, where that is wider
+constexpr int kScoreMargin = 12;
+constexpr int kSaidMs = 15000;
 constexpr int kGrooveWidth = 3;
 
 // A 3 px groove around a pane, as a style sheet's "groove" border draws it:
@@ -108,16 +114,43 @@ GameStatusBar::GameStatusBar(int width, QWidget* parent)
     jvclck1 = new ClockLabel(this);
     jvclck1->setObjectName(QStringLiteral("jvclck1"));
     jvclck1->setFont(LayoutFont(QStringLiteral("Tahoma"), 13, true));
+    saidTimer = new QTimer(this);
+    saidTimer->setSingleShot(true);
+    saidTimer->setInterval(kSaidMs);
+    connect(saidTimer, &QTimer::timeout, this, &GameStatusBar::ForgetSaid);
     PlacePanes();
 }
 
-void GameStatusBar::Follow(const GameSession* followed)
+void GameStatusBar::Follow(const GameSession* followed, const BoardView* board)
 {
     session = followed;
     connect(session, &GameSession::gameShown, this, &GameStatusBar::ShowScore);
-    connect(session, &GameSession::hintChanged, this, &GameStatusBar::ShowHint);
-    connect(session, &GameSession::stepShown, this, &GameStatusBar::ShowHint);
+    // What was said on request stays until the game moves on.
+    connect(session, &GameSession::hintChanged, this, &GameStatusBar::ForgetSaid);
+    connect(session, &GameSession::stepShown, this, &GameStatusBar::ForgetSaid);
+    if (board)
+        connect(board, &BoardView::moveValueChanged, this, &GameStatusBar::ShowMoveValue);
     ShowScore();
+}
+
+void GameStatusBar::ShowMoveValue(const QString& value)
+{
+    moveValue = value;
+    ShowHint();
+}
+
+void GameStatusBar::ShowSaid(const QString& text)
+{
+    said = text;
+    saidTimer->start();
+    ShowHint();
+}
+
+void GameStatusBar::ForgetSaid()
+{
+    said.clear();
+    saidTimer->stop();
+    ShowHint();
 }
 
 void GameStatusBar::resizeEvent(QResizeEvent* event)
@@ -145,13 +178,22 @@ void GameStatusBar::PlacePanes()
     rzfldsts4->setGeometry(254, 0, 114, kHeight);
     // Anchored to the right edge: 743 of 888.
     jvclck1->setGeometry(width() - (clientWidth - 743), 0, 113, 25);
+    // The score in full: a longer one (in English, with 未完) takes room
+    // from the author's panes, which give way rather than cut it.
+    const int scoreWidth = std::min(
+        std::max(kScoreWidth,
+                 scorePane->fontMetrics().horizontalAdvance(scorePane->text()) + kScoreMargin),
+        std::max(0, jvclck1->x()));
     if (hintLine.isEmpty()) {
+        const int x = std::max(0, std::min(368, jvclck1->x() - scoreWidth));
         // Narrower, not under the clock, in a window squeezed onto a small screen.
-        scorePane->setGeometry(368, 0, std::min(kScoreWidth, jvclck1->x() - 368), kHeight);
+        scorePane->setGeometry(x, 0, std::min(scoreWidth, jvclck1->x() - x), kHeight);
+        for (QLabel* pane : {rzfldsts3, rzfldsts1, rzfldsts4})
+            pane->setVisible(pane->geometry().right() < x);
         return;
     }
-    // The hint has the room up to the score, which moves beside the clock.
-    scorePane->setGeometry(jvclck1->x() - kScoreWidth - 4, 0, kScoreWidth, kHeight);
+    // The line has the room up to the score, which moves beside the clock.
+    scorePane->setGeometry(std::max(0, jvclck1->x() - scoreWidth - 4), 0, scoreWidth, kHeight);
     const int room = std::max(0, scorePane->x() - 8);
     hintPane->setGeometry(4, 0, room, kHeight);
     hintPane->setText(hintPane->fontMetrics().elidedText(hintLine, Qt::ElideRight, room));
@@ -160,6 +202,7 @@ void GameStatusBar::PlacePanes()
 void GameStatusBar::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && session) {
+        said.clear(); // said in the other language
         ShowScore();
         ShowHint();
     }
@@ -169,6 +212,7 @@ void GameStatusBar::changeEvent(QEvent* event)
 void GameStatusBar::ShowScore()
 {
     scorePane->setText(ScoreText(session->Score(), session->Game().twoPlayers));
+    PlacePanes();
 }
 
 void GameStatusBar::SetNote(const QString& text)
@@ -180,9 +224,10 @@ void GameStatusBar::SetNote(const QString& text)
 void GameStatusBar::ShowHint()
 {
     const auto& hint = session ? session->CurrentHint() : std::nullopt;
-    // The hint's line, or a note where there is no hint; looking back at a
-    // step, why play cannot go on from it, as the greyed menu item cannot say.
-    hintLine = hint ? hint->text : note;
+    // What the preview is worth while it shows, what was said on request, the
+    // hint's line, or a note where there is no hint; looking back at a step,
+    // why play cannot go on from it, as the greyed menu item cannot say.
+    hintLine = !moveValue.isEmpty() ? moveValue : !said.isEmpty() ? said : hint ? hint->text : note;
     if (hintLine.isEmpty() && session && session->LookingBack()) {
         if (const QString why = session->WhyNoContinue(); !why.isEmpty())
             //: The status bar while looking back. %1: why play cannot go on from the step.
@@ -192,8 +237,10 @@ void GameStatusBar::ShowHint()
     // A hint that is gone leaves no name behind for a screen reader.
     hintPane->setAccessibleName(hintLine);
     const bool shown = !hintLine.isEmpty();
-    for (QLabel* pane : {rzfldsts3, rzfldsts1, rzfldsts4})
-        pane->setVisible(!shown);
+    if (shown) {
+        for (QLabel* pane : {rzfldsts3, rzfldsts1, rzfldsts4})
+            pane->hide();
+    }
     hintPane->setVisible(shown);
     if (!shown)
         hintPane->clear();
