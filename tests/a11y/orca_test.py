@@ -415,6 +415,17 @@ def play_in_english(listener, log):
     listener.press_status_bar(["Score: won 0, lost 0", "Clock "])
     listener.press("ctrl+i", ["Your turn", "Last move: The computer took"])
 
+    # A weaker computer, chosen in the menu, is named as the next game starts.
+    listener.press("alt+e", ["Card Color"])
+    for _ in range(6):
+        if "Computer Strength" in " | ".join(listener.press("Down")):
+            break
+    else:
+        raise Failure("the arrows never reached Computer Strength")
+    listener.press("Right", ["Beginner"])
+    listener.press("Return", ["Beginner"])
+    listener.press("ctrl+n", ["New game", "Computer strength: Beginner"])
+
 
 def play_with_the_coach_and_practice(listener, log):
     """The coach's stop heard with its buttons, taken back and gone on; then
