@@ -35,13 +35,16 @@ struct AccessibleEvents
         QObject* object;
         QAccessible::Event type;
         int child;
+        QString name; // of what the event is about, as it was then
     };
     AccessibleEvents()
     {
         log = &entries;
         SetActive(true);
         QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            log->push_back({event->object(), event->type(), event->child()});
+            QAccessibleInterface* about = event->accessibleInterface();
+            log->push_back({event->object(), event->type(), event->child(),
+                            about ? about->text(QAccessible::Name) : QString()});
         });
     }
     ~AccessibleEvents()
@@ -65,6 +68,20 @@ struct AccessibleEvents
         return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
             return e.object == object && e.type == type && e.child == child;
         });
+    }
+
+    // What a screen reader hears, in order: each sentence the announcer
+    // shows, and each row or control that takes the focus.
+    QStringList Heard(const QObject* announcer) const
+    {
+        QStringList heard;
+        for (const Entry& e : entries) {
+            if (e.object == announcer && e.type == QAccessible::ObjectShow)
+                heard << e.name;
+            else if (e.object != announcer && e.type == QAccessible::Focus)
+                heard << QStringLiteral("[") + e.name + QStringLiteral("]");
+        }
+        return heard;
     }
 
     std::vector<Entry> entries;

@@ -5,6 +5,7 @@
 #include "AccessibilityChecks.h"
 #include "UiTestSupport.h"
 
+#include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
 
@@ -122,4 +123,96 @@ TEST(ByEar, EscapeFromPanelsGoesBackWhereTheKeysWere)
     f.Review()->close();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), f.img1);
+}
+
+// A move is said before the row the keys moved to from the row it emptied, and
+// a new game before the row the keys stand on when 再来一局 hands them back.
+TEST(ByEar, AMoveIsSaidBeforeTheRowsItChanged)
+{
+    Window w({0, 0, 0, 0});
+    TForm1& f = *w.form1;
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    ASSERT_TRUE(w.Settle());
+    QApplication::processEvents();
+    pellix::testing::AccessibleEvents events;
+    f.img1->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    // Row 1 emptied by the keys: they stand on row 2 after the computer's answer.
+    for (int i = 0; i < 4 && !(f.img1->Choice() && f.img1->Choice()->keep == 0); ++i) {
+        QTest::keyClick(f.img1, Qt::Key_Left);
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(f.img1->Choice(), (pellix::Move{0, 0}));
+    events.entries.clear();
+    QTest::keyClick(f.img1, Qt::Key_Return);
+    ASSERT_TRUE(w.Settle());
+    QTest::qWait(50);
+    QStringList heard = events.Heard(announcer);
+    ASSERT_GE(heard.size(), 2) << heard.join(" | ").toStdString();
+    EXPECT_TRUE(heard[0].startsWith(QStringLiteral("你从第 1 行拿走 3 张")))
+        << heard[0].toStdString();
+    EXPECT_TRUE(heard[1].startsWith(QStringLiteral("[第 2 行"))) << heard[1].toStdString();
+    EXPECT_EQ(heard.size(), 2) << heard.join(" | ").toStdString();
+
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.resultPanel->playAgainButton->hasFocus(); }));
+    QTest::qWait(50);
+    events.entries.clear();
+    QTest::keyClick(f.resultPanel->playAgainButton, Qt::Key_Return);
+    ASSERT_TRUE(w.Settle());
+    QTest::qWait(50);
+    heard = events.Heard(announcer);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_TRUE(heard[0].startsWith(QStringLiteral("新的一局"))) << heard.join(" | ").toStdString();
+    EXPECT_EQ(heard.filter(QStringLiteral("新的一局")).size(), 1)
+        << heard.join(" | ").toStdString();
+}
+
+// What the screen shows is said too: the rule at every new game and by
+// Ctrl+I, the start of a game the computer opens, the score with the result,
+// and a game left unfinished for a new one.
+TEST(ByEar, WhatTheScreenShowsIsSaid)
+{
+    Window w({0, 0, 0, 0, 0, 0});
+    TForm1& f = *w.form1;
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    ASSERT_TRUE(Activate(&f));
+    pellix::testing::Sayings said(announcer);
+    // The computer opens: the board, read as the keys come to it, starts
+    // with the new game, its rule and start, then the computer's move.
+    w.NewGame(3, true);
+    ASSERT_TRUE(w.Settle());
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), f.img1);
+    const QString board = f.img1->accessibleDescription();
+    EXPECT_TRUE(board.startsWith(
+        QStringLiteral("新的一局。Step 0 初始 : 3 5 7。规则：拿走最后一张牌的输。电脑从第")))
+        << board.toStdString();
+    EXPECT_EQ(said.Joined().count(QStringLiteral("电脑从第")), 0) << said.Joined().toStdString();
+
+    // Ctrl+I names the usual rule too.
+    const QString state
+        = pellix::testing::NextSaid(announcer, [&] { f.mm1->stateItem->trigger(); });
+    EXPECT_TRUE(state.contains(QStringLiteral("规则：拿走最后一张牌的输"))) << state.toStdString();
+
+    // Left after a move for a new one, under the other rule: 未完 and the rule said.
+    said.Clear();
+    f.mm1->lastCardWinsItem->trigger();
+    f.advstrngrd1->setFocus();
+    w.TakeOneFromFirstRow();
+    ASSERT_TRUE(w.Settle());
+    f.btn1->click();
+    ASSERT_TRUE(w.Settle());
+    QTest::qWait(20);
+    const QString news = said.Joined() + f.img1->accessibleDescription();
+    EXPECT_TRUE(news.contains(QStringLiteral("上一局未完：战绩 胜 0 负 0 未完 1")))
+        << news.toStdString();
+    EXPECT_TRUE(news.contains(QStringLiteral("规则：拿走最后一张牌的赢"))) << news.toStdString();
+
+    // The end says the score it counted.
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
+    EXPECT_TRUE(f.resultPanel->accessibleDescription().contains(QStringLiteral("战绩 胜")))
+        << f.resultPanel->accessibleDescription().toStdString();
 }

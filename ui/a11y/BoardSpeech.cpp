@@ -88,8 +88,18 @@ void BoardSpeech::ChoiceStayed()
     if (!choice || !board->hasFocus())
         return;
     RowNameChanged(choice->row);
-    if (choice->row != focusedRow)
-        FocusChoiceRow();
+    if (choice->row == focusedRow)
+        return;
+    // The move that emptied the row is said first, at the end of the turn
+    // that showed it (GameNarrator): the row the keys moved to follows it.
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (announcer)
+                announcer->SayNow();
+            if (board && board->hasFocus() && board->Choice())
+                FocusChoiceRow();
+        });
+    });
 }
 
 void BoardSpeech::FocusChoiceRow()

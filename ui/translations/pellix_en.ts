@@ -302,10 +302,6 @@
         <translation>No one has moved yet</translation>
     </message>
     <message>
-        <source>规则：拿走最后一张牌的赢</source>
-        <translation>Rule: last card wins</translation>
-    </message>
-    <message>
         <source>。</source>
         <extracomment>Ends each part of the position said to a screen reader, but the last.</extracomment>
         <translation>. </translation>
@@ -314,6 +310,11 @@
         <source>。！？!?</source>
         <extracomment>The marks that end a sentence: a sentence said after one ending so follows with no stop put in.</extracomment>
         <translation>!?.</translation>
+    </message>
+    <message>
+        <source>规则：%1</source>
+        <extracomment>%1: the rule&apos;s name (&quot;拿走最后一张牌的输&quot;).</extracomment>
+        <translation>Rule: %1</translation>
     </message>
 </context>
 <context>
@@ -679,6 +680,16 @@
         <source>回到第 %1 步</source>
         <extracomment>Said after a take-back; %1 is the step the game is back at.</extracomment>
         <translation>Back to step %1</translation>
+    </message>
+    <message>
+        <source>规则：%1</source>
+        <extracomment>The rule said at a new game; %1: its name (&quot;the last card loses&quot;).</extracomment>
+        <translation>Rule: %1</translation>
+    </message>
+    <message>
+        <source>上一局未完：%1</source>
+        <extracomment>Said as a new game starts after one left before its end; %1: the score.</extracomment>
+        <translation>The last game was left unfinished. %1</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,8 @@ void BoardView::ShowSession()
     // back): keys that played the last move stand on their row again.
     if (playable && (!wasPlayable || current != wasCurrent))
         StandKeysOnTheirRow();
+    if (keysWanted && !session->IsShowing())
+        TakeKeysInPlay();
     Redraw();
 }
 
@@ -109,12 +111,15 @@ void BoardView::TakeKeysOnPlayersTurn()
     const GameState& game = session->Game();
     if (game.HasGame() && !game.IsGameOver() && game.IsPlayerToMoveAfter(session->LastStep())
         && inPlay)
-        setFocus(Qt::OtherFocusReason);
+        TakeKeysInPlay();
 }
 
 void BoardView::TakeKeysInPlay()
 {
-    if (inPlay)
+    // Steps still being shown (the computer's opening) come first: the keys
+    // then find the board as it stands, and a screen reader reads it so.
+    keysWanted = session && session->IsShowing();
+    if (inPlay && !keysWanted)
         setFocus(Qt::OtherFocusReason);
 }
 
