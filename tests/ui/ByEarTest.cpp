@@ -5,6 +5,8 @@
 #include "AccessibilityChecks.h"
 #include "UiTestSupport.h"
 
+#include "language/Language.h"
+#include "panels/GameFlowStrip.h"
 #include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
@@ -215,4 +217,67 @@ TEST(ByEar, WhatTheScreenShowsIsSaid)
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     EXPECT_TRUE(f.resultPanel->accessibleDescription().contains(QStringLiteral("战绩 胜")))
         << f.resultPanel->accessibleDescription().toStdString();
+}
+
+// A key that does nothing says why: the board's at its ends and on a finished
+// game, the strip's at its ends, the review's key closing it, an arrow past
+// the last radio button.
+TEST(ByEar, AKeyThatDoesNothingSaysWhy)
+{
+    Window w({0, 0, 0, 0});
+    TForm1& f = *w.form1;
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    ASSERT_TRUE(w.Settle());
+    const auto say = [&](QWidget* widget, Qt::Key key) {
+        QTest::qWait(50); // what went before is said
+        return pellix::testing::NextSaid(announcer, [&] { QTest::keyClick(widget, key); });
+    };
+    f.img1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.img1, Qt::Key_Home); // the keys on the first row
+    EXPECT_EQ(say(f.img1, Qt::Key_Up), QStringLiteral("已是第一行"));
+    EXPECT_EQ(say(f.img1, Qt::Key_Home), QStringLiteral("已是第一行"));
+    QTest::keyClick(f.img1, Qt::Key_End);
+    EXPECT_EQ(f.img1->Choice()->row, 2);
+    EXPECT_EQ(say(f.img1, Qt::Key_Down), QStringLiteral("已是最后一行"));
+
+    f.rb4->setFocus();
+    EXPECT_EQ(say(f.rb4, Qt::Key_Down), QStringLiteral("已是最后一项"));
+
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
+    f.img1->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Left})
+        EXPECT_EQ(say(f.img1, key), QStringLiteral("这局已经结束"));
+
+    f.mm1->reviewItem->trigger();
+    pellix::GameFlowStrip* strip = f.Review()->flowStrip;
+    strip->setFocus();
+    QTest::qWait(50);
+    EXPECT_EQ(say(strip, Qt::Key_Right), QStringLiteral("已是最后一步"));
+    QTest::keyClick(strip, Qt::Key_Home);
+    EXPECT_EQ(say(strip, Qt::Key_Left), QStringLiteral("已是第一步"));
+    QTest::qWait(50);
+    EXPECT_EQ(pellix::testing::NextSaid(announcer, [&] { f.mm1->reviewItem->trigger(); }),
+              QStringLiteral("复盘已关闭"));
+}
+
+// 再说一遍 says the last news in the language in use.
+TEST(ByEar, SayAgainSpeaksTheLanguageInUse)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    ASSERT_TRUE(w.Settle());
+    QTest::qWait(20);
+    pellix::UseLanguage(pellix::Language::English);
+    QCoreApplication::processEvents();
+    const QString again
+        = pellix::testing::NextSaid(announcer, [&] { f.mm1->repeatItem->trigger(); });
+    pellix::UseLanguage(pellix::Language::Chinese);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pellix::testing::HasChinese(again)) << again.toStdString();
+    EXPECT_TRUE(again.contains(QStringLiteral("Step 0"))) << again.toStdString();
 }

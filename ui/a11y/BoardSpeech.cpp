@@ -23,6 +23,26 @@ BoardSpeech::BoardSpeech(BoardView* told, Announcer* voice)
     connect(board, &BoardView::keysChoseTheirRow, this, &BoardSpeech::FocusChoiceRow);
     connect(board, &BoardView::keptCountChosen, this, &BoardSpeech::KeptCountChosen);
     connect(board, &BoardView::moveValuesShownChanged, this, &BoardSpeech::MoveValuesShown);
+    connect(board, &BoardView::keyDidNothing, this, &BoardSpeech::KeyDidNothing);
+}
+
+void BoardSpeech::KeyDidNothing(int key)
+{
+    if (!announcer)
+        return;
+    const Position& rows = board->ShownRows();
+    if (rows.empty())
+        announcer->Say(tr("还没有开始游戏"));
+    else if (IsBoardEmpty(rows))
+        announcer->Say(tr("这局已经结束"));
+    else if (!board->IsInPlay())
+        announcer->Say(tr("正在回看，按回车回到对局"));
+    else if (!board->IsPlayable())
+        announcer->Say(tr("现在不能走棋"));
+    else if (key == Qt::Key_Up || key == Qt::Key_Home)
+        announcer->Say(tr("已是第一行"));
+    else if (key == Qt::Key_Down || key == Qt::Key_End)
+        announcer->Say(tr("已是最后一行"));
 }
 
 void BoardSpeech::RowNameChanged(int row)

@@ -66,6 +66,8 @@ void SidePanels::OpenReview(bool open, QAction* item)
     Toggle(review, item, strategy, open);
     if (opening)
         review->SayWhereItOpens();
+    else if (!open && review && review->isHidden())
+        emit said(tr("复盘已关闭"));
 }
 
 void SidePanels::OpenStrategy(bool open, QAction* item)

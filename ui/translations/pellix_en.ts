@@ -581,6 +581,30 @@
         <source>已关闭显示胜负</source>
         <translation>Show Winning Moves off</translation>
     </message>
+    <message>
+        <source>还没有开始游戏</source>
+        <translation>No game yet</translation>
+    </message>
+    <message>
+        <source>这局已经结束</source>
+        <translation>This game is over</translation>
+    </message>
+    <message>
+        <source>正在回看，按回车回到对局</source>
+        <translation>Looking back; press Enter to return to the game</translation>
+    </message>
+    <message>
+        <source>现在不能走棋</source>
+        <translation>No move can be made now</translation>
+    </message>
+    <message>
+        <source>已是第一行</source>
+        <translation>Already the first row</translation>
+    </message>
+    <message>
+        <source>已是最后一行</source>
+        <translation>Already the last row</translation>
+    </message>
 </context>
 <context>
     <name>pellix::BoardView</name>
@@ -663,6 +687,14 @@
             <numerusform>The advantage changed sides at step %1</numerusform>
             <numerusform>The advantage changed sides at steps %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>已是第一步</source>
+        <translation>Already the first step</translation>
+    </message>
+    <message>
+        <source>已是最后一步</source>
+        <translation>Already the last step</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1129,17 @@
     </message>
 </context>
 <context>
+    <name>pellix::ScreenReader</name>
+    <message>
+        <source>已是第一项</source>
+        <translation>Already the first option</translation>
+    </message>
+    <message>
+        <source>已是最后一项</source>
+        <translation>Already the last option</translation>
+    </message>
+</context>
+<context>
     <name>pellix::SettingsNote</name>
     <message>
         <source>下一局生效：按「游戏初始化」开始</source>
@@ -1165,6 +1208,13 @@
     <message>
         <source>电脑先走第一步</source>
         <translation>The computer makes the first move</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::SidePanels</name>
+    <message>
+        <source>复盘已关闭</source>
+        <translation>Review closed</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,9 @@ Q_SIGNALS:
     // then chose that row as the keys' own.
     void choiceStayed();
     void keysChoseTheirRow();
+    // A key of the board's did nothing: an arrow (or Home, End) past the
+    // first or last row with cards, or any of them where nothing may be played.
+    void keyDidNothing(int key);
     // The blank board's prompt changed (the rule to come did).
     void promptChanged();
 
