@@ -281,3 +281,22 @@ TEST(ByEar, SayAgainSpeaksTheLanguageInUse)
     EXPECT_FALSE(pellix::testing::HasChinese(again)) << again.toStdString();
     EXPECT_TRUE(again.contains(QStringLiteral("Step 0"))) << again.toStdString();
 }
+
+// Looking back, the hint brings the game back and is said.
+TEST(ByEar, TheHintIsSaidFromAStepLookedBackAt)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    w.TakeOneFromFirstRow();
+    ASSERT_TRUE(w.Settle());
+    w.Choose(f.cbb3, QStringLiteral("Step 1"));
+    f.img1->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
+    pellix::testing::Sayings said(announcer);
+    f.mm1->hintItem->trigger();
+    QTest::qWait(100);
+    EXPECT_TRUE(said.Joined().contains(QStringLiteral("提示："))) << said.Joined().toStdString();
+}

@@ -116,7 +116,8 @@ void BoardSpeech::ChoiceStayed()
         QTimer::singleShot(0, this, [this] {
             if (announcer)
                 announcer->SayNow();
-            if (board && board->hasFocus() && board->Choice())
+            // Unless the keys moved on meanwhile (the hint chose a move).
+            if (board && board->hasFocus() && board->Choice() && board->Choice()->row != focusedRow)
                 FocusChoiceRow();
         });
     });
