@@ -233,8 +233,11 @@ def play(listener, log):
 
     # A new game: the board takes the keys; a move chosen and played, and
     # the computer's answer heard without asking.
-    listener.press("ctrl+n", ["新的一局", "Step 0 初始 : 3 5 7", "轮到你了"])
+    listener.press("ctrl+n", ["新的一局", "Step 0 初始 : 3 5 7", "轮到你了",
+                              "规则：拿走最后一张牌的输"])
+
     listener.press("Down", ["第 1 行：3 张，留 2 张"])
+    listener.press("Up", ["已是第一行"])  # a key that does nothing says why
     listener.press("Left", ["留 1 张"])
     listener.press("Right", ["留 2 张"])
     listener.press("Return", ["你从第 1 行拿走 1 张", "电脑从第", "轮到你了"])
@@ -294,6 +297,7 @@ def play(listener, log):
     listener.press("ctrl+r", ["复盘", "好棋", "复盘停在最后一步"])
     listener.press("shift+Tab", ["局势"])
     listener.press("Home", ["好棋，之后"])
+    listener.press("Left", ["已是第一步"])
     listener.press("Up")
     listener.press("Escape")
 
@@ -313,6 +317,14 @@ def play(listener, log):
     for winner in ("玩家胜", "电脑胜"):
         if said.count(winner) > 1:
             raise Failure(f"the winner line was said {said.count(winner)} times: {said}")
+    # A finished board says so.
+    for _ in range(6):
+        if "牌桌" in " | ".join(listener.press("shift+Tab")):
+            break
+    listener.press("Down", ["这局已经结束"])
+    for _ in range(6):
+        if "再来一局" in " | ".join(listener.press("Tab")):
+            break
 
     # Again: the keys go back to the board, on its first row.
     listener.press("Return", ["新的一局", "第 1 行：3 张，留 2 张"])
@@ -387,12 +399,41 @@ def play(listener, log):
             break
     else:
         raise Failure("Tab never reached 次序")
+    listener.press("Down", ["已是最后一项"])
     listener.press("Up", ["电脑先下", "下一局生效"])
-    said = " | ".join(listener.press("ctrl+n", ["新的一局", "电脑从第"], settle=3))
-    if said.count("新的一局") != 1:
-        raise Failure(f"the new game was said {said.count('新的一局')} times: {said}")
-    if said.index("轮到电脑了") > said.index("电脑从第"):
-        raise Failure(f"the computer's move was said before its turn: {said}")
+    # Left after a move: said to be unfinished; the computer's opening once,
+    # after the new game's start and rule.
+    said = " | ".join(listener.press("ctrl+n", ["新的一局", "电脑从第", "上一局未完"], settle=3))
+    for once in ("新的一局", "电脑从第"):
+        if said.count(once) != 1:
+            raise Failure(f"{once} was said {said.count(once)} times: {said}")
+    if not said.index("新的一局") < said.index("规则：拿走最后一张牌的输") < said.index("电脑从第"):
+        raise Failure(f"the computer's move was said before the new game: {said}")
+
+    # 再说一遍 after a switch to English speaks English.
+    listener.press("alt+h", ["About"])
+    for _ in range(8):
+        if "语言" in " | ".join(listener.press("Up")):
+            break
+    else:
+        raise Failure("the arrows never reached the language menu")
+    listener.press("Right")
+    for _ in range(3):
+        if "English" in " | ".join(listener.press("Down")):
+            break
+    listener.press("Return")
+    said = " | ".join(listener.press("ctrl+shift+i", ["Step 1"]))
+    if "电脑" in said:
+        raise Failure(f"said again in Chinese after switching to English: {said}")
+    listener.press("alt+h", ["About"])
+    for _ in range(8):
+        if "Language" in " | ".join(listener.press("Up")):
+            break
+    listener.press("Right")
+    for _ in range(3):
+        if "中文" in " | ".join(listener.press("Down")):
+            break
+    listener.press("Return")
 
     # "必胜秘籍": its summary, and each line with its number.
     for _ in range(16):
@@ -403,6 +444,22 @@ def play(listener, log):
     listener.press("Return", ["15 个必胜局面"])
     listener.press("Down", ["第 2 个"])
     listener.press("Escape")
+
+    # The strategy over the review, both closed by Escape: no tab list is
+    # left behind, and the status bar reads the score and the clock.
+    listener.press("ctrl+r", ["复盘"])
+    listener.press("F1", ["规则和必胜方法"])
+    listener.press("Escape", ["复盘"])
+    listener.press("Escape")
+    listener.press_status_bar(["战绩 胜", "时钟 "])
+    for _ in range(16):
+        said = " | ".join(listener.press("Tab"))
+        if "tab list" in said or "选项卡" in said:
+            raise Failure(f"Tab stopped on a tab list: {said}")
+        if "必胜秘籍" in said:
+            break
+    else:
+        raise Failure("Tab never came round the window")
 
 
 def play_in_english(listener, log):

@@ -215,9 +215,10 @@ TEST(Accessibility, TheBoardReadsAsItsRows)
 
     w.NewGame(3, false);
     EXPECT_EQ(RowNames(f.img1), (QStringList{"第 1 行：3 张", "第 2 行：5 张", "第 3 行：7 张"}));
-    // Read out as the keys come to the board: the new game is said once so.
+    // Read out as the keys come to the board: the new game is said once so,
+    // with the rule the blank board showed.
     EXPECT_EQ(board->text(QAccessible::Description),
-              QStringLiteral("新的一局。轮到你了。Step 0 初始 : 3 5 7"));
+              QStringLiteral("新的一局。轮到你了。Step 0 初始 : 3 5 7。规则：拿走最后一张牌的输"));
     EXPECT_EQ(board->child(2)->role(), QAccessible::ListItem);
     EXPECT_EQ(board->indexOfChild(board->child(1)), 1);
     EXPECT_EQ(board->child(1)->parent(), board);
@@ -680,7 +681,9 @@ TEST(Accessibility, TheEndIsSaidOnceAfterTheMoves)
     ASSERT_FALSE(said.isEmpty());
     const QString last = said.back();
     EXPECT_FALSE(last.contains(pellix::WinnerLine(f.Game()))) << last.toStdString();
-    EXPECT_EQ(f.resultPanel->accessibleDescription(), pellix::WinnerLine(f.Game()));
+    // The result says the score it was counted into.
+    EXPECT_EQ(f.resultPanel->accessibleDescription(),
+              pellix::WinnerLine(f.Game()) + QStringLiteral("。战绩 胜 0 负 1"));
 }
 
 // The grid by ear: a key that leaves the cursor says the cell and why, a count

@@ -256,7 +256,7 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
     };
     const auto line = [&] { return lineOf(w); };
     EXPECT_EQ(w.form1->img1->accessibleDescription(),
-              QStringLiteral("新的一局。轮到你了。Step 0 初始 : 3 5 7"));
+              QStringLiteral("新的一局。轮到你了。Step 0 初始 : 3 5 7。规则：拿走最后一张牌的输"));
     EXPECT_EQ(line(), QStringLiteral("轮到你了"));
     w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
     w.form1->btn3->click(); // 3 5 4, and the computer 1 5 4
@@ -285,9 +285,14 @@ TEST(StoryLine, SaysWhatTheShownStepDidAndWhoMovesNext)
     // The game is over: nothing to continue, the last step shows the end again.
     EXPECT_EQ(lineOf(last),
               QStringLiteral("你从第 2 行拿走 5 张（正在回看第 3 步，选最后一步回到终局）"));
+    // Opened by the computer, the new game's start and rule come before its move.
     Window computer;
     computer.NewGame(3, true);
-    EXPECT_EQ(lineOf(computer), QStringLiteral("电脑从第 1 行拿走 1 张，轮到你了"));
+    EXPECT_EQ(computer.form1->img1->LineUnderCaption(),
+              QStringLiteral("电脑从第 1 行拿走 1 张，轮到你了"));
+    EXPECT_EQ(computer.form1->img1->accessibleDescription(),
+              QStringLiteral("新的一局。Step 0 初始 : 3 5 7。规则：拿走最后一张牌的输。"
+                             "电脑从第 1 行拿走 1 张，轮到你了。Step 1 电脑: 2 5 7"));
 
     // The line is drawn under the caption, in the caption's font.
     const pellix::PositionList& history = w.form1->Game().history;

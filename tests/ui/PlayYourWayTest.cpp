@@ -243,7 +243,9 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
     f.mm1->lastCardLosesItem->trigger();
     w.NewGame(3, false);
     EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 1}));
-    EXPECT_FALSE(f.img1->accessibleDescription().contains(QStringLiteral("规则")));
+    EXPECT_FALSE(f.img1->accessibleDescription().contains(QStringLiteral("拿走最后一张牌的赢")));
+    EXPECT_TRUE(
+        f.img1->accessibleDescription().contains(QStringLiteral("规则：拿走最后一张牌的输")));
     EXPECT_TRUE(
         f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方输")));
 }

@@ -4,6 +4,7 @@
 #include "a11y/BoardAccessible.h"
 #include "a11y/ClockAccessible.h"
 #include "a11y/LabelledComboBoxAccessible.h"
+#include "a11y/MainWindowAccessible.h"
 #include "a11y/ReachableDisabledItems.h"
 #include "panels/ResultPanel.h"
 #include "views/BoardView.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QMainWindow>
 
 namespace pellix {
 
@@ -40,6 +42,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (auto* board = qobject_cast<BoardView*>(object);
         board && className == QLatin1String(BoardView::staticMetaObject.className()))
         return new BoardAccessible(board);
+    if (auto* window = qobject_cast<QMainWindow*>(object);
+        window && className == QLatin1String("QMainWindow"))
+        return new MainWindowAccessible(window);
     if (auto* box = qobject_cast<QComboBox*>(object);
         box && className == QLatin1String("QComboBox") && !box->isEditable())
         return new LabelledComboBoxAccessible(box);

@@ -28,7 +28,10 @@ void Announcer::Say(const QString& sentence)
 
 void Announcer::SayAgain()
 {
-    Say(LastSaid());
+    if (saidIn != CurrentLanguage() && retelling && !LastSaid().isEmpty())
+        Say(retelling());
+    else
+        Say(LastSaid());
 }
 
 void Announcer::SayQueued()
@@ -40,6 +43,7 @@ void Announcer::SayQueued()
         sentence = JoinSentences(sentence, part);
     queued.clear();
     setAccessibleName(sentence);
+    saidIn = CurrentLanguage();
     // Hidden and shown again: each showing is a new notification.
     hide();
     show();

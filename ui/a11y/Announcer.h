@@ -1,7 +1,11 @@
 #pragma once
 
+#include "language/Language.h"
+
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 namespace pellix {
 
@@ -18,8 +22,10 @@ public:
     explicit Announcer(QWidget* statusBar);
 
     void Say(const QString& sentence);
-    // Says the last sentence again.
+    // Says the last sentence again; said in another language than the one
+    // in use, what retelling gives instead, in the language in use.
     void SayAgain();
+    void SetRetelling(std::function<QString()> retell) { retelling = std::move(retell); }
     // Says what was put in this turn now, before what follows in the turn.
     void SayNow() { SayQueued(); }
     // The last sentence said, for tests.
@@ -32,6 +38,8 @@ private:
     void SayQueued();
 
     QStringList queued;
+    std::function<QString()> retelling;
+    Language saidIn = Language::Chinese;
 };
 
 } // namespace pellix

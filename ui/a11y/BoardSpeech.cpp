@@ -23,6 +23,26 @@ BoardSpeech::BoardSpeech(BoardView* told, Announcer* voice)
     connect(board, &BoardView::keysChoseTheirRow, this, &BoardSpeech::FocusChoiceRow);
     connect(board, &BoardView::keptCountChosen, this, &BoardSpeech::KeptCountChosen);
     connect(board, &BoardView::moveValuesShownChanged, this, &BoardSpeech::MoveValuesShown);
+    connect(board, &BoardView::keyDidNothing, this, &BoardSpeech::KeyDidNothing);
+}
+
+void BoardSpeech::KeyDidNothing(int key)
+{
+    if (!announcer)
+        return;
+    const Position& rows = board->ShownRows();
+    if (rows.empty())
+        announcer->Say(tr("还没有开始游戏"));
+    else if (IsBoardEmpty(rows))
+        announcer->Say(tr("这局已经结束"));
+    else if (!board->IsInPlay())
+        announcer->Say(tr("正在回看，按回车回到对局"));
+    else if (!board->IsPlayable())
+        announcer->Say(tr("现在不能走棋"));
+    else if (key == Qt::Key_Up || key == Qt::Key_Home)
+        announcer->Say(tr("已是第一行"));
+    else if (key == Qt::Key_Down || key == Qt::Key_End)
+        announcer->Say(tr("已是最后一行"));
 }
 
 void BoardSpeech::RowNameChanged(int row)
@@ -88,8 +108,19 @@ void BoardSpeech::ChoiceStayed()
     if (!choice || !board->hasFocus())
         return;
     RowNameChanged(choice->row);
-    if (choice->row != focusedRow)
-        FocusChoiceRow();
+    if (choice->row == focusedRow)
+        return;
+    // The move that emptied the row is said first, at the end of the turn
+    // that showed it (GameNarrator): the row the keys moved to follows it.
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (announcer)
+                announcer->SayNow();
+            // Unless the keys moved on meanwhile (the hint chose a move).
+            if (board && board->hasFocus() && board->Choice() && board->Choice()->row != focusedRow)
+                FocusChoiceRow();
+        });
+    });
 }
 
 void BoardSpeech::FocusChoiceRow()

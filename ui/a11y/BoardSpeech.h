@@ -35,6 +35,7 @@ private:
     void ChoiceStayed();
     void KeptCountChosen(Move choice);
     void MoveValuesShown();
+    void KeyDidNothing(int key);
     // Gives the chosen row a screen reader's focus, or says it where it has it.
     void FocusChoiceRow();
     void RowNameChanged(int row);

@@ -16,6 +16,15 @@
 
 namespace pellix {
 
+QString GameNarrator::RuleSentence(const Match& match)
+{
+    // The caption names the other rule at every step; the usual one is said here.
+    if (match.rule == Rule::LastCardWins)
+        return {};
+    //: The rule said at a new game; %1: its name ("the last card loses").
+    return tr("规则：%1").arg(RuleName(match.rule));
+}
+
 GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announcer* voice)
     : QObject(told)
     , session(followed)
@@ -32,12 +41,18 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
         board->installEventFilter(this);
         // The description is read in the language in use; what was said stays said.
         OnLanguageChange(this, [this] { Tell(); });
-        // Come from a control on the board (the result panel's), the board is
-        // not read out again, only the row the keys are on. Told just after
+        // Come from a control on the board (the result panel's) with the keys
+        // on a row, a screen reader reads that row, not the board: the news of
+        // the turn is said first, as the row follows from it. Told just after
         // the board's focus event.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            if (now && now == boardWidget && old && now->isAncestorOf(old))
+            if (now && now == boardWidget && old && now->isAncestorOf(old) && board
+                && board->Choice()) {
                 readOnFocus = {};
+                SayNews();
+                if (announcer)
+                    announcer->SayNow();
+            }
         });
     }
     Tell();
@@ -81,10 +96,24 @@ QString GameNarrator::Description() const
                                                     session->LookingBack(), session->ResultKept())
                                         : aside,
                         CaptionText(session->Seen(), step, match).trimmed());
-    // A new game is read out with the board as the keys come to it.
-    if (step == 0 && !session->LookingBack())
+    // A new game is read out with the board as the keys come to it, with its
+    // rule; where the computer opened, its start (and its level) before its move.
+    const bool computerOpened = step == 1 && !match.twoPlayers && match.firstMover == 0;
+    if ((step == 0 || (computerOpened && game.history.size() == 2)) && !session->LookingBack()) {
+        const QString rule = RuleSentence(match);
+        if (step == 1) {
+            QString start = CaptionText(session->Seen(), 0, match).trimmed();
+            if (match.NamesLevel())
+                start = JoinSentences(start, LevelText(match.level));
+            if (!rule.isEmpty())
+                start = JoinSentences(start, rule);
+            said = JoinSentences(start, said);
+        } else if (!rule.isEmpty()) {
+            said = JoinSentences(said, rule);
+        }
         //: The board's description at the start of a game; %1 is the rest of it.
         said = tr("新的一局。%1").arg(said);
+    }
     if (const auto& hint = session->CurrentHint())
         said = JoinSentences(said, hint->text);
     if (session->EndShown())
@@ -112,22 +141,30 @@ void GameNarrator::TellNews()
     // The practice says its own puzzles and answers.
     if (!announcer || !game.HasGame() || session->IsShowing() || session->Practising())
         return;
+    QList<News> parts;
     if (session->GamesStarted() != toldGame) {
         toldGame = session->GamesStarted();
         toldStep = -1;
         saidStep = -1;
+        // A game left for this one before its end counts as unfinished: said so.
+        const ScoreTally score = session->Score();
+        if (score.unfinished > toldUnfinished && game.twoPlayers == toldTwoPlayers)
+            //: Said as a new game starts after one left before its end; %1: the score.
+            parts << News{-1, tr("上一局未完：%1").arg(ScoreText(score, game.twoPlayers))};
     }
+    toldUnfinished = session->Score().unfinished;
+    toldTwoPlayers = game.twoPlayers;
     const PositionList& seen = session->Seen();
     const Match match = game.CurrentMatch();
     const int shown = session->ShownStep();
     const auto stepLine = [&](int step) { return StepText(seen, step, match).trimmed(); };
-    QList<News> parts;
     if (session->LookingBack()) {
         parts << News{shown, StoryText(seen, shown, match, true)} << News{shown, stepLine(shown)};
     } else if (shown > toldStep) {
         for (int step = toldStep + 1; step <= shown; ++step) {
             if (step == 0)
-                parts << News{0, tr("新的一局")} << News{0, CaptionText(seen, 0, match).trimmed()};
+                parts << News{0, tr("新的一局")} << News{0, CaptionText(seen, 0, match).trimmed()}
+                      << News{0, RuleSentence(match)};
             else
                 parts << News{step, StoryText(seen, step, match, false)};
         }

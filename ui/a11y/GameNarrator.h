@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameState.h"
 #include "Theory.h"
 
 #include <QList>
@@ -41,6 +42,8 @@ private:
     // Says what changed since the last time, once the showing of new steps is over.
     void TellNews();
     void TellHint();
+    // The rule in use, said at a new game where the caption does not name it.
+    static QString RuleSentence(const Match& match);
     // Says the news kept for the end of the turn, less what the board's
     // description was read out with as the keys came to it.
     void SayNews();
@@ -72,6 +75,9 @@ private:
     int toldGame = 0; // the number of the game told of
     int toldStep = -1; // the newest step of it told of
     int saidStep = -1; // the step last said
+    // The games left unfinished as last told, of the kind of game then on the board.
+    int toldUnfinished = 0;
+    bool toldTwoPlayers = false;
 };
 
 } // namespace pellix

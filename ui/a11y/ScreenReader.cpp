@@ -10,6 +10,7 @@
 #include "session/GameSession.h"
 #include "views/GameStatusBar.h"
 #include "views/MainMenuBar.h"
+#include "widgets/RadioGroupKeys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -30,6 +31,14 @@ ScreenReader::ScreenReader(const GameSession* session, BoardView* board, QStatus
     , narrator(new GameNarrator(session, board, announcer))
 {
     new BoardSpeech(board, announcer);
+    // An arrow past either end of a row of radio buttons says so.
+    for (auto* group : statusBar->window()->findChildren<RadioGroupKeys*>()) {
+        connect(group, &RadioGroupKeys::endReached, announcer, [this](bool first) {
+            announcer->Say(first ? tr("已是第一项") : tr("已是最后一项"));
+        });
+    }
+    // Said again after a change of language, the news is the board's, anew.
+    announcer->SetRetelling([this] { return narrator->Description(); });
 }
 
 void ScreenReader::Follow(const MainMenuBar* menu)

@@ -105,8 +105,18 @@ void CompanionDock::hideEvent(QHideEvent* event)
     }
     if (!returnFocus)
         return;
-    returnFocus->activateWindow(); // a floated panel had a window of its own
-    returnFocus->setFocus(Qt::OtherFocusReason);
+    // Back in a panel closed since, the keys go where that one would send them.
+    QWidget* back = returnFocus;
+    for (int hops = 0; back && !back->isVisible() && hops < 4; ++hops) {
+        QWidget* panel = back;
+        while (panel && !qobject_cast<CompanionDock*>(panel))
+            panel = panel->parentWidget();
+        back = panel ? static_cast<CompanionDock*>(panel)->returnFocus.data() : nullptr;
+    }
+    if (!back)
+        return;
+    back->activateWindow(); // a floated panel had a window of its own
+    back->setFocus(Qt::OtherFocusReason);
 }
 
 void CompanionDock::showEvent(QShowEvent* event)

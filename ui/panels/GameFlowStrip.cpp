@@ -240,6 +240,12 @@ void GameFlowStrip::keyPressEvent(QKeyEvent* event)
         emit stepChosen(step);
         // The cell's rating and who stands to win, after what the step did.
         emit cellSaid(standings[static_cast<std::size_t>(step) - 1]);
+    } else if (last == 0) {
+        emit cellSaid(tr("还没有走棋"));
+    } else if (step <= 1 && event->key() != Qt::Key_End) {
+        emit cellSaid(tr("已是第一步"));
+    } else {
+        emit cellSaid(tr("已是最后一步"));
     }
     event->accept();
 }

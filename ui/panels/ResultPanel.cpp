@@ -4,6 +4,7 @@
 #include "session/GameTexts.h"
 #include "views/BoardColors.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,9 +90,16 @@ void ResultPanel::ShowFor(const GameSession& session, const QColor& cardColor)
     if (!game.IsGameOver())
         focusTaken = false;
     if (!session.EndShown()) {
+        // A new game the computer opens: the keys wait for its move to be
+        // seen (the board takes them then), rather than come to the board
+        // as the panel goes and hear it change under them.
+        if (session.IsShowing() && isAncestorOf(QApplication::focusWidget()))
+            QApplication::focusWidget()->clearFocus();
         hide();
         return;
     }
+    // The score, as counted with this result, is said with it.
+    scoreLine = ScoreText(session.Score(), game.twoPlayers);
     ShowResult(!game.PlayerLost(), ResultLine(game), cardColor, game.twoPlayers);
     // A game the computer won without a move of the player's has nothing to take back.
     takeBackButton->setEnabled(game.TakeBackStep() >= 0);
@@ -126,6 +134,8 @@ void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& 
     while (told.endsWith(QStringLiteral("，")) || told.endsWith(QLatin1Char(','))
            || (told.size() > 1 && told.endsWith(QLatin1Char(' '))))
         told.chop(1);
+    if (!scoreLine.isEmpty())
+        told = JoinSentences(told, scoreLine);
     if (accessibleDescription() != told)
         setAccessibleDescription(told);
     FitOnBoard();

@@ -58,6 +58,7 @@ private:
     const GameSession* session = nullptr;
     QColor cardColor;
     bool focusTaken = false; // for the ending on show
+    QString scoreLine; // the score with the result, told after the winner line
     // The result on show, told again in another language.
     bool shownWon = false;
     bool shownTwoPlayers = false;

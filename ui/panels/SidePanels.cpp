@@ -1,6 +1,7 @@
 #include "panels/SidePanels.h"
 
 #include "panels/CompanionDock.h"
+#include "panels/ParkedTabBars.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
 #include "screen/ScreenFit.h"
@@ -44,6 +45,7 @@ SidePanels::SidePanels(QMainWindow* mainWindow, const GameSession* followed, Scr
     // However a panel is docked, by the program or dragged by the player, two
     // share the room as tabs, never one above the other.
     window->setDockOptions(window->dockOptions() | QMainWindow::ForceTabbedDocks);
+    new ParkedTabBars(window);
 }
 
 void SidePanels::OpenReview(bool open, QAction* item)
@@ -64,6 +66,8 @@ void SidePanels::OpenReview(bool open, QAction* item)
     Toggle(review, item, strategy, open);
     if (opening)
         review->SayWhereItOpens();
+    else if (!open && review && review->isHidden())
+        emit said(tr("复盘已关闭"));
 }
 
 void SidePanels::OpenStrategy(bool open, QAction* item)
@@ -158,9 +162,10 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
         dock->close();
         return;
     }
-    // It takes the keys (Escape closes it again); they go back where they were.
+    // It takes the keys (Escape closes it again); they go back where they
+    // were, in the other panel too while that stays open.
     QWidget* focus = QApplication::focusWidget();
-    if (focus && !dock->isAncestorOf(focus) && !(other && other->isAncestorOf(focus)))
+    if (focus && !dock->isAncestorOf(focus))
         dock->SetReturnFocus(focus);
     // The item stays checked while the panel is open, however it closes.
     connect(dock->toggleViewAction(), &QAction::toggled, item, &QAction::setChecked,

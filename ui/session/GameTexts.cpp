@@ -386,8 +386,8 @@ QString StateSentence(const GameState& game, const PositionList& seen, const Sco
             parts << GameTexts::tr("上一步：%1").arg(LastMoveText(seen, last, match));
         else
             parts << GameTexts::tr("还没有人走棋");
-        if (match.rule == Rule::LastCardWins)
-            parts << GameTexts::tr("规则：拿走最后一张牌的赢");
+        //: %1: the rule's name ("拿走最后一张牌的输").
+        parts << GameTexts::tr("规则：%1").arg(RuleName(match.rule));
         if (match.NamesLevel())
             parts << LevelText(match.level);
     }

@@ -97,7 +97,7 @@ QString VerdictLegend();
 
 // Where the game stands, in one sentence for a screen reader: whose turn it
 // is (or the result), every row's count, the last move and who made it, the
-// rule when it is not the usual one, and the score. lastStep: the newest step
+// rule in use, and the score. lastStep: the newest step
 // seen; -1 before the first game.
 QString StateSentence(const GameState& game, const PositionList& seen, const ScoreTally& score);
 

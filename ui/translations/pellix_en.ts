@@ -364,10 +364,6 @@
         <translation>No one has moved yet</translation>
     </message>
     <message>
-        <source>规则：拿走最后一张牌的赢</source>
-        <translation>Rule: last card wins</translation>
-    </message>
-    <message>
         <source>（正在回看第 %1 步，点牌桌回到终局）</source>
         <extracomment>Follows the board&apos;s story while an earlier step is shown. %1: the step.</extracomment>
         <translation> (looking back at step %1; click the board to return to the end)</translation>
@@ -428,6 +424,11 @@
         <extracomment>The result panel&apos;s winner line (%1) and under it the computer&apos;s level (%2).</extracomment>
         <translation>%1
 %2</translation>
+    </message>
+    <message>
+        <source>规则：%1</source>
+        <extracomment>%1: the rule&apos;s name (&quot;拿走最后一张牌的输&quot;).</extracomment>
+        <translation>Rule: %1</translation>
     </message>
 </context>
 <context>
@@ -694,6 +695,30 @@
         <source>已关闭显示胜负</source>
         <translation>Show Winning Moves off</translation>
     </message>
+    <message>
+        <source>还没有开始游戏</source>
+        <translation>No game yet</translation>
+    </message>
+    <message>
+        <source>这局已经结束</source>
+        <translation>This game is over</translation>
+    </message>
+    <message>
+        <source>正在回看，按回车回到对局</source>
+        <translation>Looking back; press Enter to return to the game</translation>
+    </message>
+    <message>
+        <source>现在不能走棋</source>
+        <translation>No move can be made now</translation>
+    </message>
+    <message>
+        <source>已是第一行</source>
+        <translation>Already the first row</translation>
+    </message>
+    <message>
+        <source>已是最后一行</source>
+        <translation>Already the last row</translation>
+    </message>
 </context>
 <context>
     <name>pellix::BoardView</name>
@@ -816,6 +841,14 @@
             <numerusform>The advantage changed sides at steps %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>已是第一步</source>
+        <translation>Already the first step</translation>
+    </message>
+    <message>
+        <source>已是最后一步</source>
+        <translation>Already the last step</translation>
+    </message>
 </context>
 <context>
     <name>pellix::GameNarrator</name>
@@ -832,6 +865,16 @@
         <source>回到第 %1 步</source>
         <extracomment>Said after a take-back; %1 is the step the game is back at.</extracomment>
         <translation>Back to step %1</translation>
+    </message>
+    <message>
+        <source>规则：%1</source>
+        <extracomment>The rule said at a new game; %1: its name (&quot;the last card loses&quot;).</extracomment>
+        <translation>Rule: %1</translation>
+    </message>
+    <message>
+        <source>上一局未完：%1</source>
+        <extracomment>Said as a new game starts after one left before its end; %1: the score.</extracomment>
+        <translation>The last game was left unfinished. %1</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1339,17 @@
     </message>
 </context>
 <context>
+    <name>pellix::ScreenReader</name>
+    <message>
+        <source>已是第一项</source>
+        <translation>Already the first option</translation>
+    </message>
+    <message>
+        <source>已是最后一项</source>
+        <translation>Already the last option</translation>
+    </message>
+</context>
+<context>
     <name>pellix::SettingsNote</name>
     <message>
         <source>下一局生效：按「游戏初始化」开始</source>
@@ -1364,6 +1418,13 @@
     <message>
         <source>电脑先走第一步</source>
         <translation>The computer makes the first move</translation>
+    </message>
+</context>
+<context>
+    <name>pellix::SidePanels</name>
+    <message>
+        <source>复盘已关闭</source>
+        <translation>Review closed</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,8 @@ void BoardView::ShowSession()
     // back): keys that played the last move stand on their row again.
     if (playable && (!wasPlayable || current != wasCurrent))
         StandKeysOnTheirRow();
+    if (keysWanted && !session->IsShowing())
+        TakeKeysInPlay();
     Redraw();
 }
 
@@ -110,12 +112,15 @@ void BoardView::TakeKeysOnPlayersTurn()
     const GameState& game = session->Game();
     if (game.HasGame() && !game.IsGameOver() && game.IsPlayerToMoveAfter(session->LastStep())
         && inPlay)
-        setFocus(Qt::OtherFocusReason);
+        TakeKeysInPlay();
 }
 
 void BoardView::TakeKeysInPlay()
 {
-    if (inPlay)
+    // Steps still being shown (the computer's opening) come first: the keys
+    // then find the board as it stands, and a screen reader reads it so.
+    keysWanted = session && session->IsShowing();
+    if (inPlay && !keysWanted)
         setFocus(Qt::OtherFocusReason);
 }
 
@@ -451,8 +456,8 @@ void BoardView::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
     static constexpr int kBoardKeys[]
-        = {Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,  Qt::Key_Right,
-           Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape};
+        = {Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right, Qt::Key_Return,
+           Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Home,  Qt::Key_End};
     const bool boardKey = plain
         && std::find(std::begin(kBoardKeys), std::end(kBoardKeys), event->key())
             != std::end(kBoardKeys);
@@ -470,6 +475,11 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!playable || !plain) {
+        if (boardKey && event->key() != Qt::Key_Escape && (!inPlay || !session->IsShowing())) {
+            emit keyDidNothing(event->key());
+            event->accept();
+            return;
+        }
         QWidget::keyPressEvent(event);
         return;
     }
@@ -496,6 +506,19 @@ void BoardView::keyPressEvent(QKeyEvent* event)
             row = keysRow;
         if (row >= 0)
             ChangeChoice(takeOne(row), true);
+        else
+            emit keyDidNothing(event->key());
+        break;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        // The first or the last row with cards.
+        const bool home = event->key() == Qt::Key_Home;
+        const int row = NextRowWithCards(home ? -1 : int(current.size()), home ? 1 : -1);
+        if (row >= 0 && (!choice || choice->row != row))
+            ChangeChoice(takeOne(row), true);
+        else
+            emit keyDidNothing(event->key());
         break;
     }
     case Qt::Key_Left:

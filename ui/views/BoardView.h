@@ -40,7 +40,7 @@ public:
     // Makes the bitmap as large as the widget, at the screen's pixel density.
     void ResizeBitmap();
     // A game started or changed under the player's hand: the board takes the
-    // keys when it is the player's turn.
+    // keys when it is the player's turn, once the steps being shown are seen.
     void TakeKeysOnPlayersTurn();
     // Takes the keys while a game goes on, whoever moves next.
     void TakeKeysInPlay();
@@ -121,6 +121,9 @@ Q_SIGNALS:
     // then chose that row as the keys' own.
     void choiceStayed();
     void keysChoseTheirRow();
+    // A key of the board's did nothing: an arrow (or Home, End) past the
+    // first or last row with cards, or any of them where nothing may be played.
+    void keyDidNothing(int key);
     // The blank board's prompt changed (the rule to come did).
     void promptChanged();
     // What the previewed move is worth changed (MoveValue).
@@ -205,6 +208,7 @@ private:
     bool keysStayed = false; // the choice is where the keys stayed, no key has moved it
     int shownGame = 0; // the session's number of the game shown
     bool markFocus = false; // the focus came by the keys, not a click
+    bool keysWanted = false; // the keys come once the steps being shown are seen
 };
 
 } // namespace pellix

@@ -44,6 +44,8 @@ bool RadioGroupKeys::eventFilter(QObject* watched, QEvent* event)
     if (at >= 0 && next >= 0 && next < buttons.size() && buttons[next]->isEnabled()) {
         buttons[next]->setChecked(true);
         buttons[next]->setFocus(Qt::OtherFocusReason);
+    } else if (at >= 0) {
+        emit endReached(step < 0);
     }
     return true;
 }

@@ -17,6 +17,10 @@ class RadioGroupKeys : public QObject
 public:
     RadioGroupKeys(QList<QRadioButton*> buttons, QObject* parent);
 
+Q_SIGNALS:
+    // An arrow past the first (first) or the last button left the choice as it was.
+    void endReached(bool first);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
