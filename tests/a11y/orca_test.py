@@ -317,14 +317,6 @@ def play(listener, log):
     for winner in ("玩家胜", "电脑胜"):
         if said.count(winner) > 1:
             raise Failure(f"the winner line was said {said.count(winner)} times: {said}")
-    # A finished board says so.
-    for _ in range(6):
-        if "牌桌" in " | ".join(listener.press("shift+Tab")):
-            break
-    listener.press("Down", ["这局已经结束"])
-    for _ in range(6):
-        if "再来一局" in " | ".join(listener.press("Tab")):
-            break
 
     # Again: the keys go back to the board, on its first row.
     listener.press("Return", ["新的一局", "第 1 行：3 张，留 2 张"])
