@@ -682,8 +682,9 @@ TEST(Accessibility, TheEndIsSaidOnceAfterTheMoves)
     const QString last = said.back();
     EXPECT_FALSE(last.contains(pellix::WinnerLine(f.Game()))) << last.toStdString();
     // The result says the score it was counted into.
-    EXPECT_EQ(f.resultPanel->accessibleDescription(),
-              pellix::WinnerLine(f.Game()) + QStringLiteral("。战绩 胜 0 负 1"));
+    EXPECT_EQ(
+        f.resultPanel->accessibleDescription(),
+        pellix::JoinSentences(pellix::WinnerLine(f.Game()), QStringLiteral("战绩 胜 0 负 1")));
 }
 
 // The grid by ear: a key that leaves the cursor says the cell and why, a count

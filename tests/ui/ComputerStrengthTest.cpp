@@ -68,8 +68,10 @@ TEST(ComputerStrength, TheLevelIsNamedAtTheStartInTheStateAndOnTheResult)
     f.mm1->beginnerItem->trigger();
     w.NewGame(3, false);
     ASSERT_TRUE(w.Settle());
-    EXPECT_EQ(f.img1->accessibleDescription(),
-              QStringLiteral("新的一局。轮到你了；电脑水平：入门。Step 0 初始 : 3 5 7"))
+    EXPECT_EQ(
+        f.img1->accessibleDescription(),
+        QStringLiteral(
+            "新的一局。轮到你了；电脑水平：入门。Step 0 初始 : 3 5 7。规则：拿走最后一张牌的输"))
         << f.img1->accessibleDescription().toStdString();
     EXPECT_TRUE(pellix::StateSentence(f.Game(), f.Session().Seen(), f.Session().Score())
                     .contains(QStringLiteral("电脑水平：入门")));
