@@ -2,6 +2,7 @@
 // every control named, the board as its rows, the keyboard choice followed as
 // the focused row, and the computer's moves and the end of a game announced.
 
+#include "AccessibilityChecks.h"
 #include "UiTestSupport.h"
 #include "a11y/Announcer.h"
 #include "a11y/RowNames.h"
@@ -81,46 +82,7 @@ void ExpectNoUnnamedFocusableNode(QWidget* window)
 }
 
 // The events sent while it lives.
-struct EventLog
-{
-    struct Entry
-    {
-        QObject* object;
-        QAccessible::Event type;
-        int child;
-    };
-    EventLog()
-    {
-        log = &entries;
-        SetActive(true);
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            log->push_back({event->object(), event->type(), event->child()});
-        });
-    }
-    ~EventLog()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        SetActive(false);
-        log = nullptr;
-    }
-    // Events reach the handler only while accessibility is active, which a
-    // screen reader turns on; offscreen, as in Qt's own tests, the test does.
-    static void SetActive(bool active)
-    {
-        if (QPlatformAccessibility* platform
-            = QGuiApplicationPrivate::platformIntegration()->accessibility())
-            platform->setActive(active);
-    }
-    bool Has(QObject* object, QAccessible::Event type, int child = -1) const
-    {
-        return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
-            return e.object == object && e.type == type && e.child == child;
-        });
-    }
-
-    std::vector<Entry> entries;
-    static inline std::vector<Entry>* log = nullptr;
-};
+using EventLog = pellix::testing::AccessibleEvents;
 
 QStringList RowNames(QObject* board)
 {
