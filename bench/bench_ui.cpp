@@ -30,7 +30,7 @@ struct Windows
     Windows()
     {
         // The board jumps to each step; the fade has a benchmark of its own.
-        form1.mm1->animationItem->setChecked(false);
+        form1.mm1->Item("animationItem")->setChecked(false);
         form2 = form1.TableWindow();
         form1.show();
         form2->show();
@@ -163,7 +163,7 @@ void BM_HintOnLargeBoard(benchmark::State& state)
         w.form1.btn1->click();
         QApplication::processEvents();
         state.ResumeTiming();
-        w.form1.mm1->hintItem->trigger();
+        w.form1.mm1->Item("hintItem")->trigger();
         QApplication::processEvents();
     }
 }
@@ -174,7 +174,7 @@ BENCHMARK(BM_HintOnLargeBoard)->Unit(benchmark::kMicrosecond);
 void BM_FadeFrameOnLargeBoard(benchmark::State& state)
 {
     LargeBoard w;
-    w.form1.mm1->animationItem->setChecked(true);
+    w.form1.mm1->Item("animationItem")->setChecked(true);
     w.form1.advstrngrd1->item(6, TForm1::kInputColumn)->setText(QStringLiteral("2"));
     w.form1.btn3->click(); // row 7 down to 2: thirteen cards fade
     pellix::BoardPicture picture;

@@ -6,7 +6,6 @@
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
 #include "views/BoardView.h"
-#include "views/MainMenuBar.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -14,8 +13,8 @@
 
 namespace pellix {
 
-CoachAndPractice::CoachAndPractice(GameSession* followed, BoardView* shownOn, MainMenuBar* menu,
-                                   Announcer* announcer, std::function<void()> settleFirst)
+CoachAndPractice::CoachAndPractice(GameSession* followed, BoardView* shownOn, Announcer* announcer,
+                                   std::function<void()> settleFirst)
     : QObject(shownOn)
     , session(followed)
     , board(shownOn)
@@ -28,8 +27,6 @@ CoachAndPractice::CoachAndPractice(GameSession* followed, BoardView* shownOn, Ma
     // keeps Escape for closing itself.
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     bar->Follow(session);
-    connect(menu->coachItem, &QAction::toggled, this, [this](bool on) { session->SetCoach(on); });
-    connect(menu->practiceItem, &QAction::triggered, this, &CoachAndPractice::Practise);
     // Escape leaves the practice; out of it the key stays the board's.
     escape->setEnabled(false);
     connect(escape, &QShortcut::activated, this, [this] { Practise(false); });

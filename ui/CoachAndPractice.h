@@ -12,12 +12,10 @@ class Announcer;
 class BoardView;
 class CoachBar;
 class GameSession;
-class MainMenuBar;
 
-// The coach and the practice, wired to the main window: Edit → "教练" turns
-// the coach on and off, File → "练习" (again, or Escape) enters and leaves
-// the practice; the coach bar's buttons act on the session and hand the keys
-// back to the board; the practice's puzzles, answers and tally are said.
+// The coach and the practice, wired to the main window: File → "练习" (again,
+// or Escape) enters and leaves the practice; the coach bar's buttons act on the session and hand
+// the keys back to the board; the practice's puzzles, answers and tally are said.
 class CoachAndPractice : public QObject
 {
     Q_OBJECT
@@ -25,13 +23,14 @@ class CoachAndPractice : public QObject
 public:
     // settle ends what is on the way (the showing of steps, an open editor)
     // before the game is put aside or a button acts.
-    CoachAndPractice(GameSession* session, BoardView* board, MainMenuBar* menu, Announcer* voice,
+    CoachAndPractice(GameSession* session, BoardView* board, Announcer* voice,
                      std::function<void()> settle);
 
     CoachBar* Bar() const { return bar; }
+    // Enters or leaves the practice; the game waits meanwhile.
+    void Practise(bool on);
 
 private:
-    void Practise(bool on);
     void Retry();
     void GoOn();
     void Next();

@@ -52,6 +52,7 @@ void TForm2::Retranslate()
 {
     setWindowTitle(tr("必胜秘籍"));
     btn1->setText(tr("OK"));
+    model.Retranslate();
     if (summaryRows < 0) {
         strngrd1->setAccessibleName(tr("必胜局面"));
         return;

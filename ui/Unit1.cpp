@@ -43,7 +43,7 @@ TForm1::TForm1(std::unique_ptr<pellix::RandomSource> random, QWidget* parent)
     BuildMenus();
     setStatusBar(rzstsbr2);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    settings = new pellix::SettingsTable(this);
+    settings = new pellix::SettingsTable(this, mm1->Rows());
     img1->SetCardColor(pellix::ToQColor(cardColor));
     Connect();
     colorItems = {mniN2, mniN3, mniN4, mniN5, mniN6, mniN7, mniN8};
@@ -150,24 +150,8 @@ void TForm1::BuildLayout()
 
 void TForm1::BuildMenus()
 {
+    // The menus' items connect themselves, from their rows of the action table.
     setMenuBar(mm1);
-    connect(mm1->newGameItem, &QAction::triggered, btn1, &QPushButton::click);
-    connect(mm1->mniExit1, &QAction::triggered, this, &QWidget::close);
-    connect(mm1, &pellix::MainMenuBar::colorChosen, this, &TForm1::ColorItemClick);
-    connect(mm1->takeBackItem, &QAction::triggered, this, &TForm1::TakeBackClick);
-    connect(mm1->redoItem, &QAction::triggered, this, &TForm1::RedoClick);
-    connect(mm1->moveValuesItem, &QAction::toggled, img1, &pellix::BoardView::ShowMoveValues);
-    // Between two people no computer moves, so nobody chooses whether it opens.
-    connect(mm1->friendOpponentItem, &QAction::toggled, grp2,
-            [this](bool friendly) { grp2->setEnabled(!friendly); });
-    connect(mm1->continueItem, &QAction::triggered, this, &TForm1::ContinueFromStepClick);
-    connect(mm1->hintItem, &QAction::triggered, this, &TForm1::HintClick);
-    connect(mm1->reviewItem, &QAction::triggered, this, &TForm1::ReviewClick);
-    connect(mm1->strategyItem, &QAction::triggered, this, &TForm1::StrategyClick);
-    connect(mniAbout2, &QAction::triggered, this, &TForm1::mniAbout2Click);
-    connect(mniDonationvelmorcom1, &QAction::triggered, this, &TForm1::mniDonationvelmorcom1Click);
-    connect(mniHowtouse1, &QAction::triggered, this, &TForm1::mniHowtouse1Click);
-    connect(mniwwwvelmorcom1, &QAction::triggered, this, &TForm1::mniwwwvelmorcom1Click);
     for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter})
         connect(new QShortcut(keys, this), &QShortcut::activated, btn3, &QPushButton::click);
 }
@@ -351,8 +335,8 @@ void TForm1::mniHowtouse1Click()
     // Offline, the rules that come with the game are offered instead.
     pellix::OpenWebAddress(pellix::site::HowToPlayPage(), this,
                            {tr("玩法与策略"), [this] {
-                                if (!mm1->strategyItem->isChecked())
-                                    mm1->strategyItem->trigger();
+                                if (QAction* item = mm1->Item("strategyItem"); !item->isChecked())
+                                    item->trigger();
                             }});
 }
 
@@ -364,7 +348,6 @@ void TForm1::mniwwwvelmorcom1Click()
 void TForm1::Connect()
 {
     animation = new pellix::BoardAnimation(this);
-    connect(mm1->animationItem, &QAction::toggled, animation, &pellix::BoardAnimation::SetEnabled);
     // The pace shows each new step; only then is it seen.
     connect(&session, &pellix::GameSession::stepsAdded, animation, &pellix::BoardAnimation::Play);
     connect(animation, &pellix::BoardAnimation::stepBegins, &session, &pellix::GameSession::Reveal);
@@ -373,7 +356,13 @@ void TForm1::Connect()
             form2->TableAboutToChange();
     });
     connect(&session, &pellix::GameSession::tableChanged, this, &TForm1::ShowWinTable);
-    pellix::OnLanguageChange(&session, [this] { session.Retell(); });
+    // A change of language reaches the objects that are not widgets here, in
+    // this order; the widgets hear of it after, each in its change event.
+    connect(pellix::LanguageNews::Instance(), &pellix::LanguageNews::changed, this, [this] {
+        session.Retell(); // the hint's words, which the board and status bar show
+        settings->RetranslateLabels();
+        note->Update(); // the controls' tooltips, with the note where a change waits
+    });
     // The views; the window's own reading of the shown step comes after them.
     advstrngrd1->Follow(&session);
     cbb3->Follow(&session);
@@ -381,7 +370,7 @@ void TForm1::Connect()
     rzstsbr2->Follow(&session, img1);
     mm1->Follow(&session);
     img1->Follow(&session, animation);
-    auto* reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
+    reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
     reader->Follow(mm1);
     reader->Follow(advstrngrd1);
     connect(settings, &pellix::SettingsTable::depthFollowed, reader->Settings(),
@@ -389,8 +378,8 @@ void TForm1::Connect()
     // The blank board names the rule the first game will be played by.
     connect(settings, &pellix::SettingsTable::changed, img1,
             [this] { img1->SetRuleToCome(settings->Shown().rule); });
-    auto* note = new pellix::SettingsNote(settings, &session, rzstsbr2);
-    reader->Settings()->Watch([note] { return !note->Note().isEmpty(); }, {rb1, rb2, rb3, rb4},
+    note = new pellix::SettingsNote(settings, &session, rzstsbr2);
+    reader->Settings()->Watch([this] { return note->Waiting(); }, {rb1, rb2, rb3, rb4},
                               mm1->NextGameItems());
     // The result panel first: at the end it takes the focus from the board.
     resultPanel = new pellix::ResultPanel(img1);
@@ -401,7 +390,7 @@ void TForm1::Connect()
         img1->TakeKeysInPlay();
     });
     connect(resultPanel->reviewButton, &QPushButton::clicked, this, [this] {
-        mm1->reviewItem->setChecked(true);
+        mm1->Item("reviewItem")->setChecked(true);
         ReviewClick(true);
     });
     connect(resultPanel->takeBackButton, &QPushButton::clicked, this, [this] {
@@ -424,7 +413,7 @@ void TForm1::Connect()
         FormResize();
     });
     connect(sidePanels, &pellix::SidePanels::said, reader->Voice(), &pellix::Announcer::Say);
-    new pellix::CoachAndPractice(&session, img1, mm1, reader->Voice(), [this] { Settle(); });
+    coach = new pellix::CoachAndPractice(&session, img1, reader->Voice(), [this] { Settle(); });
 }
 
 void TForm1::PlayBoardMove(pellix::Move move)
@@ -471,12 +460,32 @@ void TForm1::HintClick()
 
 void TForm1::ReviewClick(bool open)
 {
-    sidePanels->OpenReview(open, mm1->reviewItem);
+    sidePanels->OpenReview(open, mm1->Item("reviewItem"));
 }
 
 void TForm1::StrategyClick(bool open)
 {
-    sidePanels->OpenStrategy(open, mm1->strategyItem);
+    sidePanels->OpenStrategy(open, mm1->Item("strategyItem"));
+}
+
+void TForm1::CoachClick(bool on)
+{
+    session.SetCoach(on);
+}
+
+void TForm1::PracticeClick(bool on)
+{
+    coach->Practise(on);
+}
+
+void TForm1::SayStateClick()
+{
+    reader->SayState();
+}
+
+void TForm1::SayAgainClick()
+{
+    reader->SayAgain();
 }
 
 void TForm1::ShowStep(int step)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowActions.h"
 #include "panels/SidePanels.h"
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
@@ -31,9 +32,12 @@ class TForm2;
 
 namespace pellix {
 class BoardAnimation;
+class CoachAndPractice;
 class ResultPanel;
 class ReviewWindow;
 class ScreenFit;
+class ScreenReader;
+class SettingsNote;
 class SettingsTable;
 class StrategyWindow;
 } // namespace pellix
@@ -105,6 +109,13 @@ public:
     void RedoClick();
     void ContinueFromStepClick();
     void HintClick();
+    // The coach that stops a mistake, and puzzles in place of the game.
+    void CoachClick(bool on);
+    void PracticeClick(bool on);
+    // Where the game stands, said; and the last sentence again.
+    void SayStateClick();
+    void SayAgainClick();
+    void ColorItemClick(QAction* item, pellix::TColor color);
     // Open or close the panels beside the board.
     void ReviewClick(bool open);
     void StrategyClick(bool open);
@@ -132,7 +143,6 @@ private:
     void PlayMove(const pellix::Position& counts);
     void DrawBoard();
     void ShowWinTable();
-    void ColorItemClick(QAction* item, pellix::TColor color);
 
     pellix::GameSession session;
     pellix::TColor cardColor = kStartColor;
@@ -142,6 +152,9 @@ private:
     pellix::SidePanels* sidePanels = nullptr;
     pellix::ScreenFit* screenFit = nullptr;
     pellix::SettingsTable* settings = nullptr; // the settings a new game starts with
+    pellix::ScreenReader* reader = nullptr;
+    pellix::SettingsNote* note = nullptr; // a changed setting waits for the next game
+    pellix::CoachAndPractice* coach = nullptr;
     bool shownOnce = false;
     bool controlsShown = true; // or their room lent to the panels
 
@@ -173,18 +186,19 @@ public:
     QLabel* const& rzfldsts4 = rzstsbr2->rzfldsts4;
     QLabel* const& jvclck1 = rzstsbr2->jvclck1;
     pellix::ResultPanel* resultPanel = nullptr; // made at the end of the first game
-    // The menus; their items are the menu bar's members (mm1->takeBackItem),
-    // and those the layout names are here under their names too.
-    pellix::MainMenuBar* const mm1 = new pellix::MainMenuBar(this);
-    QAction* const& mniN2 = mm1->mniN2;
-    QAction* const& mniN3 = mm1->mniN3;
-    QAction* const& mniN4 = mm1->mniN4;
-    QAction* const& mniN5 = mm1->mniN5;
-    QAction* const& mniN6 = mm1->mniN6;
-    QAction* const& mniN7 = mm1->mniN7;
-    QAction* const& mniN8 = mm1->mniN8;
-    QAction* const& mniAbout2 = mm1->mniAbout2;
-    QAction* const& mniDonationvelmorcom1 = mm1->mniDonationvelmorcom1;
-    QAction* const& mniHowtouse1 = mm1->mniHowtouse1;
-    QAction* const& mniwwwvelmorcom1 = mm1->mniwwwvelmorcom1;
+    // The menus, placed from the action table; their items are found by name
+    // (mm1->Item("takeBackItem")), and those the layout names are here too.
+    pellix::MainMenuBar* const mm1
+        = new pellix::MainMenuBar(pellix::WindowActions::Rows(*this), this);
+    QAction* const mniN2 = mm1->Item("mniN2");
+    QAction* const mniN3 = mm1->Item("mniN3");
+    QAction* const mniN4 = mm1->Item("mniN4");
+    QAction* const mniN5 = mm1->Item("mniN5");
+    QAction* const mniN6 = mm1->Item("mniN6");
+    QAction* const mniN7 = mm1->Item("mniN7");
+    QAction* const mniN8 = mm1->Item("mniN8");
+    QAction* const mniAbout2 = mm1->Item("mniAbout2");
+    QAction* const mniDonationvelmorcom1 = mm1->Item("mniDonationvelmorcom1");
+    QAction* const mniHowtouse1 = mm1->Item("mniHowtouse1");
+    QAction* const mniwwwvelmorcom1 = mm1->Item("mniwwwvelmorcom1");
 };

@@ -342,7 +342,7 @@ TEST(WebLinks, AFailedHowToPlayOffersTheBuiltInRules)
         w.form1->mniHowtouse1->trigger();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return w.form1->Strategy() && w.form1->Strategy()->isVisible(); }, 5000));
-        EXPECT_TRUE(w.form1->mm1->strategyItem->isChecked());
+        EXPECT_TRUE(w.form1->mm1->Item("strategyItem")->isChecked());
         EXPECT_EQ(texts,
                   QStringList{QStringLiteral("无法打开浏览器，请手动访问：")
                               + QStringLiteral("http://www.velmor.com/?p=9801")});

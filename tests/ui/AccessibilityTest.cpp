@@ -137,8 +137,8 @@ TEST(Accessibility, NoFocusableNodeIsUnnamed)
         ExpectNoUnnamedFocusableNode(&f);
     }
     w.NewGame(3, false);
-    f.mm1->reviewItem->trigger();
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     f.btn2->click();
     {
         SCOPED_TRACE("a game with the panels and the table window open");
@@ -277,7 +277,7 @@ TEST(Accessibility, TheKeyboardChoiceIsTheFocusedRow)
 
     // The hint's choice is followed too.
     events.entries.clear();
-    f.mm1->hintItem->trigger();
+    f.mm1->Item("hintItem")->trigger();
     ASSERT_NE(board->focusChild(), nullptr);
     EXPECT_TRUE(events.Has(f.img1, QAccessible::Focus, board->indexOfChild(board->focusChild())));
 }
@@ -368,7 +368,7 @@ TEST(Accessibility, TheHintIsSaidAndTheTypingFieldNamed)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     EventLog events;
-    f.mm1->hintItem->trigger();
+    f.mm1->Item("hintItem")->trigger();
     EXPECT_TRUE(f.img1->accessibleDescription().endsWith(
         QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。")));
     EXPECT_TRUE(events.Has(f.img1, QAccessible::DescriptionChanged));
@@ -388,7 +388,7 @@ TEST(Accessibility, EachChangeIsToldOnceAndPaintingTellsNothing)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    f.mm1->hintItem->trigger();
+    f.mm1->Item("hintItem")->trigger();
     ASSERT_FALSE(f.rzstsbr2->hintPane->accessibleName().isEmpty());
     f.btn1->click();
     EXPECT_TRUE(f.rzstsbr2->hintPane->accessibleName().isEmpty());
@@ -479,10 +479,12 @@ TEST(Accessibility, WhereTheGameStandsOnDemand)
         ASSERT_TRUE(Activate(&f));
         auto* announcer = f.findChild<pellix::Announcer*>();
         EXPECT_TRUE(NextSaid(announcer, [&] {
-                        f.mm1->stateItem->trigger();
+                        f.mm1->Item("stateItem")->trigger();
                     }).startsWith(QStringLiteral("还没有开始游戏")));
-        (c.twoPlayers ? f.mm1->friendOpponentItem : f.mm1->computerOpponentItem)->trigger();
-        (c.lastCardWins ? f.mm1->lastCardWinsItem : f.mm1->lastCardLosesItem)->trigger();
+        (c.twoPlayers ? f.mm1->Item("friendOpponentItem") : f.mm1->Item("computerOpponentItem"))
+            ->trigger();
+        (c.lastCardWins ? f.mm1->Item("lastCardWinsItem") : f.mm1->Item("lastCardLosesItem"))
+            ->trigger();
         w.NewGame(3, false);
         ASSERT_TRUE(w.Settle());
         QApplication::processEvents(); // the new game is said first
@@ -502,7 +504,7 @@ TEST(Accessibility, WhereTheGameStandsOnDemand)
         QTest::keyClick(f.img1, Qt::Key_Down);
         QTest::keyClick(f.img1, Qt::Key_Return);
         ASSERT_TRUE(w.Settle());
-        const QString after = NextSaid(announcer, [&] { f.mm1->stateItem->trigger(); });
+        const QString after = NextSaid(announcer, [&] { f.mm1->Item("stateItem")->trigger(); });
         EXPECT_TRUE(after.contains(
             QStringLiteral("上一步：")
             + (c.twoPlayers ? QStringLiteral("甲从第 1 行拿走 1 张") : QStringLiteral("电脑从第"))))
@@ -536,12 +538,14 @@ TEST(Accessibility, TheEndIsToldOnceWithOneStopOnDemand)
                 SCOPED_TRACE(std::to_string(lastCardWins) + " " + std::to_string(computerFirst));
                 Window w;
                 TForm1& f = *w.form1;
-                (lastCardWins ? f.mm1->lastCardWinsItem : f.mm1->lastCardLosesItem)->trigger();
+                (lastCardWins ? f.mm1->Item("lastCardWinsItem") : f.mm1->Item("lastCardLosesItem"))
+                    ->trigger();
                 w.NewGame(3, computerFirst);
                 ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
                 ASSERT_EQ(f.Game().PlayerLost(), computerFirst);
                 auto* announcer = f.findChild<pellix::Announcer*>();
-                const QString state = NextSaid(announcer, [&] { f.mm1->stateItem->trigger(); });
+                const QString state
+                    = NextSaid(announcer, [&] { f.mm1->Item("stateItem")->trigger(); });
                 ASSERT_FALSE(state.isEmpty());
                 for (const char* doubled : {"！。", "~。", "～。", "!. ", "!.", "。。", ".."})
                     EXPECT_FALSE(state.contains(QString::fromUtf8(doubled))) << state.toStdString();
@@ -606,13 +610,14 @@ TEST(Accessibility, KeysThatCannotActSayWhyAndReturnPressesButtons)
               QStringLiteral("没有可以悔的棋"));
     EXPECT_EQ(NextSaid(announcer, [&] { QTest::keyClick(f.img1, Qt::Key_Y, Qt::ControlModifier); }),
               QStringLiteral("没有可以重做的棋"));
-    EXPECT_FALSE(f.mm1->continueItem->isEnabled());
-    EXPECT_EQ(f.mm1->continueItem->toolTip(), QStringLiteral("已是最后一步，直接走棋即可"));
+    EXPECT_FALSE(f.mm1->Item("continueItem")->isEnabled());
+    EXPECT_EQ(f.mm1->Item("continueItem")->toolTip(), QStringLiteral("已是最后一步，直接走棋即可"));
 
-    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->friendOpponentItem->trigger(); }),
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->Item("friendOpponentItem")->trigger(); }),
               QStringLiteral("朋友（两人轮流），下一局生效"));
     // Set back, it waits for nothing.
-    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->computerOpponentItem->trigger(); }), QString());
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->Item("computerOpponentItem")->trigger(); }),
+              QString());
     const QString rows = NextSaid(announcer, [&] { w.Choose(f.cbb1, QStringLiteral("4")); });
     EXPECT_EQ(rows, QStringLiteral("4。深度随之改为 9。下一局生效"));
 }
@@ -730,12 +735,12 @@ TEST(Accessibility, RowsThatHoldAWinningMoveSaySo)
     auto* announcer = f.findChild<pellix::Announcer*>();
     QAccessibleInterface* board = Of(f.img1);
     const QString marked = QStringLiteral("有必胜走法");
-    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->moveValuesItem->trigger(); }),
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->Item("moveValuesItem")->trigger(); }),
               QStringLiteral("已打开显示胜负"));
     ASSERT_EQ(board->childCount(), 4);
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(board->child(row)->text(QAccessible::Name).contains(marked), row == 3) << row;
-    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->moveValuesItem->trigger(); }),
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->Item("moveValuesItem")->trigger(); }),
               QStringLiteral("已关闭显示胜负"));
     for (int row = 0; row < board->childCount(); ++row)
         EXPECT_FALSE(board->child(row)->text(QAccessible::Name).contains(marked)) << row;
@@ -770,7 +775,7 @@ TEST(Accessibility, TheStatusBarReadsItsHintNoteAndTime)
     }
 
     QAccessibleInterface* pane = Of(f.rzstsbr2->hintPane);
-    f.mm1->hintItem->trigger();
+    f.mm1->Item("hintItem")->trigger();
     EXPECT_TRUE(f.rzstsbr2->hintPane->isVisible());
     EXPECT_TRUE(pane->text(QAccessible::Name).startsWith(QStringLiteral("提示：")))
         << pane->text(QAccessible::Name).toStdString();

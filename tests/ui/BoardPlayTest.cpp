@@ -386,7 +386,7 @@ TEST(BoardPlay, ThePreviewTheKeysChoiceAndTheHintEachLookTheirOwn)
     w.form1->advstrngrd1->setFocus();
     EXPECT_EQ(picture(), plain);
 
-    w.form1->mm1->hintItem->trigger();
+    w.form1->mm1->Item("hintItem")->trigger();
     ASSERT_FALSE(board->hasFocus());
     ASSERT_EQ(board->Choice(), move);
     const QImage hinted = picture();
@@ -455,8 +455,8 @@ TEST(BoardPlay, TheHintIsToldOnTheBoardWhileItHolds)
     const QString hint = QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。");
     for (bool values : {false, true}) {
         SCOPED_TRACE(values ? "with move values" : "without");
-        w.form1->mm1->moveValuesItem->setChecked(values);
-        w.form1->mm1->hintItem->trigger();
+        w.form1->mm1->Item("moveValuesItem")->setChecked(values);
+        w.form1->mm1->Item("hintItem")->trigger();
         EXPECT_EQ(w.form1->img1->LineUnderCaption(), story + QStringLiteral("。") + hint);
     }
     w.form1->btn3->click();
@@ -481,7 +481,7 @@ TEST(BoardPlay, TheWinningRowsBarSaysWhatItMeans)
     const QPoint bar = g.CardTopLeft(0, 0) + QPoint(-9, g.cardHeight / 2);
     EXPECT_EQ(restOn(bar), QString()); // no bars yet
 
-    w.form1->mm1->moveValuesItem->setChecked(true);
+    w.form1->mm1->Item("moveValuesItem")->setChecked(true);
     ASSERT_EQ(board->WinningRows(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(restOn(bar), pellix::WinningRowMarkText());
     EXPECT_EQ(restOn(CardMiddle(g, 2, 5)), pellix::WinningRowMarkText());

@@ -229,12 +229,12 @@ TEST(Animation, AnyInputFinishesItAtOnceAndThenActs)
 TEST(Animation, CanBeTurnedOff)
 {
     Window w({0}, true);
-    EXPECT_TRUE(w.form1->mm1->animationItem->isCheckable());
-    EXPECT_TRUE(w.form1->mm1->animationItem->isChecked());
-    EXPECT_EQ(w.form1->mm1->animationItem->text(), QStringLiteral("动画"));
+    EXPECT_TRUE(w.form1->mm1->Item("animationItem")->isCheckable());
+    EXPECT_TRUE(w.form1->mm1->Item("animationItem")->isChecked());
+    EXPECT_EQ(w.form1->mm1->Item("animationItem")->text(), QStringLiteral("动画"));
     w.NewGame(3, false);
-    w.form1->mm1->animationItem->trigger();
-    EXPECT_FALSE(w.form1->mm1->animationItem->isChecked());
+    w.form1->mm1->Item("animationItem")->trigger();
+    EXPECT_FALSE(w.form1->mm1->Item("animationItem")->isChecked());
     w.form1->advstrngrd1->item(2, TForm1::kInputColumn)->setText(QStringLiteral("4"));
     w.form1->btn3->click();
     EXPECT_TRUE(AnimationIdle(w));
@@ -331,7 +331,7 @@ TEST(StoryLine, TheRuleInForceIsNamedOnTheBoard)
     const auto told = [&f] { return f.img1->accessibleDescription(); };
     EXPECT_EQ(told(), QStringLiteral("规则：拿走最后一张牌的输。点「游戏初始化」开始新的一局"));
     const QImage classic = f.img1->Bitmap();
-    f.mm1->lastCardWinsItem->trigger();
+    f.mm1->Item("lastCardWinsItem")->trigger();
     EXPECT_EQ(told(), QStringLiteral("规则：拿走最后一张牌的赢。点「游戏初始化」开始新的一局"));
     EXPECT_NE(f.img1->Bitmap(), classic);
 
@@ -415,7 +415,7 @@ TEST(ResultPanel, ItsButtonsPlayAgainReviewAndTakeBack)
         w.form1->resultPanel->reviewButton->click();
         ASSERT_NE(w.form1->Review(), nullptr);
         EXPECT_TRUE(w.form1->Review()->isVisible());
-        EXPECT_TRUE(w.form1->mm1->reviewItem->isChecked());
+        EXPECT_TRUE(w.form1->mm1->Item("reviewItem")->isChecked());
     }
 }
 

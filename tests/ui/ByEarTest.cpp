@@ -66,8 +66,8 @@ TEST(ByEar, NoTabBarLeftBehindWhenPanelsClose)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     ASSERT_TRUE(Activate(&f));
-    f.mm1->reviewItem->trigger();
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     QApplication::processEvents();
     const auto check = [&](const char* stage) {
         SCOPED_TRACE(stage);
@@ -88,9 +88,9 @@ TEST(ByEar, NoTabBarLeftBehindWhenPanelsClose)
     check("the strategy closed");
     f.Review()->close();
     check("both closed");
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     check("the strategy alone");
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     check("both again");
     // Open together, the tab bar is there to be seen and used.
     const QList<QTabBar*> bars = f.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly);
@@ -107,10 +107,10 @@ TEST(ByEar, EscapeFromPanelsGoesBackWhereTheKeysWere)
     w.NewGame(3, false);
     ASSERT_TRUE(Activate(&f));
     f.img1->setFocus(Qt::TabFocusReason);
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     ASSERT_TRUE(f.Review()->isAncestorOf(QApplication::focusWidget()));
     QWidget* inReview = QApplication::focusWidget();
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     ASSERT_TRUE(f.Strategy()->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(f.Strategy()->isHidden());
@@ -120,8 +120,8 @@ TEST(ByEar, EscapeFromPanelsGoesBackWhereTheKeysWere)
     EXPECT_EQ(QApplication::focusWidget(), f.img1);
 
     // Closed the other way round, the keys skip the panel that went.
-    f.mm1->reviewItem->trigger();
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     f.Review()->close();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), f.img1);
@@ -196,12 +196,12 @@ TEST(ByEar, WhatTheScreenShowsIsSaid)
 
     // Ctrl+I names the usual rule too.
     const QString state
-        = pellix::testing::NextSaid(announcer, [&] { f.mm1->stateItem->trigger(); });
+        = pellix::testing::NextSaid(announcer, [&] { f.mm1->Item("stateItem")->trigger(); });
     EXPECT_TRUE(state.contains(QStringLiteral("规则：拿走最后一张牌的输"))) << state.toStdString();
 
     // Left after a move for a new one, under the other rule: 未完 and the rule said.
     said.Clear();
-    f.mm1->lastCardWinsItem->trigger();
+    f.mm1->Item("lastCardWinsItem")->trigger();
     f.advstrngrd1->setFocus();
     w.TakeOneFromFirstRow();
     ASSERT_TRUE(w.Settle());
@@ -250,7 +250,7 @@ TEST(ByEar, AKeyThatDoesNothingSaysWhy)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Left})
         EXPECT_EQ(say(f.img1, key), QStringLiteral("这局已经结束"));
 
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     pellix::GameFlowStrip* strip = f.Review()->flowStrip;
     strip->setFocus();
     QTest::qWait(50);
@@ -258,7 +258,7 @@ TEST(ByEar, AKeyThatDoesNothingSaysWhy)
     QTest::keyClick(strip, Qt::Key_Home);
     EXPECT_EQ(say(strip, Qt::Key_Left), QStringLiteral("已是第一步"));
     QTest::qWait(50);
-    EXPECT_EQ(pellix::testing::NextSaid(announcer, [&] { f.mm1->reviewItem->trigger(); }),
+    EXPECT_EQ(pellix::testing::NextSaid(announcer, [&] { f.mm1->Item("reviewItem")->trigger(); }),
               QStringLiteral("复盘已关闭"));
 }
 
@@ -275,7 +275,7 @@ TEST(ByEar, SayAgainSpeaksTheLanguageInUse)
     pellix::UseLanguage(pellix::Language::English);
     QCoreApplication::processEvents();
     const QString again
-        = pellix::testing::NextSaid(announcer, [&] { f.mm1->repeatItem->trigger(); });
+        = pellix::testing::NextSaid(announcer, [&] { f.mm1->Item("repeatItem")->trigger(); });
     pellix::UseLanguage(pellix::Language::Chinese);
     QCoreApplication::processEvents();
     EXPECT_FALSE(pellix::testing::HasChinese(again)) << again.toStdString();
@@ -296,7 +296,7 @@ TEST(ByEar, TheHintIsSaidFromAStepLookedBackAt)
     f.img1->setFocus(Qt::TabFocusReason);
     QTest::qWait(50);
     pellix::testing::Sayings said(announcer);
-    f.mm1->hintItem->trigger();
+    f.mm1->Item("hintItem")->trigger();
     QTest::qWait(100);
     EXPECT_TRUE(said.Joined().contains(QStringLiteral("提示："))) << said.Joined().toStdString();
 }

@@ -85,8 +85,8 @@ QStringList SaidDuring(pellix::Announcer* announcer, const std::function<void()>
 TEST(Coach, StopsAMistakeAndTakesItBackOrLetsTheComputerAnswer)
 {
     Window w;
-    ASSERT_FALSE(w.form1->mm1->coachItem->isChecked()); // off at start
-    w.form1->mm1->coachItem->trigger();
+    ASSERT_FALSE(w.form1->mm1->Item("coachItem")->isChecked()); // off at start
+    w.form1->mm1->Item("coachItem")->trigger();
     w.NewGame(3, false); // 3 5 7: keeping 2 in row 1 wins
     CoachBar* bar = Bar(w);
     ASSERT_NE(bar, nullptr);
@@ -103,7 +103,7 @@ TEST(Coach, StopsAMistakeAndTakesItBackOrLetsTheComputerAnswer)
     EXPECT_FALSE(w.form1->img1->IsPlayable());
 
     // Ctrl+Z (the take-back item) brings back the position before, the player to move.
-    w.form1->mm1->takeBackItem->trigger();
+    w.form1->mm1->Item("takeBackItem")->trigger();
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(w.History(), (std::vector<Position>{{3, 5, 7}}));
     EXPECT_TRUE(w.form1->img1->IsPlayable());
@@ -133,8 +133,8 @@ TEST(Coach, StopsAMistakeAndTakesItBackOrLetsTheComputerAnswer)
 TEST(Coach, BetweenTwoPeopleSpeaksToTheSideThatErredAndGoesOn)
 {
     Window w;
-    w.form1->mm1->coachItem->trigger();
-    w.form1->mm1->friendOpponentItem->trigger();
+    w.form1->mm1->Item("coachItem")->trigger();
+    w.form1->mm1->Item("friendOpponentItem")->trigger();
     w.NewGame(3, false); // 甲 opens
     Click(w, Move{0, 0});
     CoachBar* bar = Bar(w);
@@ -151,9 +151,9 @@ TEST(Coach, BetweenTwoPeopleSpeaksToTheSideThatErredAndGoesOn)
 TEST(Coach, TheReviewCountsAMistakeOnceTakenBackOrNot)
 {
     Window w;
-    w.form1->mm1->coachItem->trigger();
+    w.form1->mm1->Item("coachItem")->trigger();
     w.NewGame(3, false);
-    w.form1->mm1->reviewItem->trigger();
+    w.form1->mm1->Item("reviewItem")->trigger();
     ASSERT_NE(w.form1->Review(), nullptr);
     const auto playerTally
         = [&w] { return w.form1->Review()->summary->text().section(QStringLiteral("　"), 0, 0); };
@@ -180,9 +180,9 @@ TEST(Practice, AsksAnswersAndLeavesTheGameExactlyAsItWas)
     const GameViews before = Snapshot(w);
     CoachBar* bar = Bar(w);
 
-    w.form1->mm1->practiceItem->trigger();
+    w.form1->mm1->Item("practiceItem")->trigger();
     ASSERT_TRUE(w.form1->Session().Practising());
-    EXPECT_TRUE(w.form1->mm1->practiceItem->isChecked());
+    EXPECT_TRUE(w.form1->mm1->Item("practiceItem")->isChecked());
     const Position puzzle = w.form1->Game().Latest();
     const std::vector<Move> winning = pellix::WinningMoves(puzzle);
     ASSERT_FALSE(winning.empty());
@@ -193,9 +193,9 @@ TEST(Practice, AsksAnswersAndLeavesTheGameExactlyAsItWas)
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(bar->nextButton->isEnabled());
     // The strategy panel follows the puzzle; the review keeps the game.
-    w.form1->mm1->reviewItem->trigger();
+    w.form1->mm1->Item("reviewItem")->trigger();
     const QString review = w.form1->Review()->summary->text();
-    w.form1->mm1->strategyItem->trigger();
+    w.form1->mm1->Item("strategyItem")->trigger();
     ASSERT_NE(w.form1->Strategy(), nullptr);
     EXPECT_EQ(w.form1->Strategy()->StepLine(), QStringLiteral("初始局面"));
     EXPECT_EQ(w.form1->Strategy()->Verdict(), QStringLiteral("轮到你：有必胜走法"));
@@ -230,25 +230,25 @@ TEST(Practice, AsksAnswersAndLeavesTheGameExactlyAsItWas)
     EXPECT_EQ(w.Log(), before.log);
 
     EXPECT_EQ(w.form1->Review()->summary->text(), review);
-    w.form1->mm1->strategyItem->trigger();
-    w.form1->mm1->reviewItem->trigger();
+    w.form1->mm1->Item("strategyItem")->trigger();
+    w.form1->mm1->Item("reviewItem")->trigger();
     w.form1->img1->setFocus();
     // Escape: the game as it was.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w.form1->Session().Practising());
-    EXPECT_FALSE(w.form1->mm1->practiceItem->isChecked());
+    EXPECT_FALSE(w.form1->mm1->Item("practiceItem")->isChecked());
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(Snapshot(w), before);
 
     // File → 练习 again leaves too; "游戏初始化" leaves and starts a new game.
-    w.form1->mm1->practiceItem->trigger();
-    w.form1->mm1->practiceItem->trigger();
+    w.form1->mm1->Item("practiceItem")->trigger();
+    w.form1->mm1->Item("practiceItem")->trigger();
     EXPECT_EQ(Snapshot(w), before);
-    w.form1->mm1->practiceItem->trigger();
+    w.form1->mm1->Item("practiceItem")->trigger();
     w.form1->btn1->click();
     EXPECT_FALSE(w.form1->Session().Practising());
-    EXPECT_FALSE(w.form1->mm1->practiceItem->isChecked());
+    EXPECT_FALSE(w.form1->mm1->Item("practiceItem")->isChecked());
     EXPECT_EQ(w.History(), (std::vector<Position>{{3, 5, 7}}));
 }
 
@@ -262,7 +262,7 @@ TEST(CoachAndPractice, SpeakEnglish)
         Window w;
         auto* announcer = w.form1->findChild<pellix::Announcer*>();
         ASSERT_NE(announcer, nullptr);
-        w.form1->mm1->coachItem->trigger();
+        w.form1->mm1->Item("coachItem")->trigger();
         w.NewGame(3, false);
         CoachBar* bar = Bar(w);
         const QString coach = QStringLiteral(
@@ -273,16 +273,17 @@ TEST(CoachAndPractice, SpeakEnglish)
         EXPECT_EQ(w.form1->img1->LineUnderCaption(), coach);
         EXPECT_EQ(bar->retryButton->text(), QStringLiteral("Retry"));
         EXPECT_EQ(bar->goOnButton->text(), QStringLiteral("Let the Computer Move"));
-        EXPECT_EQ(w.form1->mm1->coachItem->text(), QStringLiteral("Coach"));
+        EXPECT_EQ(w.form1->mm1->Item("coachItem")->text(), QStringLiteral("Coach"));
         bar->goOnButton->click();
 
-        const QString puzzle
-            = SaidDuring(announcer, [&] { w.form1->mm1->practiceItem->trigger(); }).join(u' ');
+        const QString puzzle = SaidDuring(announcer, [&] {
+                                   w.form1->mm1->Item("practiceItem")->trigger();
+                               }).join(u' ');
         EXPECT_TRUE(puzzle.startsWith(QStringLiteral("Find the winning move: ")))
             << puzzle.toStdString();
         EXPECT_TRUE(puzzle.endsWith(QStringLiteral("Practice: 0 right of 0")))
             << puzzle.toStdString();
-        EXPECT_EQ(w.form1->mm1->practiceItem->text(), QStringLiteral("&Practice"));
+        EXPECT_EQ(w.form1->mm1->Item("practiceItem")->text(), QStringLiteral("&Practice"));
         const Position shown = w.form1->Game().Latest();
         const QString answer = SaidDuring(announcer, [&] {
                                    Click(w, pellix::WinningMoves(shown).front());

@@ -28,16 +28,16 @@ TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    EXPECT_TRUE(f.mm1->reviewItem->isCheckable());
-    EXPECT_TRUE(f.mm1->strategyItem->isCheckable());
+    EXPECT_TRUE(f.mm1->Item("reviewItem")->isCheckable());
+    EXPECT_TRUE(f.mm1->Item("strategyItem")->isCheckable());
     const int width = f.width();
     const int board = f.img1->width();
 
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     pellix::ReviewWindow* review = f.Review();
     ASSERT_NE(review, nullptr);
-    EXPECT_TRUE(f.mm1->reviewItem->isChecked());
+    EXPECT_TRUE(f.mm1->Item("reviewItem")->isChecked());
     EXPECT_EQ(f.dockWidgetArea(review), Qt::RightDockWidgetArea);
     EXPECT_FALSE(review->isFloating());
     EXPECT_EQ(review->windowTitle(), QStringLiteral("复盘"));
@@ -49,7 +49,7 @@ TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
     EXPECT_EQ(f.img1->width(), board);
     const int grown = f.width();
 
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     QApplication::processEvents();
     pellix::StrategyWindow* strategy = f.Strategy();
     EXPECT_EQ(strategy->windowTitle(), QStringLiteral("玩法与策略"));
@@ -59,17 +59,17 @@ TEST(Panels, DockBesideTheBoardTabbedTogetherAndToggledByTheirItems)
     // The item of a panel behind the other's tab brings it forward; then it
     // closes it. The panels' own close boxes uncheck them.
     ASSERT_TRUE(review->IsTabbedAway());
-    f.mm1->reviewItem->trigger();
-    EXPECT_TRUE(f.mm1->reviewItem->isChecked());
+    f.mm1->Item("reviewItem")->trigger();
+    EXPECT_TRUE(f.mm1->Item("reviewItem")->isChecked());
     EXPECT_FALSE(review->IsTabbedAway());
     EXPECT_TRUE(strategy->IsTabbedAway());
-    f.mm1->reviewItem->trigger();
-    EXPECT_FALSE(f.mm1->reviewItem->isChecked());
+    f.mm1->Item("reviewItem")->trigger();
+    EXPECT_FALSE(f.mm1->Item("reviewItem")->isChecked());
     EXPECT_TRUE(review->isHidden());
     strategy->close();
-    EXPECT_FALSE(f.mm1->strategyItem->isChecked());
-    f.mm1->strategyItem->trigger();
-    EXPECT_TRUE(f.mm1->strategyItem->isChecked());
+    EXPECT_FALSE(f.mm1->Item("strategyItem")->isChecked());
+    f.mm1->Item("strategyItem")->trigger();
+    EXPECT_TRUE(f.mm1->Item("strategyItem")->isChecked());
     EXPECT_FALSE(strategy->isHidden());
 }
 
@@ -79,8 +79,8 @@ TEST(Panels, NoWindowStaysOnTopButTheTableWindow)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     f.btn2->click();
-    f.mm1->reviewItem->trigger();
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     const auto expectNoneOnTop = [&] {
         const QList<QWidget*> windows = QApplication::topLevelWidgets();
         for (const QWidget* window : windows) {
@@ -112,7 +112,7 @@ TEST(Panels, AReviewLineShowsItsStepAsTheStepListDoes)
 
     Window w;
     play(w);
-    w.form1->mm1->reviewItem->trigger();
+    w.form1->mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     QTableView* lines = w.form1->Review()->table;
     lines->setFocus();
@@ -122,8 +122,8 @@ TEST(Panels, AReviewLineShowsItsStepAsTheStepListDoes)
     EXPECT_EQ(w.form1->cbb3->currentIndex(), 2);
     EXPECT_EQ(w.form1->img1->Bitmap(), listed.form1->img1->Bitmap());
     EXPECT_EQ(w.form1->img1->accessibleDescription(), listed.form1->img1->accessibleDescription());
-    EXPECT_TRUE(w.form1->mm1->continueItem->isEnabled()
-                == listed.form1->mm1->continueItem->isEnabled());
+    EXPECT_TRUE(w.form1->mm1->Item("continueItem")->isEnabled()
+                == listed.form1->mm1->Item("continueItem")->isEnabled());
 
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
                       lines->visualRect(lines->model()->index(0, 2)).center());
@@ -137,9 +137,9 @@ TEST(Panels, TheFlowStripTakesANewCardColour)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    f.mm1->hintItem->trigger();
+    f.mm1->Item("hintItem")->trigger();
     f.btn3->click(); // a good move: the player stands to win after it
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     const pellix::GameFlowStrip* strip = f.Review()->flowStrip;
     ASSERT_TRUE(strip->PlayerAhead().front());
@@ -157,11 +157,12 @@ TEST(Panels, OpenedWithTheKeysTheyTakeThemAndGiveThemBack)
     w.NewGame(3, false);
     ASSERT_TRUE(pellix::testing::Activate(&f));
     f.img1->setFocus(Qt::TabFocusReason);
-    for (QAction* item : {f.mm1->reviewItem, f.mm1->strategyItem}) {
+    for (QAction* item : {f.mm1->Item("reviewItem"), f.mm1->Item("strategyItem")}) {
         SCOPED_TRACE(item->text().toStdString());
         QTest::keyClick(&f, item->shortcut()[0].key(), item->shortcut()[0].keyboardModifiers());
-        QDockWidget* panel = item == f.mm1->reviewItem ? static_cast<QDockWidget*>(f.Review())
-                                                       : static_cast<QDockWidget*>(f.Strategy());
+        QDockWidget* panel = item == f.mm1->Item("reviewItem")
+            ? static_cast<QDockWidget*>(f.Review())
+            : static_cast<QDockWidget*>(f.Strategy());
         ASSERT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(panel->isHidden());
@@ -185,8 +186,10 @@ TEST(Panels, TheKeysCloseThemOneAfterTheOther)
                 w.NewGame(3, false);
                 ASSERT_TRUE(pellix::testing::Activate(&f));
                 f.img1->setFocus(Qt::TabFocusReason);
-                QAction* first = reviewLast ? f.mm1->strategyItem : f.mm1->reviewItem;
-                QAction* last = reviewLast ? f.mm1->reviewItem : f.mm1->strategyItem;
+                QAction* first
+                    = reviewLast ? f.mm1->Item("strategyItem") : f.mm1->Item("reviewItem");
+                QAction* last
+                    = reviewLast ? f.mm1->Item("reviewItem") : f.mm1->Item("strategyItem");
                 first->trigger();
                 if (floated) {
                     QDockWidget* panel = reviewLast ? static_cast<QDockWidget*>(f.Strategy())
@@ -207,8 +210,8 @@ TEST(Panels, TheKeysCloseThemOneAfterTheOther)
                     QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
                     QApplication::processEvents();
                 }
-                EXPECT_FALSE(f.mm1->reviewItem->isChecked());
-                EXPECT_FALSE(f.mm1->strategyItem->isChecked());
+                EXPECT_FALSE(f.mm1->Item("reviewItem")->isChecked());
+                EXPECT_FALSE(f.mm1->Item("strategyItem")->isChecked());
                 EXPECT_TRUE(f.Review()->isHidden());
                 EXPECT_TRUE(f.Strategy()->isHidden());
                 EXPECT_EQ(QApplication::focusWidget(), f.img1);
@@ -252,7 +255,7 @@ TEST(Panels, DockedTheyAreReadable)
     w.NewGame(5, false);
     for (int turn = 0; turn < 3; ++turn)
         w.TakeOneFromFirstRow();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     pellix::ReviewWindow& review = *f.Review();
     ASSERT_FALSE(review.isFloating());
@@ -263,7 +266,7 @@ TEST(Panels, DockedTheyAreReadable)
                   review.table->viewport()->width())
             << column;
     }
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     QApplication::processEvents();
     EXPECT_GE(f.Strategy()->width(), f.Strategy()->ReadableWidth());
     EXPECT_GE(f.img1->width(), 200);
@@ -297,7 +300,7 @@ TEST(Panels, ClosingTheLastGivesTheWidthAndThePlaceBack)
         w.NewGame(3, false);
         const QRect before = f.frameGeometry();
         const auto item = [&f](const char* panel) {
-            return *panel == 'R' ? f.mm1->reviewItem : f.mm1->strategyItem;
+            return *panel == 'R' ? f.mm1->Item("reviewItem") : f.mm1->Item("strategyItem");
         };
         for (const char* panel : c.opened)
             item(panel)->trigger();
@@ -319,23 +322,23 @@ TEST(Panels, ClosingTheLastGivesTheWidthAndThePlaceBack)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     const QRect before = f.frameGeometry();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QTest::qWait(600); // a hand comes later than the docking's own resizes
     f.resize(f.width() - 30, f.height());
     QApplication::processEvents();
     const QSize byHand = f.size();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(f.size(), byHand);
 
     f.resize(before.size());
     f.move(before.topLeft());
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QTest::qWait(600);
     f.move(f.pos() + QPoint(0, 15));
     QApplication::processEvents();
     const QPoint movedTo = f.pos();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(f.size(), before.size());
     EXPECT_EQ(f.pos(), movedTo);
@@ -358,7 +361,7 @@ TEST(Panels, NeverCoverTheBoardWhichStaysPlayable)
         ASSERT_TRUE(Activate(&f));
         w.TakeOneFromFirstRow();
         for (const char* panel : opened)
-            (*panel == 'R' ? f.mm1->reviewItem : f.mm1->strategyItem)->trigger();
+            (*panel == 'R' ? f.mm1->Item("reviewItem") : f.mm1->Item("strategyItem"))->trigger();
         QApplication::processEvents();
         for (const pellix::CompanionDock* panel : pellix::testing::OpenPanels(f))
             EXPECT_FALSE(panel->isFloating());
@@ -382,7 +385,7 @@ TEST(Panels, NeverCoverTheBoardWhichStaysPlayable)
         // The hint fills the grid, hidden or not, and Ctrl+Return plays it.
         if (!f.Game().IsGameOver()) {
             const std::size_t keyed = f.Game().history.size();
-            f.mm1->hintItem->trigger();
+            f.mm1->Item("hintItem")->trigger();
             QTest::keyClick(&f, Qt::Key_Return, Qt::ControlModifier);
             ASSERT_TRUE(w.Settle());
             EXPECT_GT(f.Game().history.size(), keyed);
@@ -412,15 +415,15 @@ TEST(Panels, AFloatedPanelOpensWhollyOnAScreen)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     f.Review()->setFloating(true);
     QApplication::processEvents();
     const QRect screen = f.screen()->availableGeometry();
     f.Review()->move(screen.right() - 40, screen.bottom() - 40);
     QApplication::processEvents();
-    f.mm1->reviewItem->trigger(); // closes it
+    f.mm1->Item("reviewItem")->trigger(); // closes it
     ASSERT_TRUE(f.Review()->isHidden());
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(f.Review()->isFloating());
     EXPECT_TRUE(screen.contains(f.Review()->frameGeometry()))

@@ -32,15 +32,15 @@ TEST(ComputerStrength, TheMenuOffersFourLevelsWithExpertAtStart)
 {
     Window w;
     TForm1& f = *w.form1;
-    EXPECT_EQ(f.mm1->strengthMenu->title(), QStringLiteral("电脑水平"));
-    EXPECT_EQ(Captions(f.mm1->strengthMenu),
+    EXPECT_EQ(f.mm1->Menu("strengthMenu")->title(), QStringLiteral("电脑水平"));
+    EXPECT_EQ(Captions(f.mm1->Menu("strengthMenu")),
               (QStringList{QStringLiteral("入门"), QStringLiteral("中等"), QStringLiteral("高手"),
                            QStringLiteral("自动调整")}));
-    EXPECT_TRUE(f.mm1->expertItem->isChecked());
-    f.mm1->beginnerItem->trigger();
-    EXPECT_TRUE(f.mm1->beginnerItem->isChecked());
-    EXPECT_FALSE(f.mm1->expertItem->isChecked()); // one checked at a time
-    f.mm1->expertItem->trigger();
+    EXPECT_TRUE(f.mm1->Item("expertItem")->isChecked());
+    f.mm1->Item("beginnerItem")->trigger();
+    EXPECT_TRUE(f.mm1->Item("beginnerItem")->isChecked());
+    EXPECT_FALSE(f.mm1->Item("expertItem")->isChecked()); // one checked at a time
+    f.mm1->Item("expertItem")->trigger();
 
     // 高手 is the table's computer, and the game names no level.
     w.NewGame(3, false);
@@ -53,19 +53,19 @@ TEST(ComputerStrength, AChangeCountsFromTheNextGame)
     Window w;
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    f.mm1->beginnerItem->trigger();
-    EXPECT_TRUE(f.mm1->beginnerItem->toolTip().contains(QStringLiteral("下一局生效")));
+    f.mm1->Item("beginnerItem")->trigger();
+    EXPECT_TRUE(f.mm1->Item("beginnerItem")->toolTip().contains(QStringLiteral("下一局生效")));
     EXPECT_EQ(f.Game().level, ComputerLevel::Expert); // the game under way is played as it began
     f.btn1->click();
     EXPECT_EQ(f.Game().level, ComputerLevel::Beginner);
-    EXPECT_FALSE(f.mm1->beginnerItem->toolTip().contains(QStringLiteral("下一局生效")));
+    EXPECT_FALSE(f.mm1->Item("beginnerItem")->toolTip().contains(QStringLiteral("下一局生效")));
 }
 
 TEST(ComputerStrength, TheLevelIsNamedAtTheStartInTheStateAndOnTheResult)
 {
     Window w;
     TForm1& f = *w.form1;
-    f.mm1->beginnerItem->trigger();
+    f.mm1->Item("beginnerItem")->trigger();
     w.NewGame(3, false);
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(
@@ -84,14 +84,14 @@ TEST(ComputerStrength, BetweenTwoPeopleTheMenuIsGreyedAndSaysWhy)
 {
     Window w;
     TForm1& f = *w.form1;
-    QAction* opener = f.mm1->strengthMenu->menuAction();
+    QAction* opener = f.mm1->Item("strengthMenu");
     EXPECT_TRUE(opener->isEnabled());
-    EXPECT_TRUE(f.mm1->WhyNoStrength().isEmpty());
-    f.mm1->friendOpponentItem->trigger();
+    EXPECT_TRUE(f.mm1->WhyNot("strengthMenu").isEmpty());
+    f.mm1->Item("friendOpponentItem")->trigger();
     EXPECT_FALSE(opener->isEnabled());
     EXPECT_EQ(opener->toolTip(), QStringLiteral("两人轮流时没有电脑，电脑水平用不上"));
     EXPECT_EQ(opener->statusTip(), opener->toolTip());
-    f.mm1->computerOpponentItem->trigger();
+    f.mm1->Item("computerOpponentItem")->trigger();
     EXPECT_TRUE(opener->isEnabled());
     EXPECT_TRUE(opener->statusTip().isEmpty());
 }
@@ -103,12 +103,12 @@ TEST(ComputerStrength, TheReviewExplainsMistakesMadeOnPurpose)
     // (99 % 100 is above every chance), and draw 0 picks its mistake.
     Window w({99, 0});
     TForm1& f = *w.form1;
-    f.mm1->beginnerItem->trigger();
+    f.mm1->Item("beginnerItem")->trigger();
     w.NewGame(3, false);
     w.Enter({QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("5")});
     f.btn3->click();
     ASSERT_TRUE(w.Settle());
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     auto* review = f.findChild<pellix::ReviewWindow*>();
     ASSERT_NE(review, nullptr);
     auto* note = review->findChild<QLabel*>(QStringLiteral("depthNote"));
@@ -134,10 +134,10 @@ TEST(ComputerStrength, HeardAsChosenAndAsGreyed)
     w.NewGame(3, false);
     ASSERT_TRUE(w.Settle());
     QApplication::processEvents(); // the new game is said first
-    EXPECT_EQ(nextSaid([&] { f.mm1->beginnerItem->trigger(); }),
+    EXPECT_EQ(nextSaid([&] { f.mm1->Item("beginnerItem")->trigger(); }),
               QStringLiteral("入门，下一局生效"));
-    EXPECT_EQ(nextSaid([&] { f.mm1->friendOpponentItem->trigger(); }),
+    EXPECT_EQ(nextSaid([&] { f.mm1->Item("friendOpponentItem")->trigger(); }),
               QStringLiteral("朋友（两人轮流），下一局生效"));
-    EXPECT_EQ(nextSaid([&] { f.mm1->strengthMenu->menuAction()->hover(); }),
+    EXPECT_EQ(nextSaid([&] { f.mm1->Item("strengthMenu")->hover(); }),
               QStringLiteral("两人轮流时没有电脑，电脑水平用不上"));
 }

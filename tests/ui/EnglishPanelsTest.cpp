@@ -68,12 +68,12 @@ TEST_F(EnglishPanels, ThePanelsAndTheResultSpeakEnglishAndChineseAgain)
         Window w;
         TForm1& f = *w.form1;
         if (c.twoPlayers)
-            f.mm1->friendOpponentItem->trigger();
+            f.mm1->Item("friendOpponentItem")->trigger();
         if (c.lastCardWins)
-            f.mm1->lastCardWinsItem->trigger();
+            f.mm1->Item("lastCardWinsItem")->trigger();
         w.NewGame(5, false, false);
-        f.mm1->strategyItem->trigger();
-        f.mm1->reviewItem->trigger();
+        f.mm1->Item("strategyItem")->trigger();
+        f.mm1->Item("reviewItem")->trigger();
         ASSERT_TRUE(PlayToTheEnd(w, c.strategy));
         QApplication::processEvents();
         ASSERT_NE(f.Review(), nullptr);
@@ -184,7 +184,8 @@ TEST_F(EnglishPanels, TheScoreReadsInFull)
         Window w;
         TForm1& f = *w.form1;
         Use(Language::English);
-        (twoPlayers ? f.mm1->friendOpponentItem : f.mm1->computerOpponentItem)->trigger();
+        (twoPlayers ? f.mm1->Item("friendOpponentItem") : f.mm1->Item("computerOpponentItem"))
+            ->trigger();
         w.NewGame(3, false);
         w.TakeOneFromFirstRow();
         w.NewGame(3, false); // the game before is unfinished
@@ -198,7 +199,7 @@ TEST_F(EnglishPanels, TheScoreReadsInFull)
         EXPECT_GE(score->x(), 0);
         EXPECT_LE(score->geometry().right(), f.rzstsbr2->jvclck1->x());
         // A shown hint leaves it whole too.
-        f.mm1->hintItem->trigger();
+        f.mm1->Item("hintItem")->trigger();
         QApplication::processEvents();
         EXPECT_GE(score->contentsRect().width(),
                   score->fontMetrics().horizontalAdvance(score->text()));

@@ -98,17 +98,17 @@ TEST_F(Languages, SwitchingDuringAGameAndBackChangesEveryView)
 {
     Window w;
     PlayAMove(w);
-    w.form1->mm1->reviewItem->trigger();
-    w.form1->mm1->strategyItem->trigger();
+    w.form1->mm1->Item("reviewItem")->trigger();
+    w.form1->mm1->Item("strategyItem")->trigger();
     QApplication::processEvents();
     const QString chineseLine = w.form1->img1->LineUnderCaption();
     const QString chineseScore = w.form1->rzstsbr2->scorePane->text();
     EXPECT_EQ(chineseLine, QStringLiteral("电脑从第 1 行拿走 1 张，轮到你了"));
     EXPECT_EQ(chineseScore, QStringLiteral("战绩 胜 0 负 0"));
 
-    Switch(w.form1->mm1->englishItem);
+    Switch(w.form1->mm1->Item("englishItem"));
     EXPECT_EQ(CurrentLanguage(), Language::English);
-    EXPECT_TRUE(w.form1->mm1->englishItem->isChecked());
+    EXPECT_TRUE(w.form1->mm1->Item("englishItem")->isChecked());
     EXPECT_EQ(w.form1->img1->LineUnderCaption(),
               QStringLiteral("The computer took 1 card from row 1. Your turn"));
     EXPECT_EQ(w.form1->rzstsbr2->scorePane->text(), QStringLiteral("Score: won 0, lost 0"));
@@ -135,7 +135,7 @@ TEST_F(Languages, SwitchingDuringAGameAndBackChangesEveryView)
         3000));
     EXPECT_EQ(ChineseIn(w), QStringList());
 
-    Switch(w.form1->mm1->chineseItem);
+    Switch(w.form1->mm1->Item("chineseItem"));
     EXPECT_EQ(CurrentLanguage(), Language::Chinese);
     EXPECT_TRUE(w.Log().contains(QStringLiteral("Step 3 玩家: 1 4 7"))) << w.Log().toStdString();
     EXPECT_EQ(w.form1->btn1->text(), QStringLiteral("游戏初始化"));
@@ -150,7 +150,7 @@ TEST_F(Languages, RefusalsAndTheHintSpeakTheLanguageInUse)
 {
     Window w;
     w.NewGame(3, false);
-    Switch(w.form1->mm1->englishItem);
+    Switch(w.form1->mm1->Item("englishItem"));
     {
         MessageBoxCatcher boxes;
         w.Type(1, QStringLiteral("2"));
@@ -161,12 +161,12 @@ TEST_F(Languages, RefusalsAndTheHintSpeakTheLanguageInUse)
                   QStringLiteral("You can lower only one row at a time. Please change what you "
                                  "entered."));
     }
-    w.form1->mm1->hintItem->trigger();
+    w.form1->mm1->Item("hintItem")->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(w.form1->rzstsbr2->hintPane->toolTip().startsWith(QStringLiteral("Hint: ")))
         << w.form1->rzstsbr2->hintPane->toolTip().toStdString();
     // A hint given before the switch is told again in the new language.
-    Switch(w.form1->mm1->chineseItem);
+    Switch(w.form1->mm1->Item("chineseItem"));
     EXPECT_TRUE(w.form1->rzstsbr2->hintPane->toolTip().startsWith(QStringLiteral("提示：")));
 }
 
@@ -180,8 +180,8 @@ TEST(LanguageByEnvironment, EnglishLeavesNoChineseAfterAMove)
     Window w;
     EXPECT_EQ(ChineseIn(w), QStringList());
     PlayAMove(w);
-    w.form1->mm1->reviewItem->trigger();
-    w.form1->mm1->strategyItem->trigger();
+    w.form1->mm1->Item("reviewItem")->trigger();
+    w.form1->mm1->Item("strategyItem")->trigger();
     w.form1->btn2->click();
     QApplication::processEvents();
     EXPECT_EQ(ChineseIn(w), QStringList());
@@ -218,8 +218,8 @@ TEST(LanguageByEnvironment, ChineseKeepsEveryTextAsWritten)
         {w.form1->mniDonationvelmorcom1->text(), QStringLiteral("Donation(捐助 velmor.com)")},
         {w.form1->mniHowtouse1->text(), QStringLiteral("How to play?")},
         {w.form1->mniwwwvelmorcom1->text(), QStringLiteral("访问 www.velmor.com")},
-        {w.form1->mm1->newGameItem->text(), QStringLiteral("新游戏")},
-        {w.form1->mm1->takeBackItem->text(), QStringLiteral("悔棋")},
+        {w.form1->mm1->Item("newGameItem")->text(), QStringLiteral("新游戏")},
+        {w.form1->mm1->Item("takeBackItem")->text(), QStringLiteral("悔棋")},
         {w.form2->windowTitle(), QStringLiteral("必胜秘籍")},
     };
     for (const auto& [shown, written] : captions)

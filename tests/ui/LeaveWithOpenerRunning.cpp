@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     QObject::connect(&poll, &QTimer::timeout, &form1, [&] {
         if (QFile::exists(started) && QFile(started).size() > 0) {
             poll.stop();
-            form1.mm1->mniExit1->trigger();
+            form1.mm1->Item("mniExit1")->trigger();
         }
     });
     poll.start(20);

@@ -52,7 +52,7 @@ TEST(Hint, ShowsTheWinningMoveWithoutPlayingIt)
 {
     Window w;
     w.NewGame(3, false); // 3 5 7: the xor is 1, so there is a winning move
-    w.form1->mm1->hintItem->trigger();
+    w.form1->mm1->Item("hintItem")->trigger();
     EXPECT_EQ(HintLine(w), QStringLiteral("提示：第 1 行留 2 张，对手就落入必败局面。"));
     EXPECT_EQ(InputColumn(w), (QStringList{"2", "5", "7"}));
     EXPECT_EQ(w.form1->img1->Preview(), (Move{0, 2}));
@@ -78,7 +78,7 @@ TEST(Hint, InALostPositionTakesOneFromTheFullestRow)
     w.NewGame(3, true); // the computer opens to 2 5 7, a position lost for the player
     ASSERT_EQ(w.History().back(), (Position{2, 5, 7}));
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
-    w.form1->mm1->hintItem->trigger();
+    w.form1->mm1->Item("hintItem")->trigger();
     EXPECT_EQ(HintLine(w),
               QStringLiteral(
                   "提示：这是必败局面，对手不失误你就会输。先从第 3 行拿走一张牌，等对手失误。"));
@@ -92,11 +92,11 @@ TEST(Hint, InALostPositionTakesOneFromTheFullestRow)
 TEST(Hint, IsOfferedOnlyWhileThePlayerIsToMove)
 {
     Window w;
-    EXPECT_FALSE(w.form1->mm1->hintItem->isEnabled());
+    EXPECT_FALSE(w.form1->mm1->Item("hintItem")->isEnabled());
     w.NewGame(3, false);
-    EXPECT_TRUE(w.form1->mm1->hintItem->isEnabled());
+    EXPECT_TRUE(w.form1->mm1->Item("hintItem")->isEnabled());
     PlayByHints(w);
-    EXPECT_FALSE(w.form1->mm1->hintItem->isEnabled());
+    EXPECT_FALSE(w.form1->mm1->Item("hintItem")->isEnabled());
 }
 
 // Each game counts once, at its first end seen: taking it back and ending it
@@ -112,7 +112,7 @@ TEST(Score, CountsEachGameOnceAtItsFirstEnd)
     EXPECT_FALSE(w.form1->Game().PlayerLost());
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
 
-    w.form1->mm1->takeBackItem->trigger();
+    w.form1->mm1->Item("takeBackItem")->trigger();
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
     PlayByHints(w);
     EXPECT_EQ(ScoreText(w), QStringLiteral("战绩 胜 1 负 0"));
@@ -146,20 +146,20 @@ TEST(Score, ALostGameCannotBeRewritten)
     EXPECT_EQ(ScoreText(w), lost);
     EXPECT_TRUE(f.img1->LineUnderCaption().endsWith(QStringLiteral("本局已计入战绩")))
         << f.img1->LineUnderCaption().toStdString();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     ASSERT_NE(f.Review(), nullptr);
     EXPECT_EQ(f.Review()->Model().rowCount(), f.Session().LastStep());
 
     const std::function<void()> endAgain[] = {
         [&] { PlayByHints(w); },
         [&] {
-            f.mm1->takeBackItem->trigger();
-            f.mm1->redoItem->trigger();
+            f.mm1->Item("takeBackItem")->trigger();
+            f.mm1->Item("redoItem")->trigger();
         },
         [&] {
             w.Choose(f.cbb3, QStringLiteral("Step 1"));
-            ASSERT_TRUE(f.mm1->continueItem->isEnabled());
-            f.mm1->continueItem->trigger();
+            ASSERT_TRUE(f.mm1->Item("continueItem")->isEnabled());
+            f.mm1->Item("continueItem")->trigger();
             PlayByHints(w);
         },
     };
@@ -186,7 +186,7 @@ TEST(Score, AGameLeftInTheMiddleIsUnfinished)
         Window w;
         TForm1& f = *w.form1;
         if (twoPlayers)
-            f.mm1->friendOpponentItem->trigger();
+            f.mm1->Item("friendOpponentItem")->trigger();
         const QString none
             = twoPlayers ? QStringLiteral("甲 0 : 乙 0") : QStringLiteral("战绩 胜 0 负 0");
         w.NewGame(3, false);
@@ -198,8 +198,8 @@ TEST(Score, AGameLeftInTheMiddleIsUnfinished)
         EXPECT_EQ(ScoreText(w), none + QStringLiteral(" 未完 1"));
         w.TakeOneFromFirstRow();
         ASSERT_TRUE(w.Settle());
-        f.mm1->takeBackItem->trigger(); // taken back to the start, but played in
-        f.mm1->newGameItem->trigger();
+        f.mm1->Item("takeBackItem")->trigger(); // taken back to the start, but played in
+        f.mm1->Item("newGameItem")->trigger();
         EXPECT_EQ(ScoreText(w), none + QStringLiteral(" 未完 2"));
     }
 }
@@ -207,14 +207,14 @@ TEST(Score, AGameLeftInTheMiddleIsUnfinished)
 TEST(Companions, ReviewAndStrategyFollowTheGame)
 {
     Window w;
-    EXPECT_EQ(w.form1->mm1->strategyItem->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(w.form1->mm1->reviewItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    EXPECT_EQ(w.form1->mm1->hintItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    EXPECT_EQ(w.form1->mm1->takeBackItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(w.form1->mm1->Item("strategyItem")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.form1->mm1->Item("reviewItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(w.form1->mm1->Item("hintItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    EXPECT_EQ(w.form1->mm1->Item("takeBackItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 
     w.NewGame(3, false);
-    w.form1->mm1->reviewItem->trigger();
-    w.form1->mm1->strategyItem->trigger();
+    w.form1->mm1->Item("reviewItem")->trigger();
+    w.form1->mm1->Item("strategyItem")->trigger();
     pellix::ReviewWindow* review = w.form1->Review();
     pellix::StrategyWindow* strategy = w.form1->Strategy();
     ASSERT_TRUE(review->isVisible());
@@ -232,7 +232,7 @@ TEST(Companions, ReviewAndStrategyFollowTheGame)
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
     EXPECT_EQ(strategy->Verdict(), QStringLiteral("轮到电脑：有必胜走法"));
     w.Choose(w.form1->cbb3, QStringLiteral("Step 0"));
-    w.form1->mm1->continueItem->trigger();
+    w.form1->mm1->Item("continueItem")->trigger();
     EXPECT_EQ(review->Model().rowCount(), 0);
     EXPECT_EQ(strategy->Verdict(), QStringLiteral("轮到你：有必胜走法"));
 
@@ -266,7 +266,7 @@ TEST(Companions, TheReviewOfAPlayedGameNamesBothSidesMistakes)
     w.form1->btn3->click();
     ASSERT_EQ(w.History().size(), 3u);
 
-    w.form1->mm1->reviewItem->trigger();
+    w.form1->mm1->Item("reviewItem")->trigger();
     const pellix::ReviewWindow& review = *w.form1->Review();
     const pellix::ReviewModel& model = review.Model();
     auto cell = [&](int row, int column) { return model.index(row, column).data().toString(); };
@@ -298,12 +298,12 @@ TEST(Hint, GoesWithThePositionItWasGivenFor)
              ASSERT_TRUE(pellix::testing::Activate(w.form1.get()));
              QTest::keyClick(w.form1.get(), Qt::Key_N, Qt::ControlModifier);
          }},
-        {"悔棋", [](Window& w) { w.form1->mm1->takeBackItem->trigger(); }},
+        {"悔棋", [](Window& w) { w.form1->mm1->Item("takeBackItem")->trigger(); }},
         {"a step chosen", [](Window& w) { w.Choose(w.form1->cbb3, QStringLiteral("Step 2")); }},
         {"从此步继续",
          [](Window& w) {
              w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
-             w.form1->mm1->continueItem->trigger();
+             w.form1->mm1->Item("continueItem")->trigger();
          }},
     };
     const QColor blue(100, 100, 255);
@@ -317,7 +317,7 @@ TEST(Hint, GoesWithThePositionItWasGivenFor)
         w.Enter({"1", "3", "4"});
         w.form1->btn3->click();
         ASSERT_EQ(w.History().size(), 5u);
-        w.form1->mm1->hintItem->trigger();
+        w.form1->mm1->Item("hintItem")->trigger();
         ASSERT_FALSE(HintLine(w).isEmpty());
         const Move hinted = *w.form1->img1->Preview();
 
@@ -348,7 +348,7 @@ TEST(Hint, GoesWithoutWhatThePlayerTypedAfterIt)
     w.NewGame(3, false);
     w.Enter({"3", "5", "4"});
     w.form1->btn3->click(); // the computer answers 1 5 4
-    w.form1->mm1->hintItem->trigger(); // 1 5 4 is lost for the player: one from row 2
+    w.form1->mm1->Item("hintItem")->trigger(); // 1 5 4 is lost for the player: one from row 2
     ASSERT_EQ(InputColumn(w), (QStringList{"1", "4", "4"}));
     w.Type(3, QStringLiteral("2")); // the player goes their own way in row 3
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
@@ -362,7 +362,7 @@ TEST(Hint, GoesWhenTheNextGameHasFewerRows)
 {
     Window w;
     w.NewGame(7, false);
-    w.form1->mm1->hintItem->trigger();
+    w.form1->mm1->Item("hintItem")->trigger();
     ASSERT_FALSE(HintLine(w).isEmpty());
     w.NewGame(3, false);
     EXPECT_TRUE(HintLine(w).isEmpty());

@@ -294,7 +294,7 @@ TEST(OnePace, TheBoardTakesTheKeysWhenTheGameChangesUnderThePlayersHand)
         {"从此步继续",
          [](Window& w) {
              w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
-             w.form1->mm1->continueItem->trigger();
+             w.form1->mm1->Item("continueItem")->trigger();
          }},
     };
     for (const Case& c : cases) {
@@ -328,7 +328,7 @@ TEST(OnePace, TheReviewFollowsTheShownStep)
     f.btn3->click(); // the computer answers 1 5 4
     w.Enter({"1", "3", "4"});
     f.btn3->click();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     pellix::ReviewWindow& review = *f.Review();
     EXPECT_EQ(review.Model().ShownStep(), 4);
     EXPECT_EQ(review.flowStrip->ShownStep(), 4);

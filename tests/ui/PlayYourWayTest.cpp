@@ -69,9 +69,9 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
 {
     Window w;
     TForm1& f = *w.form1;
-    EXPECT_TRUE(f.mm1->computerOpponentItem->isChecked());
-    EXPECT_FALSE(f.mm1->friendOpponentItem->isChecked());
-    f.mm1->friendOpponentItem->trigger();
+    EXPECT_TRUE(f.mm1->Item("computerOpponentItem")->isChecked());
+    EXPECT_FALSE(f.mm1->Item("friendOpponentItem")->isChecked());
+    f.mm1->Item("friendOpponentItem")->trigger();
     EXPECT_FALSE(f.grp2->isEnabled());
     w.NewGame(3, false);
     EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QStringLiteral("新的一局。甲先走。")));
@@ -127,12 +127,12 @@ TEST(TwoPlayers, AWholeGameByClicksNamesBothPlayersEverywhere)
     EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 1 : 乙 0"));
 
     // The score against the computer waited, and the pair's waits in turn.
-    f.mm1->computerOpponentItem->trigger();
+    f.mm1->Item("computerOpponentItem")->trigger();
     EXPECT_TRUE(f.grp2->isEnabled());
     w.NewGame(3, false);
     EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("战绩 胜 0 负 0"));
     EXPECT_TRUE(w.Log().startsWith(QStringLiteral("Step 0 初始 : 3 5 7 ")));
-    f.mm1->friendOpponentItem->trigger();
+    f.mm1->Item("friendOpponentItem")->trigger();
     w.NewGame(3, false);
     EXPECT_EQ(f.rzstsbr2->scorePane->text(), QStringLiteral("甲 1 : 乙 0"));
 }
@@ -141,28 +141,28 @@ TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
 {
     Window w;
     TForm1& f = *w.form1;
-    f.mm1->friendOpponentItem->trigger();
+    f.mm1->Item("friendOpponentItem")->trigger();
     w.NewGame(3, false);
     Click(w, {1, 0}); // 甲 throws the win away: {3, 0, 7}
     Click(w, {2, 3}); // 乙 wins it back: {3, 0, 3}
     ASSERT_TRUE(w.Settle());
-    f.mm1->hintItem->trigger();
+    f.mm1->Item("hintItem")->trigger();
     EXPECT_TRUE(f.rzstsbr2->hintPane->text().startsWith(
         QStringLiteral("提示：这是必败局面，对手不失误甲就会输。")))
         << f.rzstsbr2->hintPane->text().toStdString();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     ASSERT_NE(f.Review(), nullptr);
     EXPECT_TRUE(
         f.Review()->summary->text().startsWith(QStringLiteral("甲：好棋 0，失误 1　乙：好棋 1")))
         << f.Review()->summary->text().toStdString();
     EXPECT_EQ(f.Review()->flowStrip->CellTip(1),
               QStringLiteral("第 1 步，甲第 2 行拿走 5 张，失误，之后乙占上风"));
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     ASSERT_NE(f.Strategy(), nullptr);
     EXPECT_EQ(f.Strategy()->Verdict(), QStringLiteral("轮到甲：必败局面，乙不失误甲就会输"));
     // No computer plays: under either rule the panel speaks of 甲 and 乙 and
     // of the side to move, and says they take turns to open.
-    for (QAction* rule : {f.mm1->lastCardWinsItem, f.mm1->lastCardLosesItem}) {
+    for (QAction* rule : {f.mm1->Item("lastCardWinsItem"), f.mm1->Item("lastCardLosesItem")}) {
         rule->trigger();
         w.NewGame(3, false);
         const QString text
@@ -182,7 +182,7 @@ TEST(TwoPlayers, TakeTurnsToOpen)
 {
     Window w;
     TForm1& f = *w.form1;
-    f.mm1->friendOpponentItem->trigger();
+    f.mm1->Item("friendOpponentItem")->trigger();
     w.NewGame(3, false);
     EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("甲先走"));
     w.NewGame(3, false);
@@ -200,7 +200,7 @@ TEST(TwoPlayers, TakeTurnsToOpen)
     EXPECT_EQ(f.img1->LineUnderCaption(), QStringLiteral("甲先走"));
     EXPECT_EQ(f.Game().history.size(), 1u);
 
-    f.mm1->computerOpponentItem->trigger();
+    f.mm1->Item("computerOpponentItem")->trigger();
     for (const bool computerFirst : {true, true, false}) {
         w.NewGame(3, computerFirst);
         EXPECT_EQ(f.Game().firstMover, computerFirst ? 0 : 1);
@@ -212,8 +212,8 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
 {
     Window w;
     TForm1& f = *w.form1;
-    EXPECT_TRUE(f.mm1->lastCardLosesItem->isChecked());
-    f.mm1->lastCardWinsItem->trigger();
+    EXPECT_TRUE(f.mm1->Item("lastCardLosesItem")->isChecked());
+    f.mm1->Item("lastCardWinsItem")->trigger();
     w.NewGame(3, false);
     EXPECT_TRUE(
         f.img1->accessibleDescription().contains(QStringLiteral("规则：拿走最后一张牌的赢")));
@@ -221,7 +221,7 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
     ASSERT_EQ(f.Game().winTable.size(), 15u);
     EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 0}));
     EXPECT_EQ(pellix::testing::GridRows(w.form2->strngrd1), 16);
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     EXPECT_TRUE(
         f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方赢")));
 
@@ -240,7 +240,7 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
     EXPECT_EQ(f.resultPanel->title->text(), QStringLiteral("你输了"));
 
     // Back to the classic rule: its table and its words.
-    f.mm1->lastCardLosesItem->trigger();
+    f.mm1->Item("lastCardLosesItem")->trigger();
     w.NewGame(3, false);
     EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 1}));
     EXPECT_FALSE(f.img1->accessibleDescription().contains(QStringLiteral("拿走最后一张牌的赢")));
@@ -255,7 +255,7 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     Window w({0}, true);
     TForm1& f = *w.form1;
     w.NewGame(3, false);
-    EXPECT_FALSE(f.mm1->redoItem->isEnabled());
+    EXPECT_FALSE(f.mm1->Item("redoItem")->isEnabled());
     for (int turn = 0; turn < 2; ++turn) {
         ASSERT_TRUE(w.Settle());
         w.TakeOneFromFirstRow();
@@ -264,17 +264,17 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     const std::vector<Position> played = w.History();
     ASSERT_EQ(played.size(), 5u);
 
-    f.mm1->takeBackItem->trigger();
-    EXPECT_TRUE(f.mm1->redoItem->isEnabled());
-    f.mm1->redoItem->trigger();
+    f.mm1->Item("takeBackItem")->trigger();
+    EXPECT_TRUE(f.mm1->Item("redoItem")->isEnabled());
+    f.mm1->Item("redoItem")->trigger();
     EXPECT_TRUE(f.Animation()->IsRunning()); // shown as a move is
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.History(), played);
     EXPECT_EQ(f.cbb3->count(), 5);
-    EXPECT_FALSE(f.mm1->redoItem->isEnabled());
+    EXPECT_FALSE(f.mm1->Item("redoItem")->isEnabled());
 
-    f.mm1->takeBackItem->trigger();
-    f.mm1->takeBackItem->trigger();
+    f.mm1->Item("takeBackItem")->trigger();
+    f.mm1->Item("takeBackItem")->trigger();
     ASSERT_EQ(w.History().size(), 1u);
     // Also while a count is being typed in the grid.
     ASSERT_TRUE(pellix::testing::Activate(&f));
@@ -293,20 +293,20 @@ TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)
     EXPECT_EQ(w.History(), played);
 
     // Another move after a take-back leaves nothing to redo.
-    f.mm1->takeBackItem->trigger();
+    f.mm1->Item("takeBackItem")->trigger();
     ASSERT_TRUE(w.Settle());
     w.Enter({QStringLiteral("0")});
     f.btn3->click();
     ASSERT_TRUE(w.Settle());
-    EXPECT_FALSE(f.mm1->redoItem->isEnabled());
+    EXPECT_FALSE(f.mm1->Item("redoItem")->isEnabled());
 
     // The end counted once: neither its take-back nor its redo counts again.
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     ASSERT_TRUE(w.Settle());
     const QString ended = f.rzstsbr2->scorePane->text();
-    f.mm1->takeBackItem->trigger();
+    f.mm1->Item("takeBackItem")->trigger();
     EXPECT_EQ(f.rzstsbr2->scorePane->text(), ended);
-    f.mm1->redoItem->trigger();
+    f.mm1->Item("redoItem")->trigger();
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(f.rzstsbr2->scorePane->text(), ended);
     EXPECT_TRUE(f.resultPanel->isVisible());
@@ -331,13 +331,13 @@ TEST(MoveValues, NeverTakeTheStorysPlace)
         EXPECT_FALSE(value.isEmpty());
         EXPECT_EQ(f.rzstsbr2->hintPane->toolTip(), value);
         EXPECT_FALSE(line.contains(value)) << line.toStdString();
-        f.mm1->moveValuesItem->trigger();
+        f.mm1->Item("moveValuesItem")->trigger();
         EXPECT_EQ(board->LineUnderCaption(), line);
         EXPECT_TRUE(board->MoveValue().isEmpty());
         EXPECT_NE(f.rzstsbr2->hintPane->toolTip(), value);
-        f.mm1->moveValuesItem->trigger();
+        f.mm1->Item("moveValuesItem")->trigger();
     };
-    f.mm1->moveValuesItem->trigger();
+    f.mm1->Item("moveValuesItem")->trigger();
     w.NewGame(3, false);
     expectStoryKept(QStringLiteral("你"));
     Click(w, {2, 4});
@@ -350,10 +350,10 @@ TEST(MoveValues, NeverTakeTheStorysPlace)
     ASSERT_TRUE(w.Settle());
     ASSERT_TRUE(board->Choice().has_value()); // the keys stay on their row
     expectStoryKept(QStringLiteral("电脑从第"));
-    f.mm1->takeBackItem->trigger();
+    f.mm1->Item("takeBackItem")->trigger();
     ASSERT_TRUE(w.Settle());
     expectStoryKept(QStringLiteral("轮到你了"));
-    f.mm1->friendOpponentItem->trigger();
+    f.mm1->Item("friendOpponentItem")->trigger();
     w.NewGame(3, false);
     expectStoryKept(QStringLiteral("甲先走"));
     Click(w, {2, 4});
@@ -369,11 +369,12 @@ TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
     Window w;
     TForm1& f = *w.form1;
     pellix::BoardView* board = f.img1;
-    f.mm1->friendOpponentItem->trigger();
-    f.mm1->moveValuesItem->trigger();
+    f.mm1->Item("friendOpponentItem")->trigger();
+    f.mm1->Item("moveValuesItem")->trigger();
     const QColor card = pellix::ToQColor(f.CardColor());
     for (Rule rule : {Rule::LastCardLoses, Rule::LastCardWins}) {
-        (rule == Rule::LastCardLoses ? f.mm1->lastCardLosesItem : f.mm1->lastCardWinsItem)
+        (rule == Rule::LastCardLoses ? f.mm1->Item("lastCardLosesItem")
+                                     : f.mm1->Item("lastCardWinsItem"))
             ->trigger();
         for (int a = 0; a <= 3; ++a) {
             for (int b = 0; b <= 5; ++b) {
@@ -433,7 +434,7 @@ TEST(MoveValues, AgreeWithTheTheoryOnEveryPositionOfAThreeRowGame)
     QTest::keyClick(board, Qt::Key_Left);
     EXPECT_EQ(row->text(QAccessible::Name),
               QStringLiteral("第 1 行：3 张，有必胜走法，留 0 张，这步之后对手能赢"));
-    f.mm1->moveValuesItem->trigger();
+    f.mm1->Item("moveValuesItem")->trigger();
     EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("第 1 行：3 张，留 0 张"));
     EXPECT_FALSE(board->MoveWins(board->Choice()).has_value());
 }

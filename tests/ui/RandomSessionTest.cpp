@@ -245,9 +245,12 @@ struct Session
     {
         TForm1& f = *w.form1;
         if (Pick(0, 2) == 0)
-            (Pick(0, 1) == 0 ? f.mm1->friendOpponentItem : f.mm1->computerOpponentItem)->trigger();
+            (Pick(0, 1) == 0 ? f.mm1->Item("friendOpponentItem")
+                             : f.mm1->Item("computerOpponentItem"))
+                ->trigger();
         if (Pick(0, 2) == 0)
-            (Pick(0, 1) == 0 ? f.mm1->lastCardWinsItem : f.mm1->lastCardLosesItem)->trigger();
+            (Pick(0, 1) == 0 ? f.mm1->Item("lastCardWinsItem") : f.mm1->Item("lastCardLosesItem"))
+                ->trigger();
         w.Choose(f.cbb1, QString::number(Pick(3, 7)));
         (Pick(0, 3) == 0 ? f.rb2 : f.rb1)->click();
         (Pick(0, 1) == 0 ? f.rb3 : f.rb4)->click();
@@ -259,9 +262,9 @@ struct Session
     void Panel()
     {
         TForm1& f = *w.form1;
-        QAction* item = Pick(0, 1) == 0 ? f.mm1->reviewItem : f.mm1->strategyItem;
+        QAction* item = Pick(0, 1) == 0 ? f.mm1->Item("reviewItem") : f.mm1->Item("strategyItem");
         item->trigger();
-        pellix::CompanionDock* dock = item == f.mm1->reviewItem
+        pellix::CompanionDock* dock = item == f.mm1->Item("reviewItem")
             ? static_cast<pellix::CompanionDock*>(f.Review())
             : static_cast<pellix::CompanionDock*>(f.Strategy());
         if (dock && dock->isVisible() && Pick(0, 3) == 0)
@@ -286,17 +289,17 @@ struct Session
             TypeMove();
             break;
         case 7:
-            f.mm1->takeBackItem->trigger();
+            f.mm1->Item("takeBackItem")->trigger();
             break;
         case 8:
             if (f.cbb3->count() > 0) {
                 w.Choose(f.cbb3, QStringLiteral("Step %1").arg(Pick(0, f.cbb3->count() - 1)));
                 if (Pick(0, 1) == 0)
-                    f.mm1->continueItem->trigger();
+                    f.mm1->Item("continueItem")->trigger();
             }
             break;
         case 9:
-            f.mm1->hintItem->trigger();
+            f.mm1->Item("hintItem")->trigger();
             break;
         case 10:
             if (Pick(0, 2) == 0)
@@ -318,10 +321,10 @@ struct Session
             QTest::qWait(Pick(0, 400));
             break;
         case 13:
-            f.mm1->redoItem->trigger();
+            f.mm1->Item("redoItem")->trigger();
             break;
         case 14:
-            f.mm1->moveValuesItem->trigger();
+            f.mm1->Item("moveValuesItem")->trigger();
             break;
         case 15:
             // At the end: take it back, or play again.

@@ -48,7 +48,7 @@ TEST(Settings, AChangeDuringAGameSaysItTakesEffectNextGame)
     f.rb3->click(); // the computer to open, too
     EXPECT_TRUE(f.rb3->toolTip().contains(QStringLiteral("下一局生效")));
     // A hint takes the pane while it holds; the note comes back after it.
-    f.mm1->hintItem->trigger();
+    f.mm1->Item("hintItem")->trigger();
     EXPECT_TRUE(f.rzstsbr2->hintPane->accessibleName().startsWith(QStringLiteral("提示")));
     w.Choose(f.cbb1, QStringLiteral("3"));
     f.rb4->click(); // both set back
@@ -90,10 +90,10 @@ TEST(Settings, TheNoteGoesWhenASettingIsSetBack)
     EXPECT_TRUE(f.rzfldsts1->isVisible());
 
     const std::pair<QAction*, QAction*> menuSettings[] = {
-        {f.mm1->friendOpponentItem, f.mm1->computerOpponentItem},
-        {f.mm1->lastCardWinsItem, f.mm1->lastCardLosesItem},
-        {f.mm1->beginnerItem, f.mm1->expertItem},
-        {f.mm1->adaptiveItem, f.mm1->expertItem},
+        {f.mm1->Item("friendOpponentItem"), f.mm1->Item("computerOpponentItem")},
+        {f.mm1->Item("lastCardWinsItem"), f.mm1->Item("lastCardLosesItem")},
+        {f.mm1->Item("beginnerItem"), f.mm1->Item("expertItem")},
+        {f.mm1->Item("adaptiveItem"), f.mm1->Item("expertItem")},
     };
     for (const auto& [changed, back] : menuSettings) {
         SCOPED_TRACE(changed->objectName().toStdString());

@@ -81,8 +81,8 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
 
     w.NewGame(3, false);
     f.btn2->click();
-    f.mm1->reviewItem->trigger();
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(available.contains(w.form2->frameGeometry()));
     // The panels dock beside the board, taking room from it, but not all of it,
@@ -120,7 +120,7 @@ TEST(SmallScreen, ADockedPanelNeverSqueezesTheBoardAway)
         w.NewGame(3, false);
         f.resize(made);
         QApplication::processEvents();
-        f.mm1->reviewItem->trigger();
+        f.mm1->Item("reviewItem")->trigger();
         QApplication::processEvents();
         EXPECT_FALSE(f.Review()->isFloating());
         pellix::testing::ExpectTheBoardClearOfThePanels(f);
@@ -196,7 +196,7 @@ TEST(SmallScreen, TheBoardStaysWiderThanTheReview)
     w.NewGame(5, false);
     for (int turn = 0; turn < 3; ++turn)
         w.TakeOneFromFirstRow();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     EXPECT_GT(f.img1->width(), f.Review()->width());
     pellix::testing::ExpectTheBoardClearOfThePanels(f);
@@ -275,8 +275,8 @@ TEST(TinyScreen, NoSizeTheFitAsksForIsNegative)
         Window w;
         TForm1& f = *w.form1;
         w.NewGame(3, false);
-        f.mm1->reviewItem->trigger();
-        f.mm1->strategyItem->trigger();
+        f.mm1->Item("reviewItem")->trigger();
+        f.mm1->Item("strategyItem")->trigger();
         QApplication::processEvents();
         const QSize least = f.centralWidget()->minimumSize();
         EXPECT_GE(least.width(), 0);

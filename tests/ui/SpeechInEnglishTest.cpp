@@ -113,11 +113,11 @@ TEST_F(AccessibilityInEnglish, TheBoardSpeaksTheLanguageInUse)
     EXPECT_TRUE(f.img1->accessibleDescription().startsWith(QStringLiteral("New game. ")))
         << f.img1->accessibleDescription().toStdString();
 
-    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->moveValuesItem->trigger(); }),
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->Item("moveValuesItem")->trigger(); }),
               QStringLiteral("Show Winning Moves on"));
     EXPECT_EQ(Of(f.img1)->child(3)->text(QAccessible::Name),
               QStringLiteral("Row 4: 9 cards, has a winning move"));
-    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->moveValuesItem->trigger(); }),
+    EXPECT_EQ(NextSaid(announcer, [&] { f.mm1->Item("moveValuesItem")->trigger(); }),
               QStringLiteral("Show Winning Moves off"));
 
     // The keys on a row: its name with the count left, one card as one.
@@ -234,13 +234,15 @@ TEST_F(AccessibilityInEnglish, TheSettingsSayAndNoteInEnglish)
     ASSERT_TRUE(w.Settle());
     QApplication::processEvents(); // the new game is said first
     auto* announcer = f.findChild<pellix::Announcer*>();
-    const QString opponent = NextSaid(announcer, [&] { f.mm1->friendOpponentItem->trigger(); });
+    const QString opponent
+        = NextSaid(announcer, [&] { f.mm1->Item("friendOpponentItem")->trigger(); });
     EXPECT_TRUE(opponent.endsWith(QStringLiteral(", takes effect next game")))
         << opponent.toStdString();
     EXPECT_FALSE(opponent.contains(QLatin1Char('&'))) << opponent.toStdString();
     EXPECT_TRUE(NoChinese(opponent)) << opponent.toStdString();
-    EXPECT_TRUE(f.mm1->friendOpponentItem->toolTip().startsWith(QStringLiteral("Takes effect")));
-    f.mm1->computerOpponentItem->trigger();
+    EXPECT_TRUE(
+        f.mm1->Item("friendOpponentItem")->toolTip().startsWith(QStringLiteral("Takes effect")));
+    f.mm1->Item("computerOpponentItem")->trigger();
     EXPECT_EQ(NextSaid(announcer, [&] { w.Choose(f.cbb1, QStringLiteral("4")); }),
               QStringLiteral("4. Depth changed to 9. Takes effect next game"));
 

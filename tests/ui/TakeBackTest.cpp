@@ -51,17 +51,17 @@ TEST(TakeBack, ToTheStartAndReplay)
     // Draws that never run out the same way, so both windows answer alike.
     Window w;
     w.NewGame(3, false);
-    EXPECT_FALSE(w.form1->mm1->takeBackItem->isEnabled());
+    EXPECT_FALSE(w.form1->mm1->Item("takeBackItem")->isEnabled());
     Click(w, Move{2, 4});
     Click(w, TakeOneFromTheFullest(w.form1->Game().Latest()));
     ASSERT_EQ(w.form1->Game().history.size(), 5u);
-    EXPECT_TRUE(w.form1->mm1->takeBackItem->isEnabled());
+    EXPECT_TRUE(w.form1->mm1->Item("takeBackItem")->isEnabled());
 
-    w.form1->mm1->takeBackItem->trigger();
+    w.form1->mm1->Item("takeBackItem")->trigger();
     EXPECT_EQ(w.form1->Game().history.size(), 3u);
-    w.form1->mm1->takeBackItem->trigger();
+    w.form1->mm1->Item("takeBackItem")->trigger();
     EXPECT_EQ(w.form1->Game().history.size(), 1u);
-    EXPECT_FALSE(w.form1->mm1->takeBackItem->isEnabled());
+    EXPECT_FALSE(w.form1->mm1->Item("takeBackItem")->isEnabled());
 
     Window fresh;
     fresh.NewGame(3, false);
@@ -87,7 +87,7 @@ TEST(TakeBack, AfterTheEndAndFromAnEarlierStep)
     ASSERT_GE(moves.size(), 3u);
 
     // After the end: back to where the player made the last move of their own.
-    w.form1->mm1->takeBackItem->trigger();
+    w.form1->mm1->Item("takeBackItem")->trigger();
     EXPECT_FALSE(w.form1->Game().IsGameOver());
     EXPECT_EQ(w.form1->Game().TakeBackStep(), static_cast<int>(w.History().size()) - 3);
     Window replay(draws);
@@ -102,20 +102,20 @@ TEST(TakeBack, AfterTheEndAndFromAnEarlierStep)
     // From an earlier step at which the player was to move: only those are offered.
     // Where it cannot be used, 从此步继续 says why: in its tooltip and the status bar.
     w.Choose(w.form1->cbb3, QStringLiteral("Step 1"));
-    EXPECT_FALSE(w.form1->mm1->continueItem->isEnabled());
+    EXPECT_FALSE(w.form1->mm1->Item("continueItem")->isEnabled());
     const QString why = QStringLiteral("这一步之后轮到电脑，选一步轮到你走的");
-    EXPECT_EQ(w.form1->mm1->continueItem->toolTip(), why);
+    EXPECT_EQ(w.form1->mm1->Item("continueItem")->toolTip(), why);
     EXPECT_TRUE(w.form1->rzstsbr2->hintPane->isVisible());
     EXPECT_EQ(w.form1->rzstsbr2->hintPane->accessibleName(), QStringLiteral("从此步继续：") + why);
     w.Choose(w.form1->cbb3, QStringLiteral("Step 2"));
-    ASSERT_TRUE(w.form1->mm1->continueItem->isEnabled());
-    w.form1->mm1->continueItem->trigger();
+    ASSERT_TRUE(w.form1->mm1->Item("continueItem")->isEnabled());
+    w.form1->mm1->Item("continueItem")->trigger();
     Window twoSteps(draws);
     twoSteps.NewGame(3, false);
     Click(twoSteps, moves[0]);
     EXPECT_EQ(Snapshot(w, false), Snapshot(twoSteps, false));
     EXPECT_EQ(w.form1->img1->LineUnderCaption(), twoSteps.form1->img1->LineUnderCaption() + kept);
-    EXPECT_FALSE(w.form1->mm1->continueItem->isEnabled());
+    EXPECT_FALSE(w.form1->mm1->Item("continueItem")->isEnabled());
 }
 
 // Ctrl+Z is 悔棋 also while a number is being typed into the grid: the field

@@ -116,7 +116,7 @@ struct Window
     void Open(std::unique_ptr<RandomSource> source, bool animate)
     {
         form1 = std::make_unique<TForm1>(std::move(source));
-        form1->mm1->animationItem->setChecked(animate);
+        form1->mm1->Item("animationItem")->setChecked(animate);
         form2 = form1->TableWindow();
         form1->show();
         QApplication::processEvents();
@@ -270,7 +270,7 @@ inline bool PlayToTheEnd(Window& w, Strategy strategy,
         if (!w.Settle())
             return false;
         if (strategy == Strategy::Hints) {
-            w.form1->mm1->hintItem->trigger();
+            w.form1->mm1->Item("hintItem")->trigger();
             w.form1->btn3->click();
         } else {
             w.TakeOneFromFirstRow();

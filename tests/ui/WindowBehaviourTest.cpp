@@ -288,12 +288,13 @@ TEST(MainWindowMenus, FileHoldsNewGameAndExitWhichClosesTheWindow)
         const auto* file = f.findChild<QMenu*>(QStringLiteral("mniFile1"));
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(file->actions(),
-                  (QList<QAction*>{f.mm1->newGameItem, f.mm1->practiceItem, f.mm1->mniExit1}));
-        EXPECT_EQ(f.mm1->practiceItem->text(), QStringLiteral("练习"));
-        EXPECT_EQ(f.mm1->newGameItem->text(), QStringLiteral("新游戏"));
-        EXPECT_EQ(f.mm1->newGameItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        EXPECT_EQ(f.mm1->mniExit1->text(), QStringLiteral("退出"));
-        EXPECT_EQ(f.mm1->mniExit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+                  (QList<QAction*>{f.mm1->Item("newGameItem"), f.mm1->Item("practiceItem"),
+                                   f.mm1->Item("mniExit1")}));
+        EXPECT_EQ(f.mm1->Item("practiceItem")->text(), QStringLiteral("练习"));
+        EXPECT_EQ(f.mm1->Item("newGameItem")->text(), QStringLiteral("新游戏"));
+        EXPECT_EQ(f.mm1->Item("newGameItem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        EXPECT_EQ(f.mm1->Item("mniExit1")->text(), QStringLiteral("退出"));
+        EXPECT_EQ(f.mm1->Item("mniExit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
         f.btn2->click();
         ASSERT_TRUE(w.form2->isVisible());
@@ -301,7 +302,7 @@ TEST(MainWindowMenus, FileHoldsNewGameAndExitWhichClosesTheWindow)
             ASSERT_TRUE(Activate(&f));
             QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier);
         } else {
-            f.mm1->mniExit1->trigger();
+            f.mm1->Item("mniExit1")->trigger();
         }
         EXPECT_FALSE(f.isVisible());
         EXPECT_FALSE(w.form2->isVisible());
@@ -325,12 +326,12 @@ TEST(MainWindowKeys, EscapeAndCtrlWCloseTheWindowsThatOnlyShow)
          }},
         {"复盘",
          [](Window& w) {
-             w.form1->mm1->reviewItem->trigger();
+             w.form1->mm1->Item("reviewItem")->trigger();
              return static_cast<QWidget*>(w.form1->Review());
          }},
         {"玩法与策略",
          [](Window& w) {
-             w.form1->mm1->strategyItem->trigger();
+             w.form1->mm1->Item("strategyItem")->trigger();
              return static_cast<QWidget*>(w.form1->Strategy());
          }},
     };
@@ -364,14 +365,14 @@ TEST(MainWindowMenus, ColourItemsAreOneExclusiveGroup)
 {
     Window w;
     TForm1& f = *w.form1;
-    ASSERT_NE(f.mm1->colorGroup, nullptr);
-    EXPECT_TRUE(f.mm1->colorGroup->isExclusive());
-    EXPECT_EQ(f.mm1->colorGroup->actions(),
+    ASSERT_NE(f.mm1->Item("mniN2")->actionGroup(), nullptr);
+    EXPECT_TRUE(f.mm1->Item("mniN2")->actionGroup()->isExclusive());
+    EXPECT_EQ(f.mm1->Item("mniN2")->actionGroup()->actions(),
               (QList<QAction*>{f.mniN2, f.mniN3, f.mniN4, f.mniN5, f.mniN6, f.mniN7, f.mniN8}));
-    EXPECT_EQ(f.mm1->colorGroup->checkedAction(), f.mniN4);
+    EXPECT_EQ(f.mm1->Item("mniN2")->actionGroup()->checkedAction(), f.mniN4);
     // However an item gets its mark, the others lose theirs.
     f.mniN7->setChecked(true);
-    EXPECT_EQ(f.mm1->colorGroup->checkedAction(), f.mniN7);
+    EXPECT_EQ(f.mm1->Item("mniN2")->actionGroup()->checkedAction(), f.mniN7);
     EXPECT_FALSE(f.mniN4->isChecked());
 }
 

@@ -126,7 +126,7 @@ QRect XPlace(const QWidget* window)
 
 QAction* Item(TForm1& f, char panel)
 {
-    return panel == 'R' ? f.mm1->reviewItem : f.mm1->strategyItem;
+    return panel == 'R' ? f.mm1->Item("reviewItem") : f.mm1->Item("strategyItem");
 }
 
 // Closes a panel by its menu item; one behind the other's tab comes forward first.
@@ -191,7 +191,7 @@ TEST(UnderAWindowManager, ASizeOrPlaceGivenByHandStands)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     const QRect before = Settled(&f);
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     const QRect open = Settled(&f);
     if (f.minimumWidth() >= f.width() - 30)
         GTEST_SKIP() << "the window has the screen's width and no less while the panel is open";
@@ -202,19 +202,19 @@ TEST(UnderAWindowManager, ASizeOrPlaceGivenByHandStands)
              QString::number(f.height())});
     const QRect resized = Settled(&f);
     ASSERT_LT(resized.width(), open.width());
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     ExpectNear(Settled(&f), resized);
 
     f.setGeometry(before);
     ExpectNear(Settled(&f), before);
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     Settled(&f);
     QTest::qWait(600);
     Xdotool({QStringLiteral("windowmove"), QStringLiteral("--relative"), WindowId(&f),
              QStringLiteral("0"), QStringLiteral("20")});
     const QRect moved = Settled(&f);
     ASSERT_NE(moved.topLeft(), open.topLeft());
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     ExpectNear(Settled(&f), QRect(moved.topLeft(), before.size()));
 }
 
@@ -266,7 +266,7 @@ TEST(UnderAWindowManager, AFloatedPanelOpensWhereItWasAndDocksOnADoubleClick)
     TForm1& f = *w.form1;
     w.NewGame(3, false);
     const QRect before = Settled(&f);
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     Settled(&f);
     pellix::ReviewWindow& review = *f.Review();
     auto* floatButton
@@ -282,16 +282,16 @@ TEST(UnderAWindowManager, AFloatedPanelOpensWhereItWasAndDocksOnADoubleClick)
     const QRect floated = XPlace(&review);
     Shot(QStringLiteral("floated"));
 
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     ASSERT_TRUE(review.isHidden());
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     EXPECT_TRUE(review.isFloating());
     Settled(&review);
     ExpectNear(XPlace(&review), floated);
 
     // Over the other panel, docked, it opens as a tab beside it instead.
-    f.mm1->reviewItem->trigger();
-    f.mm1->strategyItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
+    f.mm1->Item("strategyItem")->trigger();
     Settled(&f);
     const QRect docked = OnScreen(f.Strategy());
     const QPoint over(docked.center().x() - 100, docked.y() + 20);
@@ -306,7 +306,7 @@ TEST(UnderAWindowManager, AFloatedPanelOpensWhereItWasAndDocksOnADoubleClick)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return near(review.frameGeometry(), over) || near(review.geometry(), over); }, 3000))
         << review.geometry().x() << "," << review.geometry().y();
-    f.mm1->reviewItem->trigger();
+    f.mm1->Item("reviewItem")->trigger();
     Settled(&f);
     EXPECT_FALSE(review.isFloating());
     EXPECT_TRUE(f.tabifiedDockWidgets(f.Strategy()).contains(&review));
@@ -374,7 +374,7 @@ TEST(UnderAWindowManager, NothingOfTheWindowLiesUnderTheStatusBar)
     for (bool panel : {false, true}) {
         SCOPED_TRACE(panel ? "with the review" : "alone");
         if (panel)
-            f.mm1->reviewItem->trigger();
+            f.mm1->Item("reviewItem")->trigger();
         Settled(&f);
         const QRect bar = f.statusBar()->geometry();
         EXPECT_EQ(bar.bottom(), f.height() - 1);

@@ -1,7 +1,6 @@
 #include "a11y/GameNarrator.h"
 
 #include "a11y/Announcer.h"
-#include "language/Language.h"
 #include "session/CoachTexts.h"
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
@@ -39,8 +38,8 @@ GameNarrator::GameNarrator(const GameSession* followed, BoardView* told, Announc
     if (board) {
         connect(board, &BoardView::promptChanged, this, &GameNarrator::Tell);
         board->installEventFilter(this);
-        // The description is read in the language in use; what was said stays said.
-        OnLanguageChange(this, [this] { Tell(); });
+        // The description is read in the language in use (the board's
+        // promptChanged after a change of language); what was said stays said.
         // Come from a control on the board (the result panel's) with the keys
         // on a row, a screen reader reads that row, not the board: the news of
         // the turn is said first, as the row follows from it. Told just after

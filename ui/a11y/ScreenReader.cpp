@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <memory>
 #include <utility>
 
 namespace pellix {
@@ -43,29 +42,37 @@ ScreenReader::ScreenReader(const GameSession* session, BoardView* board, QStatus
 
 void ScreenReader::Follow(const MainMenuBar* menu)
 {
-    connect(menu->stateItem, &QAction::triggered, narrator, &GameNarrator::SayState);
-    connect(menu->repeatItem, &QAction::triggered, announcer, &Announcer::SayAgain);
-    // What the two items say shows in the status bar too, or a sighted
-    // player would see them do nothing: the sentence said in this turn.
+    auto* unavailable = new UnavailableKeys(announcer);
+    for (const ActionRow& row : menu->Rows()) {
+        if (row.whyNot)
+            unavailable->Watch(menu->Item(row.name), row.whyNot);
+    }
     if (auto* bar = qobject_cast<GameStatusBar*>(parent())) {
-        auto showNext = std::make_shared<bool>(false);
-        for (QAction* item : {menu->stateItem, menu->repeatItem}) {
-            connect(item, &QAction::triggered, this, [this, showNext] {
-                *showNext = true;
-                QTimer::singleShot(0, this, [showNext] { *showNext = false; });
-            });
-        }
-        connect(announcer, &Announcer::said, bar, [bar, showNext](const QString& sentence) {
-            if (std::exchange(*showNext, false))
+        connect(announcer, &Announcer::said, bar, [this, bar](const QString& sentence) {
+            if (std::exchange(showNext, false))
                 bar->ShowSaid(sentence);
         });
     }
-    auto* unavailable = new UnavailableKeys(announcer);
-    unavailable->Watch(menu->takeBackItem, [this] { return session->WhyNoTakeBack(); });
-    unavailable->Watch(menu->redoItem, [this] { return session->WhyNoRedo(); });
-    unavailable->Watch(menu->hintItem, [this] { return session->WhyNoHint(); });
-    unavailable->Watch(menu->continueItem, [this] { return session->WhyNoContinue(); });
-    unavailable->Watch(menu->strengthMenu->menuAction(), [menu] { return menu->WhyNoStrength(); });
+}
+
+void ScreenReader::SayState()
+{
+    narrator->SayState();
+    ShowNextSentence();
+}
+
+void ScreenReader::SayAgain()
+{
+    announcer->SayAgain();
+    ShowNextSentence();
+}
+
+void ScreenReader::ShowNextSentence()
+{
+    // The turn's sentences are joined and said as it ends: the sentence said
+    // then, not a later one.
+    showNext = true;
+    QTimer::singleShot(0, this, [this] { showNext = false; });
 }
 
 void ScreenReader::Follow(MoveGridView* grid)

@@ -28,9 +28,12 @@ public:
     ScreenReader(const GameSession* session, BoardView* board, QStatusBar* statusBar,
                  QComboBox* rows, QComboBox* depth, QAbstractButton* standardMode);
 
-    // The menu's items that speak: where the game stands, the last sentence
-    // again, and the play aids' keys that say why they cannot act.
+    // The menu's items that cannot act say why, by their keys and when reached.
     void Follow(const MainMenuBar* menu);
+    // Where the game stands; the last sentence again. What they say shows in
+    // the status bar too, or a sighted player would see them do nothing.
+    void SayState();
+    void SayAgain();
     // The move grid: its cell on entry, a key that leaves the cursor, a count
     // the bounds changed.
     void Follow(MoveGridView* grid);
@@ -40,10 +43,13 @@ public:
     SettingsSpeech* Settings() const { return settings; }
 
 private:
+    void ShowNextSentence();
+
     const GameSession* session;
     Announcer* announcer;
     SettingsSpeech* settings;
     GameNarrator* narrator;
+    bool showNext = false; // the next sentence said is shown as well
 };
 
 } // namespace pellix

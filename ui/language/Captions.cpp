@@ -1,9 +1,9 @@
 #include "language/Captions.h"
 
-#include "language/Language.h"
 #include "widgets/Placement.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -45,7 +45,15 @@ Captions::Captions(QObject* owner, const char* context, std::initializer_list<Ca
     , toolTips(toolTips)
 {
     Apply();
-    OnLanguageChange(this, [this] { Apply(); });
+    // The window's own change of language, as its widgets hear it.
+    owner->installEventFilter(this);
+}
+
+bool Captions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == parent())
+        Apply();
+    return QObject::eventFilter(watched, event);
 }
 
 void Captions::Apply()

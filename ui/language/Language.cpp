@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QTranslator>
 
-#include <vector>
-
 namespace pellix {
 
 namespace {
@@ -43,19 +41,6 @@ void Swap(QTranslator*& translator, const QString& name, const QString& director
         delete loaded;
 }
 
-// Who asked to hear of a change, for as long as they live.
-struct Listener
-{
-    QPointer<QObject> context;
-    std::function<void()> retell;
-};
-
-std::vector<Listener>& Listeners()
-{
-    static std::vector<Listener> listeners;
-    return listeners;
-}
-
 } // namespace
 
 Language LanguageFromEnvironment(const QProcessEnvironment& environment)
@@ -87,19 +72,18 @@ void UseLanguage(Language language)
          QStringLiteral(":/i18n"));
     Swap(installed.qt, english ? QString() : QStringLiteral("qtbase_zh_CN"),
          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    std::vector<Listener>& listeners = Listeners();
-    std::erase_if(listeners, [](const Listener& listener) { return !listener.context; });
-    // A copy: a listener may ask for more calls as it retells.
-    const std::vector<Listener> now = listeners;
-    for (const Listener& listener : now) {
-        if (listener.context)
-            listener.retell();
-    }
+    emit LanguageNews::Instance()->changed();
 }
 
-void OnLanguageChange(QObject* context, std::function<void()> retell)
+LanguageNews* LanguageNews::Instance()
 {
-    Listeners().push_back({context, std::move(retell)});
+    // Owned by the application, so it lasts as long as the windows.
+    static QPointer<LanguageNews> news;
+    if (!news)
+        news = new LanguageNews;
+    if (!news->parent() && QCoreApplication::instance())
+        news->setParent(QCoreApplication::instance());
+    return news;
 }
 
 } // namespace pellix

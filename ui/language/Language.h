@@ -1,10 +1,7 @@
 #pragma once
 
+#include <QObject>
 #include <QProcessEnvironment>
-
-#include <functional>
-
-class QObject;
 
 namespace pellix {
 
@@ -21,13 +18,22 @@ Language LanguageFromEnvironment(const QProcessEnvironment& environment
 Language CurrentLanguage();
 
 // Makes every window speak language from now on, Qt's own words included.
-// Each widget hears of it as a QEvent::LanguageChange and sets its texts anew;
-// other objects ask for a call with OnLanguageChange.
+// LanguageNews::changed() is sent at once; each widget then hears of it as a
+// QEvent::LanguageChange, posted to it, and sets its texts anew.
 void UseLanguage(Language language);
 
-// Calls retell after each change of language while context lives: for the
-// objects that are not widgets (models, speech), which Qt does not tell.
-// Widgets hear of it later, as the event is posted to them.
-void OnLanguageChange(QObject* context, std::function<void()> retell);
+// The news of a change of language, for the objects that are not widgets,
+// which Qt does not tell. One signal: whoever owns such objects tells them in
+// the order they need (the main window: the hint's words before the notes).
+class LanguageNews : public QObject
+{
+    Q_OBJECT
+
+public:
+    static LanguageNews* Instance();
+
+Q_SIGNALS:
+    void changed();
+};
 
 } // namespace pellix

@@ -1,6 +1,5 @@
 #include "panels/ReviewModel.h"
 
-#include "language/Language.h"
 #include "session/GameTexts.h"
 
 #include <QColor>
@@ -13,12 +12,8 @@ namespace pellix {
 ReviewModel::ReviewModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
-    // Every text is made as it is asked for: a new language changes them all.
-    OnLanguageChange(this, [this] {
-        emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-        if (rowCount() > 0)
-            emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-    });
+    // Every text is made as it is asked for: the window that shows the
+    // review sets the game again in a new language, and they all follow.
 }
 
 QString ReviewModel::SideLabel(bool byPlayer, bool twoPlayers)

@@ -1,21 +1,20 @@
 #include "panels/WinTableModel.h"
 
-#include "language/Language.h"
-
 #include <QFont>
 
 namespace pellix {
 
 WinTableModel::WinTableModel(QObject* parent)
     : QAbstractTableModel(parent)
+{ }
+
+void WinTableModel::Retranslate()
 {
     // The headings and what a screen reader hears are made as they are asked for.
-    OnLanguageChange(this, [this] {
-        if (columnCount() > 0)
-            emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-        if (rowCount() > 0 && columnCount() > 0)
-            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::AccessibleTextRole});
-    });
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::AccessibleTextRole});
 }
 
 void WinTableModel::TableAboutToChange()

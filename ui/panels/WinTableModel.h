@@ -16,6 +16,9 @@ class WinTableModel : public QAbstractTableModel
 public:
     explicit WinTableModel(QObject* parent = nullptr);
 
+    // The headings and cells asked for again, in the language in use.
+    void Retranslate();
+
     // Called before the list it reads is freed; SetTable ends the change.
     void TableAboutToChange();
     void SetTable(const PositionList* table, int rowCount);

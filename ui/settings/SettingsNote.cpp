@@ -1,6 +1,5 @@
 #include "settings/SettingsNote.h"
 
-#include "language/Language.h"
 #include "session/GameSession.h"
 #include "settings/SettingsTable.h"
 #include "views/GameStatusBar.h"
@@ -18,8 +17,6 @@ SettingsNote::SettingsNote(const SettingsTable* settings, const GameSession* fol
 {
     connect(table, &SettingsTable::changed, this, &SettingsNote::Update);
     connect(session, &GameSession::gameShown, this, &SettingsNote::Update);
-    // After the table, which puts back the tooltips' own words first.
-    OnLanguageChange(this, [this] { Update(); });
 }
 
 void SettingsNote::Update()
@@ -50,9 +47,8 @@ void SettingsNote::Update()
         }
         any = any || changed;
     }
-    //: The status bar's note while a setting changed during a game waits for the next game.
-    note = any ? tr("设置已改，下一局生效：按「游戏初始化」开始") : QString();
-    statusBar->SetNote(note);
+    waiting = any;
+    statusBar->SetSettingsWaiting(waiting);
 }
 
 } // namespace pellix

@@ -11,7 +11,7 @@ class SettingsTable;
 
 // A setting changed while a game is on says so: its tooltip and the status
 // bar's note tell that it takes effect at "游戏初始化" (下一局生效), until the
-// next game starts with it or it is set back.
+// next game starts with it or it is set back. The status bar writes its note.
 class SettingsNote : public QObject
 {
     Q_OBJECT
@@ -19,16 +19,17 @@ class SettingsNote : public QObject
 public:
     SettingsNote(const SettingsTable* table, const GameSession* session, GameStatusBar* statusBar);
 
-    // The text the status bar shows; empty when the game is played as set.
-    QString Note() const { return note; }
-
-private:
+    // Whether a changed setting waits for the next game.
+    bool Waiting() const { return waiting; }
+    // Sets the controls' tooltips, with the note where a change waits, in the
+    // language in use.
     void Update();
 
+private:
     const SettingsTable* table;
     const GameSession* session;
     GameStatusBar* statusBar;
-    QString note;
+    bool waiting = false;
 };
 
 } // namespace pellix

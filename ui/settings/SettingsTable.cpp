@@ -1,20 +1,17 @@
 #include "settings/SettingsTable.h"
 
-#include "language/Language.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 
 namespace pellix {
 
-SettingsTable::SettingsTable(QWidget* settingsWindow)
+SettingsTable::SettingsTable(QWidget* settingsWindow, const std::vector<ActionRow>& menuRows)
     : QObject(settingsWindow)
     , window(settingsWindow)
 {
     Declare();
-    // Before any note made after the table puts its words to the tooltips.
-    OnLanguageChange(this, [this] { Retranslate(); });
+    AddMenuSettings(menuRows);
 }
 
 QString SettingsTable::TipText(const char* tip)
@@ -22,14 +19,10 @@ QString SettingsTable::TipText(const char* tip)
     return tip ? tr(tip) : QString();
 }
 
-void SettingsTable::Retranslate()
+void SettingsTable::RetranslateLabels()
 {
     for (const auto& [label, tip] : labelTips)
         label->setToolTip(TipText(tip));
-    for (const Setting& setting : settings) {
-        for (const auto& [control, tip] : setting.tipped)
-            SetToolTip(control, TipText(tip));
-    }
 }
 
 void SettingsTable::Declare()
@@ -45,19 +38,6 @@ void SettingsTable::Declare()
     AddChoice<bool>({Either{"rb4", false, QT_TR_NOOP("你先走第一步")},
                      Either{"rb3", true, QT_TR_NOOP("电脑先走第一步")}},
                     &GameSettings::computerFirst);
-    AddChoice<bool>({Either{"computerOpponentItem", false}, Either{"friendOpponentItem", true}},
-                    &GameSettings::twoPlayers);
-    AddChoice<Rule>(
-        {{"lastCardLosesItem", Rule::LastCardLoses}, {"lastCardWinsItem", Rule::LastCardWins}},
-        &GameSettings::rule);
-    using Strength = ComputerStrength;
-    AddChoice<Strength>({{"expertItem", Strength::Expert},
-                         {"beginnerItem", Strength::Beginner},
-                         {"intermediateItem", Strength::Intermediate},
-                         {"adaptiveItem", Strength::Adaptive}},
-                        &GameSettings::strength);
-    AddToggle("animationItem", true);
-    AddToggle("moveValuesItem", false);
 }
 
 QObject* SettingsTable::Control(const char* name) const
@@ -84,14 +64,36 @@ void SettingsTable::AddList(const char* labelName, const char* listName, int Gam
     settings.push_back(std::move(setting));
 }
 
-void SettingsTable::AddToggle(const char* name, bool byDefault)
+void SettingsTable::AddMenuSettings(const std::vector<ActionRow>& rows)
 {
-    auto* item = qobject_cast<QAction*>(Control(name));
-    item->setCheckable(true);
-    item->setChecked(byDefault);
-    Setting setting;
-    setting.effect = Effect::AtOnce;
-    settings.push_back(std::move(setting));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].setting)
+            continue;
+        Setting setting;
+        setting.effect = rows[i].setting.nextGame ? Effect::NextGame : Effect::AtOnce;
+        setting.differs = rows[i].setting.differs;
+        // The choices of one menu follow each other in the table.
+        std::vector<std::pair<QObject*, std::function<void(GameSettings&)>>> choices;
+        const char* menu = rows[i].in;
+        for (; i < rows.size() && rows[i].setting && rows[i].kind == ActionKind::Choice
+             && qstrcmp(rows[i].in, menu) == 0;
+             ++i) {
+            QObject* item = Control(rows[i].name);
+            Tip(item, nullptr, setting);
+            Watch(item);
+            choices.emplace_back(item, rows[i].setting.set);
+        }
+        if (choices.empty())
+            continue; // an aid that acts at once: nothing for the game to read
+        --i;
+        setting.read = [choices](GameSettings& game) {
+            for (const auto& [item, set] : choices) {
+                if (IsChecked(item))
+                    set(game);
+            }
+        };
+        settings.push_back(std::move(setting));
+    }
 }
 
 GameSettings SettingsTable::Shown() const

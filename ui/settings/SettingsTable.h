@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "actions/ActionRow.h"
 
 #include <QObject>
 #include <QString>
@@ -12,13 +13,14 @@ class QWidget;
 
 namespace pellix {
 
-// Every setting of the main window, declared once, in Declare(): the controls
-// that show it (found by their names in the window), its default, its tooltip,
-// the field of the game settings it sets, and when it takes effect. A new game
-// reads the settings from here, the note on a changed setting compares through
-// here, and the controls get their defaults and tooltips from here. Adding a
-// setting is a line in Declare(); what the setting then does is the engine's
-// or a view's.
+// Every setting of the main window, declared once: the window's controls in
+// Declare() (found by their names in the window, with their defaults, tooltips,
+// the field of the game settings each sets, and when it takes effect), the
+// menu's in their rows of the action table. A new game reads the settings from
+// here, the note on a changed setting compares through here, and the controls
+// get their defaults and tooltips from here. Adding a setting is a line in
+// Declare() or a row of the action table; what the setting then does is the
+// engine's or a view's.
 class SettingsTable : public QObject
 {
     Q_OBJECT
@@ -49,8 +51,8 @@ public:
     };
 
     // Declares the settings of window, whose controls it finds by name, and
-    // gives each its default and tooltip.
-    explicit SettingsTable(QWidget* window);
+    // gives each its default and tooltip; and the settings among the menu's rows.
+    SettingsTable(QWidget* window, const std::vector<ActionRow>& menuRows);
 
     // The settings the controls show now.
     GameSettings Shown() const;
@@ -58,6 +60,9 @@ public:
     // depth at which the computer never errs on the standard rows.
     void DepthFollowsRows();
     const std::vector<Setting>& Settings() const { return settings; }
+    // Puts the lists' labels' tooltips in the language in use; the note puts
+    // the controls' own (SettingsNote::Update).
+    void RetranslateLabels();
     // Sets the tooltip of a widget or a menu item.
     static void SetToolTip(QObject* control, const QString& tip);
     // A tooltip of the table in the language in use; empty for none.
@@ -70,7 +75,7 @@ Q_SIGNALS:
     void depthFollowed();
 
 private:
-    // The table itself.
+    // The table of the window's controls.
     void Declare();
     // A number chosen from a list, labelled by label (which shares its tooltip).
     void AddList(const char* label, const char* list, int GameSettings::*field, int byDefault,
@@ -80,8 +85,9 @@ private:
     template <typename T>
     void AddChoice(const std::vector<Option<T>>& options, T GameSettings::*field,
                    Effect effect = Effect::NextGame);
-    // An on/off menu item that sets no game field: the board's aids, at once.
-    void AddToggle(const char* item, bool byDefault);
+    // The menu items that stand for settings: the choices of one menu are one
+    // setting, an on/off aid one of its own. The menu bar checks their defaults.
+    void AddMenuSettings(const std::vector<ActionRow>& rows);
     // The window's control of that name.
     QObject* Control(const char* name) const;
 
@@ -96,8 +102,6 @@ private:
     static void Check(QObject* control);
     void Watch(QObject* control);
     void Tip(QObject* control, const char* tip, Setting& setting);
-    // Puts the tooltips in the language in use.
-    void Retranslate();
 
     QWidget* window;
     // The lists' labels, which share their lists' tooltips.

@@ -935,6 +935,11 @@
         <extracomment>The status bar while looking back. %1: why play cannot go on from the step.</extracomment>
         <translation>Continue from This Step: %1</translation>
     </message>
+    <message>
+        <source>设置已改，下一局生效：按「游戏初始化」开始</source>
+        <extracomment>The status bar&apos;s note while a setting changed during a game waits for the next game.</extracomment>
+        <translation>Settings changed. They take effect next game: press “Start Game” to begin</translation>
+    </message>
 </context>
 <context>
     <name>pellix::GridSpeech</name>
@@ -1369,11 +1374,6 @@
         <extracomment>A setting&apos;s tooltip (%1), and on the next line that the change waits for the next game (%2).</extracomment>
         <translation>%1.
 %2</translation>
-    </message>
-    <message>
-        <source>设置已改，下一局生效：按「游戏初始化」开始</source>
-        <extracomment>The status bar&apos;s note while a setting changed during a game waits for the next game.</extracomment>
-        <translation>Settings changed. They take effect next game: press “Start Game” to begin</translation>
     </message>
 </context>
 <context>

@@ -215,9 +215,11 @@ void GameStatusBar::ShowScore()
     PlacePanes();
 }
 
-void GameStatusBar::SetNote(const QString& text)
+void GameStatusBar::SetSettingsWaiting(bool waiting)
 {
-    note = text;
+    if (waiting == settingsWaiting)
+        return;
+    settingsWaiting = waiting;
     ShowHint();
 }
 
@@ -227,6 +229,9 @@ void GameStatusBar::ShowHint()
     // What the preview is worth while it shows, what was said on request, the
     // hint's line, or a note where there is no hint; looking back at a step,
     // why play cannot go on from it, as the greyed menu item cannot say.
+    //: The status bar's note while a setting changed during a game waits for the next game.
+    const QString note
+        = settingsWaiting ? tr("设置已改，下一局生效：按「游戏初始化」开始") : QString();
     hintLine = !moveValue.isEmpty() ? moveValue : !said.isEmpty() ? said : hint ? hint->text : note;
     if (hintLine.isEmpty() && session && session->LookingBack()) {
         if (const QString why = session->WhyNoContinue(); !why.isEmpty())

@@ -26,8 +26,9 @@ public:
 
     // board: what its preview is worth shows here (with 显示胜负), not on its line.
     void Follow(const GameSession* session, const BoardView* board = nullptr);
-    // A note in the hint's place while no hint is shown; empty: none.
-    void SetNote(const QString& text);
+    // The note, in the hint's place while no hint is shown, that a changed
+    // setting waits for the next game.
+    void SetSettingsWaiting(bool waiting);
     // What was said on request (说出局面, 再说一遍), shown until the game
     // moves on or a while has passed.
     void ShowSaid(const QString& text);
@@ -54,7 +55,7 @@ private:
     const GameSession* session = nullptr;
     int clientWidth;
     QString hintLine; // empty while no hint is shown
-    QString note;
+    bool settingsWaiting = false;
     QString moveValue;
     QString said;
     QTimer* saidTimer = nullptr;
