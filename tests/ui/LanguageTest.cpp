@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace pellix;
@@ -144,6 +146,44 @@ TEST_F(Languages, SwitchingDuringAGameAndBackChangesEveryView)
     EXPECT_TRUE(HasChinese(w.form1->Review()->windowTitle()));
     EXPECT_TRUE(HasChinese(w.form1->Strategy()->windowTitle()));
     EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+namespace {
+
+// How often each object's tooltip was set while it lives: a text set anew
+// sends a ToolTipChange, the same or not.
+struct ToolTipsSet : QObject
+{
+    ToolTipsSet() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            ++times[watched];
+        return false;
+    }
+    std::map<QObject*, int> times;
+};
+
+} // namespace
+
+// A change of language sets each text once, however many things follow it: a
+// setting's tooltip (with its note while a change waits), a label's, a
+// button's, and the status bar's line with the hint.
+TEST_F(Languages, ASwitchSetsEachTextOnce)
+{
+    Window w;
+    PlayAMove(w);
+    TForm1& f = *w.form1;
+    f.mm1->Item("hintItem")->trigger();
+    f.rb2->click(); // waits for the next game
+    QApplication::processEvents();
+    ToolTipsSet set;
+    Switch(f.mm1->Item("englishItem"));
+    for (QWidget* control : std::initializer_list<QWidget*>{f.rb1, f.rb2, f.rb3, f.cbb1, f.cbb2,
+                                                            f.lbl1, f.btn1, f.rzstsbr2->hintPane})
+        EXPECT_EQ(set.times[control], 1) << control->objectName().toStdString();
+    EXPECT_TRUE(f.rb2->toolTip().contains(QStringLiteral("next game")))
+        << f.rb2->toolTip().toStdString();
 }
 
 TEST_F(Languages, RefusalsAndTheHintSpeakTheLanguageInUse)
