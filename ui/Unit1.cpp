@@ -473,21 +473,6 @@ void TForm1::CoachClick(bool on)
     session.SetCoach(on);
 }
 
-void TForm1::PracticeClick(bool on)
-{
-    coach->Practise(on);
-}
-
-void TForm1::SayStateClick()
-{
-    reader->SayState();
-}
-
-void TForm1::SayAgainClick()
-{
-    reader->SayAgain();
-}
-
 void TForm1::ShowStep(int step)
 {
     if (step < 0 || step >= cbb3->count())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowActions.h"
+#include "actions/ActionRow.h"
 #include "panels/SidePanels.h"
 #include "session/GameSession.h"
 #include "session/GameTexts.h"
@@ -109,12 +109,11 @@ public:
     void RedoClick();
     void ContinueFromStepClick();
     void HintClick();
-    // The coach that stops a mistake, and puzzles in place of the game.
+    // The coach that stops a mistake; puzzles in place of the game.
     void CoachClick(bool on);
-    void PracticeClick(bool on);
-    // Where the game stands, said; and the last sentence again.
-    void SayStateClick();
-    void SayAgainClick();
+    pellix::CoachAndPractice* CoachAndPractice() const { return coach; }
+    // The screen-reader layer: where the game stands, the last sentence again.
+    pellix::ScreenReader* Reader() const { return reader; }
     void ColorItemClick(QAction* item, pellix::TColor color);
     // Open or close the panels beside the board.
     void ReviewClick(bool open);
@@ -134,6 +133,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The rows of the menus (WindowActions.cpp).
+    std::vector<pellix::ActionRow> ActionTable();
     void BuildLayout();
     void BuildMenus();
     // The session to its pace and its views, and the views to the screen reader.
@@ -188,8 +189,7 @@ public:
     pellix::ResultPanel* resultPanel = nullptr; // made at the end of the first game
     // The menus, placed from the action table; their items are found by name
     // (mm1->Item("takeBackItem")), and those the layout names are here too.
-    pellix::MainMenuBar* const mm1
-        = new pellix::MainMenuBar(pellix::WindowActions::Rows(*this), this);
+    pellix::MainMenuBar* const mm1 = new pellix::MainMenuBar(ActionTable(), this);
     QAction* const mniN2 = mm1->Item("mniN2");
     QAction* const mniN3 = mm1->Item("mniN3");
     QAction* const mniN4 = mm1->Item("mniN4");

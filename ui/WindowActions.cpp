@@ -1,6 +1,8 @@
 #include "WindowActions.h"
 
+#include "CoachAndPractice.h"
 #include "Unit1.h"
+#include "a11y/ScreenReader.h"
 #include "language/Language.h"
 #include "session/BoardAnimation.h"
 #include "widgets/SiteSettings.h"
@@ -56,7 +58,7 @@ std::vector<ActionRow> WindowActions::Rows(TForm1& w)
          .in = "mniFile1",
          .name = "practiceItem",
          .caption = QT_TR_NOOP("练习"),
-         .act = [&w](bool on) { w.PracticeClick(on); },
+         .act = [&w](bool on) { w.CoachAndPractice()->Practise(on); },
          .checkedWhile = [&session] { return session.Practising(); }},
         {.in = "mniFile1",
          .name = "mniExit1",
@@ -195,13 +197,13 @@ std::vector<ActionRow> WindowActions::Rows(TForm1& w)
          .caption = QT_TR_NOOP("说出局面"),
          .keys = {Qt::CTRL | Qt::Key_I},
          .anywhere = true,
-         .act = [&w](bool) { w.SayStateClick(); }},
+         .act = [&w](bool) { w.Reader()->SayState(); }},
         {.in = "mniEdit1",
          .name = "repeatItem",
          .caption = QT_TR_NOOP("再说一遍"),
          .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_I},
          .anywhere = true,
-         .act = [&w](bool) { w.SayAgainClick(); }},
+         .act = [&w](bool) { w.Reader()->SayAgain(); }},
 
         {.kind = K::Menu, .name = "mniAbout1", .caption = QT_TR_NOOP("&Help")},
         {.in = "mniAbout1",
@@ -245,3 +247,8 @@ std::vector<ActionRow> WindowActions::Rows(TForm1& w)
 }
 
 } // namespace pellix
+
+std::vector<pellix::ActionRow> TForm1::ActionTable()
+{
+    return pellix::WindowActions::Rows(*this);
+}
