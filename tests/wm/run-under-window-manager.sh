@@ -9,48 +9,24 @@ set -uo pipefail
 size=$1
 shift
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIPPED: no X server can be started here (Xvfb is not installed)"
-    exit 77
-fi
 if ! command -v openbox >/dev/null || ! command -v xdotool >/dev/null; then
     echo "openbox and xdotool are needed (./pellix.sh test installs them)"
     exit 1
 fi
-display=
-for n in $(seq 141 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
-done
-if [ -z "$display" ]; then
-    echo "SKIPPED: no X server can be started here (no free display number)"
-    exit 77
-fi
+. "$(dirname "$0")/../support/virtual-screen.sh"
 
-xvfb= manager= program=
+manager= program=
 stop() {
-    for pid in $program $manager $xvfb; do
+    for pid in $program $manager; do
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
+    stop_virtual_screen
 }
 trap stop EXIT
 trap 'exit 143' TERM INT
 
-Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -e "/tmp/.X11-unix/X$display" ]; then
-    echo "SKIPPED: no X server can be started here (Xvfb :$display did not come up)"
-    exit 77
-fi
-export DISPLAY=":$display"
-# The platform is X11 here, whatever the calling environment says.
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+start_virtual_screen "$size" 141 190
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
 # The program waits for the manager to frame its first window. A window
