@@ -21,13 +21,6 @@ ReviewModel::ReviewModel(QObject* parent)
     });
 }
 
-QString ReviewModel::SideLabel(bool byPlayer, bool twoPlayers)
-{
-    if (twoPlayers)
-        return byPlayer ? tr("甲") : tr("乙");
-    return byPlayer ? tr("玩家") : tr("电脑");
-}
-
 QString ReviewModel::VerdictLabel(StepVerdict verdict, bool beyondDepth, bool onPurpose)
 {
     //: A computer mistake made on purpose at a weaker level; %1: the rating ("失误").
