@@ -229,7 +229,7 @@ void TForm1::ShowWinTable()
 
 void TForm1::btn1Click()
 {
-    animation->Finish();
+    session.Pace().Finish();
     // What was being typed belongs to the game that ends here.
     gridDelegate->DiscardOpenEditor();
     mmo1->clear();
@@ -258,7 +258,7 @@ void TForm1::btn3Click()
 {
     // A move is played only on a position that has been seen: during the
     // showing, or right after it was cut short, the press only finishes it.
-    const bool settled = animation->IsSettled();
+    const bool settled = session.Settled();
     Settle();
     if (!settled || !Game().HasGame() || Game().IsGameOver())
         return;
@@ -347,10 +347,6 @@ void TForm1::mniwwwvelmorcom1Click()
 
 void TForm1::Connect()
 {
-    animation = new pellix::BoardAnimation(this);
-    // The pace shows each new step; only then is it seen.
-    connect(&session, &pellix::GameSession::stepsAdded, animation, &pellix::BoardAnimation::Play);
-    connect(animation, &pellix::BoardAnimation::stepBegins, &session, &pellix::GameSession::Reveal);
     connect(&session, &pellix::GameSession::tableAboutToChange, this, [this] {
         if (form2)
             form2->TableAboutToChange();
@@ -369,7 +365,7 @@ void TForm1::Connect()
     mmo1->Follow(&session);
     rzstsbr2->Follow(&session, img1);
     mm1->Follow(&session);
-    img1->Follow(&session, animation);
+    img1->Follow(&session);
     reader = new pellix::ScreenReader(&session, img1, rzstsbr2, cbb1, cbb2, rb1);
     reader->Follow(mm1);
     reader->Follow(advstrngrd1);
@@ -399,8 +395,8 @@ void TForm1::Connect()
     });
     // Before the board in the tab order: the keys go on to it as the panel goes.
     resultPanel->JoinTabOrderAfter(advstrngrd1);
-    connect(img1, &pellix::BoardView::movePicked, this, &TForm1::PlayBoardMove);
-    connect(img1, &pellix::BoardView::lookBackClicked, this,
+    connect(img1->Keys(), &pellix::BoardKeys::movePicked, this, &TForm1::PlayBoardMove);
+    connect(img1->Keys(), &pellix::BoardKeys::lookBackWanted, this,
             [this] { ShowStep(session.LastStep()); });
     sidePanels = new pellix::SidePanels(this, &session, screenFit);
     sidePanels->SetCardColor(pellix::ToQColor(cardColor));
@@ -419,7 +415,7 @@ void TForm1::Connect()
 void TForm1::PlayBoardMove(pellix::Move move)
 {
     // The board takes a move only on a position seen and settled.
-    if (!img1->IsPlayable() || !animation->IsSettled())
+    if (!session.PlayerMayMove() || !session.Settled())
         return;
     gridDelegate->CommitOpenEditor();
     PlayMove(pellix::Apply(Game().Latest(), move));
@@ -428,7 +424,7 @@ void TForm1::PlayBoardMove(pellix::Move move)
 // What is on the way ends first: the showing of steps, and an open editor.
 void TForm1::Settle()
 {
-    animation->Finish();
+    session.Pace().Finish();
     gridDelegate->CommitOpenEditor();
 }
 
@@ -483,6 +479,6 @@ void TForm1::ShowStep(int step)
 
 void TForm1::cbb3Change(int index)
 {
-    animation->Finish();
+    session.Pace().Finish();
     session.ChooseStep(index);
 }

@@ -122,8 +122,9 @@ public:
     // The panels beside the board; null until first opened.
     pellix::ReviewWindow* Review() const { return sidePanels->Review(); }
     pellix::StrategyWindow* Strategy() const { return sidePanels->Strategy(); }
-    // The board's pace: shows new steps happen.
-    pellix::BoardAnimation* Animation() const { return animation; }
+    // The board's pace, the session's: shows new steps happen.
+    pellix::BoardAnimation* Animation() { return &session.Pace(); }
+    const pellix::BoardAnimation* Animation() const { return &session.Pace(); }
     // Shows a step as choosing it in the step list does.
     void ShowStep(int step);
 
@@ -149,7 +150,6 @@ private:
     pellix::TColor cardColor = kStartColor;
     QList<QAction*> colorItems;
     TForm2* form2 = nullptr; // null until first asked for
-    pellix::BoardAnimation* animation = nullptr;
     pellix::SidePanels* sidePanels = nullptr;
     pellix::ScreenFit* screenFit = nullptr;
     pellix::SettingsTable* settings = nullptr; // the settings a new game starts with

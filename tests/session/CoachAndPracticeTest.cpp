@@ -2,6 +2,7 @@
 // what it lets pass, what taking the move back counts, and a practice that
 // leaves the game exactly as it was.
 
+#include "session/BoardAnimation.h"
 #include "session/GameSession.h"
 
 #include "Reference.h"
@@ -25,8 +26,7 @@ struct InstantSession
 {
     InstantSession()
     {
-        QObject::connect(&session, &GameSession::stepsAdded, &session,
-                         [this](int, int to, bool) { session.Reveal(to); });
+        session.Pace().SetEnabled(false);
         session.BuildFirstTable();
     }
     void Start(bool twoPlayers = false)

@@ -2,6 +2,7 @@
 // in which order, and how the game as seen waits for the pace to reveal it.
 
 #include "session/GameSession.h"
+#include "session/BoardAnimation.h"
 
 #include "Reference.h"
 
@@ -20,12 +21,14 @@ using pellix::testing::ScriptedRandom;
 
 namespace {
 
-// Records the session's signals by name, and plays the pace: instant, or
-// holding the new steps back until Reveal is called by the test.
+// Records the session's signals by name, and plays the pace in place of the
+// session's own: instant, or holding the new steps back until Reveal is
+// called by the test.
 struct Recorder
 {
     explicit Recorder(GameSession& session, bool instant = true)
     {
+        QObject::disconnect(&session, &GameSession::stepsAdded, &session.Pace(), nullptr);
         QObject::connect(&session, &GameSession::tableAboutToChange, &receiver,
                          [this] { said.push_back("tableAboutToChange"); });
         QObject::connect(&session, &GameSession::tableChanged, &receiver,

@@ -1,6 +1,7 @@
 #include "a11y/BoardAccessible.h"
 
 #include "a11y/RowNames.h"
+#include "session/BoardKeys.h"
 #include "views/BoardGeometry.h"
 #include "views/BoardView.h"
 
@@ -23,7 +24,7 @@ public:
 
     bool isValid() const override
     {
-        return board && row < static_cast<int>(board->ShownRows().size());
+        return board && row < static_cast<int>(board->Keys()->ShownRows().size());
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return board ? board->window()->windowHandle() : nullptr; }
@@ -40,18 +41,19 @@ public:
     {
         if (t != QAccessible::Name || !isValid())
             return {};
-        const std::optional<Move> choice = board->hasFocus() ? board->Choice() : std::nullopt;
-        return BoardRowName(*board, row, choice);
+        const BoardKeys& keys = *board->Keys();
+        return BoardRowName(keys, row, board->hasFocus() ? keys.Choice() : std::nullopt);
     }
     void setText(QAccessible::Text, const QString&) override { }
 
     QRect rect() const override
     {
-        if (!isValid() || board->FirstRows().empty())
+        if (!isValid() || board->Keys()->FirstRows().empty())
             return {};
         // The row's band, from its first slot to its last, on the screen.
-        const BoardGeometry g = BoardGeometry::For(board->FirstRows(), board->PictureSize());
-        const int cards = board->FirstRows()[static_cast<std::size_t>(row)];
+        const Position& firstRows = board->Keys()->FirstRows();
+        const BoardGeometry g = BoardGeometry::For(firstRows, board->PictureSize());
+        const int cards = firstRows[static_cast<std::size_t>(row)];
         const QPoint first = g.CardTopLeft(row, 0);
         const QPoint last = g.CardTopLeft(row, std::max(0, cards - 1));
         const QRect band(first, QPoint(last.x() + g.cardWidth, first.y() + g.cardHeight));
@@ -64,7 +66,7 @@ public:
         if (!isValid())
             return state;
         state.selectable = true;
-        const std::optional<Move> choice = board->Choice();
+        const std::optional<Move> choice = board->Keys()->Choice();
         const bool chosen = choice && choice->row == row;
         state.selected = chosen;
         state.focusable = board->focusPolicy() != Qt::NoFocus;
@@ -136,7 +138,7 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
-    const std::optional<Move> choice = Board()->Choice();
+    const std::optional<Move> choice = Board()->Keys()->Choice();
     if (!Board()->hasFocus() || !choice)
         return nullptr;
     return child(choice->row);
@@ -169,7 +171,7 @@ BoardView* BoardAccessible::Board() const
 
 int BoardAccessible::Rows() const
 {
-    return static_cast<int>(Board()->ShownRows().size());
+    return static_cast<int>(Board()->Keys()->ShownRows().size());
 }
 
 QList<QWidget*> BoardAccessible::ShownWidgets() const

@@ -3,41 +3,43 @@
 #include "a11y/Announcer.h"
 #include "a11y/BoardAccessible.h"
 #include "a11y/RowNames.h"
-#include "views/BoardView.h"
+#include "session/BoardKeys.h"
+#include "session/GameTexts.h"
 
 #include <QAccessible>
 #include <QTimer>
 
 namespace pellix {
 
-BoardSpeech::BoardSpeech(BoardView* told, Announcer* voice)
+BoardSpeech::BoardSpeech(QObject* told, const BoardKeys* followed, Announcer* voice)
     : QObject(told)
     , board(told)
+    , keys(followed)
     , announcer(voice)
 {
-    connect(board, &BoardView::shownRowsChanged, this, &BoardSpeech::ShownRowsChanged);
-    connect(board, &BoardView::choiceChanged, this, &BoardSpeech::ChoiceChanged);
-    connect(board, &BoardView::keysArrived, this, &BoardSpeech::KeysArrived);
-    connect(board, &BoardView::keysLeft, this, [this] { focusedRow = -1; });
-    connect(board, &BoardView::choiceStayed, this, &BoardSpeech::ChoiceStayed);
-    connect(board, &BoardView::keysChoseTheirRow, this, &BoardSpeech::FocusChoiceRow);
-    connect(board, &BoardView::keptCountChosen, this, &BoardSpeech::KeptCountChosen);
-    connect(board, &BoardView::moveValuesShownChanged, this, &BoardSpeech::MoveValuesShown);
-    connect(board, &BoardView::keyDidNothing, this, &BoardSpeech::KeyDidNothing);
+    connect(keys, &BoardKeys::shownRowsChanged, this, &BoardSpeech::ShownRowsChanged);
+    connect(keys, &BoardKeys::choiceChanged, this, &BoardSpeech::ChoiceChanged);
+    connect(keys, &BoardKeys::keysArrived, this, &BoardSpeech::KeysArrived);
+    connect(keys, &BoardKeys::keysLeft, this, [this] { focusedRow = -1; });
+    connect(keys, &BoardKeys::choiceStayed, this, &BoardSpeech::ChoiceStayed);
+    connect(keys, &BoardKeys::keysChoseTheirRow, this, &BoardSpeech::FocusChoiceRow);
+    connect(keys, &BoardKeys::keptCountChosen, this, &BoardSpeech::KeptCountChosen);
+    connect(keys, &BoardKeys::moveValuesShownChanged, this, &BoardSpeech::MoveValuesShown);
+    connect(keys, &BoardKeys::keyDidNothing, this, &BoardSpeech::KeyDidNothing);
 }
 
 void BoardSpeech::KeyDidNothing(int key)
 {
     if (!announcer)
         return;
-    const Position& rows = board->ShownRows();
+    const Position& rows = keys->ShownRows();
     if (rows.empty())
-        announcer->Say(tr("还没有开始游戏"));
+        announcer->Say(NoGameText());
     else if (IsBoardEmpty(rows))
         announcer->Say(tr("这局已经结束"));
-    else if (!board->IsInPlay())
+    else if (!keys->IsInPlay())
         announcer->Say(tr("正在回看，按回车回到对局"));
-    else if (!board->IsPlayable())
+    else if (!keys->IsPlayable())
         announcer->Say(tr("现在不能走棋"));
     else if (key == Qt::Key_Up || key == Qt::Key_Home)
         announcer->Say(tr("已是第一行"));
@@ -54,7 +56,7 @@ void BoardSpeech::RowNameChanged(int row)
 
 void BoardSpeech::ShownRowsChanged(const Position& before)
 {
-    const Position& now = board->ShownRows();
+    const Position& now = keys->ShownRows();
     if (before.size() != now.size()) {
         if (auto* rows
             = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board)))
@@ -62,7 +64,7 @@ void BoardSpeech::ShownRowsChanged(const Position& before)
         return;
     }
     // Where winning rows are named, any row's name may change with a move.
-    const bool marked = board->ShowsMoveValues();
+    const bool marked = keys->ShowsMoveValues();
     for (std::size_t row = 0; row < now.size(); ++row) {
         if (marked || before[row] != now[row])
             RowNameChanged(static_cast<int>(row));
@@ -75,10 +77,10 @@ void BoardSpeech::ShownRowsChanged(const Position& before)
 // where what happens next is said anyway.
 void BoardSpeech::ChoiceChanged(std::optional<Move> was)
 {
-    const std::optional<Move> choice = board->Choice();
+    const std::optional<Move> choice = keys->Choice();
     if (was && (!choice || was->row != choice->row))
         RowNameChanged(was->row);
-    if (!board->hasFocus() || !choice)
+    if (!keys->HasKeys() || !choice)
         return;
     RowNameChanged(choice->row);
     if (!was || was->row != choice->row)
@@ -89,12 +91,12 @@ void BoardSpeech::ChoiceChanged(std::optional<Move> was)
 // whose focus is told once the focus event is done.
 void BoardSpeech::KeysArrived()
 {
-    if (const std::optional<Move> choice = board->Choice())
+    if (const std::optional<Move> choice = keys->Choice())
         RowNameChanged(choice->row);
     // The board's own focus comes between: the row is new to a screen reader.
     focusedRow = -1;
     QTimer::singleShot(0, this, [this] {
-        if (board && board->hasFocus() && board->Choice())
+        if (keys && keys->HasKeys() && keys->Choice())
             FocusChoiceRow();
     });
 }
@@ -104,8 +106,8 @@ void BoardSpeech::KeysArrived()
 // Where it was emptied, the row the keys moved to takes the focus.
 void BoardSpeech::ChoiceStayed()
 {
-    const std::optional<Move> choice = board->Choice();
-    if (!choice || !board->hasFocus())
+    const std::optional<Move> choice = keys->Choice();
+    if (!choice || !keys->HasKeys())
         return;
     RowNameChanged(choice->row);
     if (choice->row == focusedRow)
@@ -117,7 +119,7 @@ void BoardSpeech::ChoiceStayed()
             if (announcer)
                 announcer->SayNow();
             // Unless the keys moved on meanwhile (the hint chose a move).
-            if (board && board->hasFocus() && board->Choice() && board->Choice()->row != focusedRow)
+            if (keys && keys->HasKeys() && keys->Choice() && keys->Choice()->row != focusedRow)
                 FocusChoiceRow();
         });
     });
@@ -125,10 +127,10 @@ void BoardSpeech::ChoiceStayed()
 
 void BoardSpeech::FocusChoiceRow()
 {
-    const Move choice = *board->Choice();
+    const Move choice = *keys->Choice();
     if (choice.row == focusedRow) {
         if (announcer)
-            announcer->Say(ChosenRowName(*board, choice));
+            announcer->Say(ChosenRowName(*keys, choice));
         return;
     }
     focusedRow = choice.row;
@@ -144,18 +146,18 @@ void BoardSpeech::KeptCountChosen(Move choice)
         return;
     //: Said as the keys choose how many cards to leave in their row.
     QString said = tr("留 %n 张", nullptr, choice.keep);
-    if (const QString value = board->MoveValueLine(choice); !value.isEmpty())
-        //: The count left (%1) followed by what that move is worth (%2).
-        said = tr("%1，%2").arg(said, value);
+    // The count left, followed by what that move is worth.
+    if (const QString value = keys->MoveValueLine(choice); !value.isEmpty())
+        said = JoinClauses(said, value);
     announcer->Say(said);
 }
 
 void BoardSpeech::MoveValuesShown()
 {
-    for (int row = 0; row < static_cast<int>(board->ShownRows().size()); ++row)
+    for (int row = 0; row < static_cast<int>(keys->ShownRows().size()); ++row)
         RowNameChanged(row);
     if (announcer)
-        announcer->Say(board->ShowsMoveValues() ? tr("已打开显示胜负") : tr("已关闭显示胜负"));
+        announcer->Say(keys->ShowsMoveValues() ? tr("已打开显示胜负") : tr("已关闭显示胜负"));
 }
 
 } // namespace pellix

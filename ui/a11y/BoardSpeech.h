@@ -11,10 +11,12 @@
 namespace pellix {
 
 class Announcer;
-class BoardView;
+class BoardKeys;
 
 // The board to a screen reader: turns what the board's keys chose into focus
 // and name events of its rows, and says what a screen reader would not speak.
+// It follows the keys (BoardKeys) and asks nothing of the board, which it
+// names only as the object the events are of.
 // The keyboard choice is followed as the focused row; a row that changed its
 // name (its count, or the count the keys keep) is told so; a new number of
 // rows is a new list. Where the focus would come again to the row it is on
@@ -26,7 +28,7 @@ class BoardSpeech : public QObject
     Q_OBJECT
 
 public:
-    BoardSpeech(BoardView* board, Announcer* announcer);
+    BoardSpeech(QObject* board, const BoardKeys* keys, Announcer* announcer);
 
 private:
     void ShownRowsChanged(const Position& before);
@@ -40,7 +42,8 @@ private:
     void FocusChoiceRow();
     void RowNameChanged(int row);
 
-    QPointer<BoardView> board;
+    QObject* board;
+    QPointer<const BoardKeys> keys;
     QPointer<Announcer> announcer;
     int focusedRow = -1; // the row last given a screen reader's focus, while the board has it
 };

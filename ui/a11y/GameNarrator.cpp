@@ -90,11 +90,9 @@ QString GameNarrator::Description() const
         return JoinSentences(JoinSentences(session->PracticeCaption(), RowsText(game.Latest())),
                              aside);
     }
-    QString said
-        = JoinSentences(aside.isEmpty() ? StoryText(session->Seen(), step, match,
-                                                    session->LookingBack(), session->ResultKept())
-                                        : aside,
-                        CaptionText(session->Seen(), step, match).trimmed());
+    // The board's words, told the way back by the step list.
+    const StepWords words = session->ShownStepWords();
+    QString said = JoinSentences(words.story + words.lookBack, words.caption.trimmed());
     // A new game is read out with the board as the keys come to it, with its
     // rule; where the computer opened, its start (and its level) before its move.
     const bool computerOpened = step == 1 && !match.twoPlayers && match.firstMover == 0;

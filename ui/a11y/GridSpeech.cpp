@@ -1,6 +1,7 @@
 #include "a11y/GridSpeech.h"
 
 #include "a11y/Announcer.h"
+#include "session/GameTexts.h"
 #include "views/MoveGridView.h"
 
 #include <QAccessible>
@@ -66,9 +67,8 @@ void GridSpeech::CursorStayed(int key)
         why = tr("已是第一行");
     else if (key == Qt::Key_Down)
         why = tr("已是最后一行");
-    //: An arrow key that could not move: %1 is the cell the cursor stays on,
-    //: %2 why it stayed.
-    announcer->Say(tr("%1，%2").arg(CurrentCell(), why));
+    // The cell the cursor stays on, then why it stayed.
+    announcer->Say(JoinClauses(CurrentCell(), why));
 }
 
 void GridSpeech::CountClamped(int, qint64 limit, bool aboveMost)

@@ -1,6 +1,7 @@
 #include "a11y/RowNames.h"
 
-#include "views/BoardView.h"
+#include "session/BoardKeys.h"
+#include "session/GameTexts.h"
 
 #include <algorithm>
 
@@ -26,25 +27,25 @@ QString RowAccessibleName(int row, int count, const std::optional<int>& keep, co
     if (keep)
         //: Added to a row's name (%1) when the keys choose to leave %n cards in it.
         name = RowNames::tr("%1，留 %n 张", nullptr, *keep).arg(name);
+    // What the chosen move is worth follows the row's name.
     if (keep && !value.isEmpty())
-        //: A row's name (%1) followed by what the chosen move is worth (%2).
-        name = RowNames::tr("%1，%2").arg(name, value);
+        name = JoinClauses(name, value);
     return name;
 }
 
-QString BoardRowName(const BoardView& board, int row, std::optional<Move> choice)
+QString BoardRowName(const BoardKeys& keys, int row, std::optional<Move> choice)
 {
-    const std::vector<int> winning = board.WinningRows();
+    const std::vector<int> winning = keys.WinningRows();
     const bool holdsWin = std::find(winning.begin(), winning.end(), row) != winning.end();
-    const int count = board.ShownRows()[static_cast<std::size_t>(row)];
+    const int count = keys.ShownRows()[static_cast<std::size_t>(row)];
     if (choice && choice->row == row)
-        return RowAccessibleName(row, count, choice->keep, board.MoveValueLine(choice), holdsWin);
+        return RowAccessibleName(row, count, choice->keep, keys.MoveValueLine(choice), holdsWin);
     return RowAccessibleName(row, count, std::nullopt, QString(), holdsWin);
 }
 
-QString ChosenRowName(const BoardView& board, Move choice)
+QString ChosenRowName(const BoardKeys& keys, Move choice)
 {
-    return BoardRowName(board, choice.row, choice);
+    return BoardRowName(keys, choice.row, choice);
 }
 
 } // namespace pellix

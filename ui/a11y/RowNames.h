@@ -9,7 +9,7 @@
 
 namespace pellix {
 
-class BoardView;
+class BoardKeys;
 
 // The context of the rows' names among the translations.
 class RowNames
@@ -24,8 +24,8 @@ QString RowAccessibleName(int row, int count, const std::optional<int>& keep = s
                           const QString& value = QString(), bool holdsWin = false);
 // The name of a row of the board as it shows, with the count the keys keep
 // when they stand on it.
-QString BoardRowName(const BoardView& board, int row, std::optional<Move> choice);
+QString BoardRowName(const BoardKeys& keys, int row, std::optional<Move> choice);
 // The name of the row the board's keys stand on.
-QString ChosenRowName(const BoardView& board, Move choice);
+QString ChosenRowName(const BoardKeys& keys, Move choice);
 
 } // namespace pellix

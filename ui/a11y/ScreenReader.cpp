@@ -8,6 +8,7 @@
 
 #include "a11y/UnavailableKeys.h"
 #include "session/GameSession.h"
+#include "views/BoardView.h"
 #include "views/GameStatusBar.h"
 #include "views/MainMenuBar.h"
 #include "widgets/RadioGroupKeys.h"
@@ -29,7 +30,7 @@ ScreenReader::ScreenReader(const GameSession* session, BoardView* board, QStatus
     , settings(new SettingsSpeech(rows, depth, standardMode, announcer))
     , narrator(new GameNarrator(session, board, announcer))
 {
-    new BoardSpeech(board, announcer);
+    new BoardSpeech(board, board->Keys(), announcer);
     // An arrow past either end of a row of radio buttons says so.
     for (auto* group : statusBar->window()->findChildren<RadioGroupKeys*>()) {
         connect(group, &RadioGroupKeys::endReached, announcer, [this](bool first) {

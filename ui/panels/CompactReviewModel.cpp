@@ -1,5 +1,7 @@
 #include "panels/CompactReviewModel.h"
 
+#include "session/GameTexts.h"
+
 namespace pellix {
 
 CompactReviewModel::CompactReviewModel(const ReviewModel* reviewed, QObject* parent)
@@ -51,8 +53,8 @@ QVariant CompactReviewModel::data(const QModelIndex& index, int role) const
         return upperText + QLatin1Char('\n') + lowerText;
     case Qt::AccessibleTextRole: {
         const QVariant spoken = lower.data(Qt::AccessibleTextRole);
-        //: A cell of the narrow review, read out: %1 its upper field, %2 its lower.
-        return tr("%1，%2").arg(upperText, spoken.isValid() ? spoken.toString() : lowerText);
+        // Read out: its upper field, then its lower.
+        return JoinClauses(upperText, spoken.isValid() ? spoken.toString() : lowerText);
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);

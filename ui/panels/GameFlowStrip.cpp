@@ -94,8 +94,8 @@ void GameFlowStrip::Retell()
         //: Who stands to win after a step; %1: that side, as a sentence names them.
         QString words = tr("之后%1占上风").arg(SideName(playerAhead[cell], match));
         if (ratings[cell]) {
-            //: A step's rating (%1, "好棋" or "失误"...) before who stands to win after it (%2).
-            words = tr("%1，%2").arg(VerdictText(*ratings[cell]), words);
+            // The step's rating before who stands to win after it.
+            words = JoinClauses(VerdictText(*ratings[cell]), words);
         }
         //: A cell's tooltip; %1: the step; %2: what it took; %3: its rating and who stands to win.
         tips.push_back(tr("第 %1 步，%2，%3").arg(QString::number(step), move, words));

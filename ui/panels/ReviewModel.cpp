@@ -16,13 +16,6 @@ ReviewModel::ReviewModel(QObject* parent)
     // review sets the game again in a new language, and they all follow.
 }
 
-QString ReviewModel::SideLabel(bool byPlayer, bool twoPlayers)
-{
-    if (twoPlayers)
-        return byPlayer ? tr("甲") : tr("乙");
-    return byPlayer ? tr("玩家") : tr("电脑");
-}
-
 QString ReviewModel::VerdictLabel(StepVerdict verdict, bool beyondDepth, bool onPurpose)
 {
     //: A computer mistake made on purpose at a weaker level; %1: the rating ("失误").

@@ -30,8 +30,6 @@ public:
 
     explicit ReviewModel(QObject* parent = nullptr);
 
-    // The side of a step as a column or a tally names it: "玩家" or "电脑", "甲" or "乙".
-    static QString SideLabel(bool byPlayer, bool twoPlayers);
     // A step's rating, marked where the computer erred beyond its table, or on
     // purpose at a weaker level.
     static QString VerdictLabel(StepVerdict verdict, bool beyondDepth, bool onPurpose = false);

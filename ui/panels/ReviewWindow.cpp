@@ -114,7 +114,7 @@ void ReviewWindow::MeasureColumns()
     int side = widthOf(heading(ReviewModel::SideColumn) + QLatin1Char(' '));
     for (const bool twoPlayers : {false, true}) {
         for (const bool byPlayer : {false, true})
-            side = std::max(side, widthOf(ReviewModel::SideLabel(byPlayer, twoPlayers)));
+            side = std::max(side, widthOf(SideLabel(byPlayer, twoPlayers)));
     }
     int verdict = 0;
     for (const StepVerdict rating :
@@ -266,7 +266,7 @@ void ReviewWindow::Refresh()
         //: One side's tally in the review's summary; %1: the side; %2: its good moves
         //: ("好棋 %n"); %3: its mistakes ("失误 %n").
         return tr("%1：%2，%3")
-            .arg(ReviewModel::SideLabel(byPlayer, match.twoPlayers),
+            .arg(SideLabel(byPlayer, match.twoPlayers),
                  //: How many good moves a side made, in the review's summary.
                  tr("好棋 %n", nullptr, counted.good),
                  //: How many mistakes a side made, in the review's summary.

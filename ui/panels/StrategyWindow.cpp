@@ -288,7 +288,7 @@ void StrategyWindow::ShowStep()
     stepLine.clear();
     rowsInBinary.clear();
     if (!state.HasGame()) {
-        verdict = tr("还没有开始游戏");
+        verdict = NoGameText();
         return;
     }
     const PositionList& history = session ? session->Seen() : state.history;

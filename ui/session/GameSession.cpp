@@ -1,5 +1,6 @@
 #include "session/GameSession.h"
 
+#include "session/BoardAnimation.h"
 #include "session/CoachTexts.h"
 #include "session/GameTexts.h"
 
@@ -11,7 +12,17 @@ namespace pellix {
 GameSession::GameSession(std::unique_ptr<RandomSource> random, QObject* parent)
     : QObject(parent)
     , game(std::move(random))
-{ }
+    , pace(new BoardAnimation(this))
+{
+    // The pace shows each new step; only then is it seen.
+    connect(this, &GameSession::stepsAdded, pace, &BoardAnimation::Play);
+    connect(pace, &BoardAnimation::stepBegins, this, &GameSession::Reveal);
+}
+
+bool GameSession::Settled() const
+{
+    return pace->IsSettled();
+}
 
 bool GameSession::PlayerMayMove() const
 {
@@ -166,7 +177,7 @@ QString GameSession::WhyNoHint() const
     if (practising && run.answer)
         return tr("这题已经答过了");
     if (!game.HasGame())
-        return tr("还没有开始游戏");
+        return NoGameText();
     return game.IsGameOver() ? tr("这局已经结束") : QString();
 }
 
@@ -175,7 +186,7 @@ QString GameSession::WhyNoContinue() const
     if (practising)
         return tr("练习时不能用");
     if (!game.HasGame())
-        return tr("还没有开始游戏");
+        return NoGameText();
     if (IsShowing())
         return tr("走棋还在演示");
     const int step = ShownStep();
@@ -356,6 +367,24 @@ QString GameSession::Aside() const
 QString GameSession::PracticeCaption() const
 {
     return PracticeCaptionText(game.rule);
+}
+
+StepWords GameSession::ShownStepWords(bool stepListShown) const
+{
+    if (!game.HasGame())
+        return {};
+    const int step = ShownStep();
+    const Match match = game.CurrentMatch();
+    StepWords words;
+    // The puzzle's caption while practising; the coach's word at its stop,
+    // and the puzzle's, in place of the story.
+    words.caption = practising ? PracticeCaption() : CaptionText(seen, step, match);
+    words.story = Aside();
+    if (words.story.isEmpty())
+        words.story = StoryText(seen, step, match, false, ResultKept());
+    if (LookingBack())
+        words.lookBack = LookBackText(step, game.IsGameOver(), stepListShown);
+    return words;
 }
 
 } // namespace pellix

@@ -5,6 +5,7 @@
 #include "Practice.h"
 #include "Score.h"
 #include "Theory.h"
+#include "session/GameTexts.h"
 
 #include <QObject>
 #include <QString>
@@ -14,11 +15,14 @@
 
 namespace pellix {
 
+class BoardAnimation;
+
 // One game as the player lives it: the game state, the score, the hint and the
 // step being shown. It is the only place they change, and it says what changed.
 // New steps are not seen at once: the session asks for them to be shown
-// (stepsAdded), and whatever shows them (the board's pace) reports each step it
-// has reached (Reveal). Until then every view shows the game as seen so far.
+// (stepsAdded), and its pace shows them, revealing each step as it begins
+// (Reveal). Until then every view shows the game as seen so far, and a press
+// waits for the pace to settle (Settled).
 class GameSession : public QObject
 {
     Q_OBJECT
@@ -63,6 +67,14 @@ public:
     int LastStep() const { return static_cast<int>(game.history.size()) - 1; }
     // True while steps the player has not seen yet are being shown.
     bool IsShowing() const { return SeenLast() < LastStep(); }
+    // The pace new steps are shown at. Whoever drives the session without it
+    // (a test) disconnects stepsAdded from it and reveals the steps itself.
+    BoardAnimation& Pace() { return *pace; }
+    const BoardAnimation& Pace() const { return *pace; }
+    // A press may act on what is seen: no step is being shown, and the last has
+    // been on the board a moment. Before that a press only finishes the showing,
+    // so a burst of keys or clicks plays nothing the player has not seen.
+    bool Settled() const;
     // The step every view shows: while steps are being shown, the newest seen;
     // else the one chosen. -1 before the first game.
     int ShownStep() const { return IsShowing() ? SeenLast() : viewStep; }
@@ -109,6 +121,10 @@ public:
     QString Aside() const;
     // The board's caption while practising.
     QString PracticeCaption() const;
+    // The shown step in words, for the board's line and a screen reader alike;
+    // how to come back from it is told by the step list where it is shown,
+    // else by the board.
+    StepWords ShownStepWords(bool stepListShown = true) const;
     // A source for the puzzles in place of the clock's.
     void SetPracticeRandom(std::unique_ptr<RandomSource> random);
 
@@ -175,6 +191,7 @@ private:
     void ShowPuzzle();
 
     GameState game;
+    BoardAnimation* pace = nullptr; // a child
     // The game played and how it was seen, put aside while practising.
     struct PutAside
     {

@@ -64,6 +64,24 @@ QString SideName(bool byPlayer, const Match& match)
     return byPlayer ? GameTexts::tr("你") : GameTexts::tr("电脑");
 }
 
+QString SideLabel(bool byPlayer, bool twoPlayers)
+{
+    if (twoPlayers)
+        return byPlayer ? GameTexts::tr("甲") : GameTexts::tr("乙");
+    return byPlayer ? GameTexts::tr("玩家", "a cell") : GameTexts::tr("电脑", "a cell");
+}
+
+QString NoGameText()
+{
+    return GameTexts::tr("还没有开始游戏");
+}
+
+QString JoinClauses(const QString& first, const QString& second)
+{
+    //: Two clauses of one sentence (%1, %2), the second after a comma.
+    return GameTexts::tr("%1，%2", "clauses").arg(first, second);
+}
+
 QString StepText(const PositionList& history, int step, const Match& match)
 {
     QString counts;

@@ -13,6 +13,14 @@ namespace pellix {
 
 // The side that made a step, as the story names it: "你" or "电脑", "甲" or "乙".
 QString SideName(bool byPlayer, const Match& match);
+// The side as a column or a tally names it: "玩家" or "电脑", "甲" or "乙".
+QString SideLabel(bool byPlayer, bool twoPlayers);
+
+// "还没有开始游戏": why nothing of a game can be done or shown yet.
+QString NoGameText();
+
+// Two clauses of one sentence, the second after a comma: "%1，%2".
+QString JoinClauses(const QString& first, const QString& second);
 
 // "Step <n> <side>: <counts>", every count followed by a blank.
 QString StepText(const PositionList& history, int step, const Match& match);
@@ -35,6 +43,16 @@ QString LevelText(ComputerLevel level);
 
 // The blank board's line before the first game: the rule in force, and how to begin.
 QString BlankBoardText(Rule rule);
+
+// The shown step in words: the board's caption and the line under it (the
+// story, then how to come back when looking back at the step), which a
+// screen reader is told too (GameSession::ShownStepWords makes them).
+struct StepWords
+{
+    QString caption;
+    QString story;
+    QString lookBack;
+};
 
 // The line under the caption: what step did and who moves next (at step 0
 // between two people, who opens), with how to come back when the player is

@@ -430,6 +430,26 @@
         <extracomment>%1: the rule&apos;s name (&quot;拿走最后一张牌的输&quot;).</extracomment>
         <translation>Rule: %1</translation>
     </message>
+    <message>
+        <source>玩家</source>
+        <comment>a cell</comment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <comment>a cell</comment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>还没有开始游戏</source>
+        <translation>No game yet</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <comment>clauses</comment>
+        <extracomment>Two clauses of one sentence (%1, %2), the second after a comma.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>LabelledComboBoxAccessible</name>
@@ -482,11 +502,6 @@
             <numerusform>%1, leave %n card</numerusform>
             <numerusform>%1, leave %n cards</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1，%2</source>
-        <extracomment>A row&apos;s name (%1) followed by what the chosen move is worth (%2).</extracomment>
-        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -683,21 +698,12 @@
         </translation>
     </message>
     <message>
-        <source>%1，%2</source>
-        <extracomment>The count left (%1) followed by what that move is worth (%2).</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>已打开显示胜负</source>
         <translation>Show Winning Moves on</translation>
     </message>
     <message>
         <source>已关闭显示胜负</source>
         <translation>Show Winning Moves off</translation>
-    </message>
-    <message>
-        <source>还没有开始游戏</source>
-        <translation>No game yet</translation>
     </message>
     <message>
         <source>这局已经结束</source>
@@ -779,14 +785,6 @@
     </message>
 </context>
 <context>
-    <name>pellix::CompactReviewModel</name>
-    <message>
-        <source>%1，%2</source>
-        <extracomment>A cell of the narrow review, read out: %1 its upper field, %2 its lower.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
     <name>pellix::GameFlowStrip</name>
     <message>
         <source>局势</source>
@@ -809,11 +807,6 @@
         <source>之后%1占上风</source>
         <extracomment>Who stands to win after a step; %1: that side, as a sentence names them.</extracomment>
         <translation>advantage to %1</translation>
-    </message>
-    <message>
-        <source>%1，%2</source>
-        <extracomment>A step&apos;s rating (%1, &quot;好棋&quot; or &quot;失误&quot;...) before who stands to win after it (%2).</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>第 %1 步，%2，%3</source>
@@ -888,10 +881,6 @@
         <translation>No move to redo</translation>
     </message>
     <message>
-        <source>还没有开始游戏</source>
-        <translation>No game yet</translation>
-    </message>
-    <message>
         <source>这局已经结束</source>
         <translation>This game is over</translation>
     </message>
@@ -959,11 +948,6 @@
     <message>
         <source>已是最后一行</source>
         <translation>last row</translation>
-    </message>
-    <message>
-        <source>%1，%2</source>
-        <extracomment>An arrow key that could not move: %1 is the cell the cursor stays on, %2 why it stayed.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>最多 %n 张，已改为 %n</source>
@@ -1219,22 +1203,6 @@
 </context>
 <context>
     <name>pellix::ReviewModel</name>
-    <message>
-        <source>甲</source>
-        <translation>Player A</translation>
-    </message>
-    <message>
-        <source>乙</source>
-        <translation>Player B</translation>
-    </message>
-    <message>
-        <source>玩家</source>
-        <translation>Player</translation>
-    </message>
-    <message>
-        <source>电脑</source>
-        <translation>Computer</translation>
-    </message>
     <message>
         <source>%1（超出深度）</source>
         <extracomment>A computer mistake made where its table ended; %1: the rating (&quot;失误&quot;).</extracomment>
@@ -1524,10 +1492,6 @@
     <message>
         <source>局面</source>
         <translation>Position</translation>
-    </message>
-    <message>
-        <source>还没有开始游戏</source>
-        <translation>No game yet</translation>
     </message>
     <message>
         <source>初始局面</source>

@@ -2,7 +2,6 @@
 
 #include "session/BoardAnimation.h"
 #include "session/GameSession.h"
-#include "session/GameTexts.h"
 #include "views/BoardColors.h"
 #include "views/BoardGeometry.h"
 #include "views/BoardPainter.h"
@@ -21,6 +20,7 @@ namespace pellix {
 
 BoardView::BoardView(QWidget* parent)
     : QWidget(parent)
+    , keys(new BoardKeys(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -42,13 +42,22 @@ void BoardView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void BoardView::Follow(const GameSession* followed, const BoardAnimation* stepPace)
+void BoardView::Follow(const GameSession* followed)
 {
     session = followed;
-    pace = stepPace;
+    // The keys first: the board shows what they chose, and a screen reader
+    // hears of it after the board.
+    keys->Follow(session);
     connect(session, &GameSession::stepShown, this, &BoardView::ShowSession);
-    connect(session, &GameSession::hintChanged, this, &BoardView::ShowHint);
-    connect(pace, &BoardAnimation::frameDue, this, &BoardView::Redraw);
+    connect(session, &GameSession::hintChanged, this, &BoardView::Redraw);
+    connect(&session->Pace(), &BoardAnimation::frameDue, this, &BoardView::Redraw);
+    connect(keys, &BoardKeys::choiceMoved, this, [this] {
+        if (!hover) // else the pointer's preview stays what the board shows
+            Redraw();
+    });
+    connect(keys, &BoardKeys::keysArrived, this, &BoardView::Redraw);
+    connect(keys, &BoardKeys::moveValuesShownChanged, this, &BoardView::Redraw);
+    connect(keys, &BoardKeys::movePicked, this, [this] { hover.reset(); });
     ShowSession();
 }
 
@@ -58,60 +67,31 @@ void BoardView::SetCardColor(const QColor& color)
     Redraw();
 }
 
+// The keys have followed the session already (Follow connects them first).
 void BoardView::ShowSession()
 {
-    const GameState& game = session->Game();
-    if (session->GamesStarted() != shownGame) {
-        shownGame = session->GamesStarted();
-        keysRow = -1; // another game: the keys start from the top again
-        keysPlayedLast = false;
-    }
-    const bool wasPlayable = playable;
-    const Position wasCurrent = current;
-    if (!game.HasGame()) {
-        SetShown(nullptr, nullptr);
-        SetPlayable(nullptr, nullptr);
-        SetInPlay(false, false);
-    } else {
-        const Position* initial = game.history.front().get();
-        SetShown(initial, session->Seen()[static_cast<std::size_t>(session->ShownStep())].get());
-        const bool playable = session->PlayerMayMove();
-        SetPlayable(playable ? initial : nullptr, playable ? game.history.back().get() : nullptr);
-        // In play at the last step, also while the computer's answer is being shown.
-        SetInPlay(!session->LookingBack() && (!game.IsGameOver() || session->IsShowing()), true);
+    // A preview survives only while its cards are still there.
+    if (!keys->CanTake(hover))
+        hover.reset();
+    if (!keys->IsPlayable())
+        unsetCursor();
+    // A click on the board gives it the keys too, so they act where the player
+    // looks. Out of play (looking back, or after the end) it stays a Tab stop,
+    // so what is said of it can be reached.
+    const bool reachable = session->Game().HasGame();
+    setFocusPolicy(keys->IsInPlay() ? Qt::StrongFocus : reachable ? Qt::TabFocus : Qt::NoFocus);
+    if (reachable)
         TellStep();
-    }
-    // A new position to move on (the other side answered, or a move was taken
-    // back): keys that played the last move stand on their row again.
-    if (playable && (!wasPlayable || current != wasCurrent))
-        StandKeysOnTheirRow();
     if (keysWanted && !session->IsShowing())
         TakeKeysInPlay();
     Redraw();
-}
-
-void BoardView::StandKeysOnTheirRow()
-{
-    if (choice || !hasFocus() || !keysPlayedLast || keysRow < 0)
-        return;
-    // The row played in, else the next with cards below it, else above.
-    int row = KeysRowHasCards() ? keysRow : NextRowWithCards(keysRow, 1);
-    if (row < 0)
-        row = NextRowWithCards(keysRow, -1);
-    if (row < 0)
-        return;
-    choice = Move{row, current[static_cast<std::size_t>(row)] - 1};
-    choiceByKeys = true;
-    keysRow = row;
-    keysStayed = true;
-    emit choiceStayed();
 }
 
 void BoardView::TakeKeysOnPlayersTurn()
 {
     const GameState& game = session->Game();
     if (game.HasGame() && !game.IsGameOver() && game.IsPlayerToMoveAfter(session->LastStep())
-        && inPlay)
+        && keys->IsInPlay())
         TakeKeysInPlay();
 }
 
@@ -120,15 +100,8 @@ void BoardView::TakeKeysInPlay()
     // Steps still being shown (the computer's opening) come first: the keys
     // then find the board as it stands, and a screen reader reads it so.
     keysWanted = session && session->IsShowing();
-    if (inPlay && !keysWanted)
+    if (keys->IsInPlay() && !keysWanted)
         setFocus(Qt::OtherFocusReason);
-}
-
-void BoardView::ShowHint()
-{
-    const std::optional<GameSession::Hint>& hint = session->CurrentHint();
-    SetPreview(hint ? std::optional<Move>(hint->move) : std::nullopt);
-    Redraw();
 }
 
 void BoardView::Redraw()
@@ -154,25 +127,26 @@ void BoardView::Redraw()
     board.shown = seen[static_cast<std::size_t>(step)].get();
     if (step > 0)
         board.previous = seen[static_cast<std::size_t>(step) - 1].get();
-    board.fade = pace && pace->IsRunning() ? pace->Progress() : 1.0;
-    board.caption = caption;
+    const BoardAnimation& pace = session->Pace();
+    board.fade = pace.IsRunning() ? pace.Progress() : 1.0;
+    board.caption = words.caption;
     // On a board too small for the whole line, the hint's sentence (shown in
     // the status bar too) gives way with the look-back, before the story.
     const QString line = StoryWithHint();
-    board.story = story;
-    board.lookBack = line.mid(story.size()) + lookBack;
+    board.story = words.story;
+    board.lookBack = line.mid(words.story.size()) + words.lookBack;
     board.preview = hover;
-    if (const std::optional<bool> wins = MoveWins(hover))
+    if (const std::optional<bool> wins = keys->MoveWins(hover))
         board.previewLoses = !*wins;
     // The keys' outline only while the keys act here.
     if (hasFocus())
-        board.choice = choice;
+        board.choice = keys->Choice();
     board.choiceColor = ChoiceOutlineColor(palette().color(QPalette::Highlight));
-    if (playable && session->CurrentHint())
+    if (keys->IsPlayable() && session->CurrentHint())
         board.hints = {session->CurrentHint()->move};
     else
         board.hints = session->WinsShown();
-    board.winningRows = WinningRows();
+    board.winningRows = keys->WinningRows();
     board.footRoom = footRoom;
     PaintBoard(bitmap, board);
 }
@@ -187,26 +161,16 @@ void BoardView::KeepFootFree(int pixels)
 
 void BoardView::TellStep()
 {
-    const GameState& game = session->Game();
-    const int step = session->ShownStep();
-    caption = CaptionText(session->Seen(), step, game.CurrentMatch());
-    story = StoryText(session->Seen(), step, game.CurrentMatch(), false, session->ResultKept());
-    lookBack
-        = session->LookingBack() ? LookBackText(step, game.IsGameOver(), stepListShown) : QString();
-    // The coach's word at its stop, and the puzzle's while practising.
-    if (session->Practising())
-        caption = session->PracticeCaption();
-    if (const QString aside = session->Aside(); !aside.isEmpty())
-        story = aside;
+    words = session->ShownStepWords(stepListShown);
 }
 
 QString BoardView::ValueLine() const
 {
     // The hint's own sentence says more of its move than its value does.
     const std::optional<GameSession::Hint>& hint = session->CurrentHint();
-    if (hint && !hover && choice == hint->move)
+    if (hint && !hover && keys->Choice() == hint->move)
         return QString();
-    const std::optional<bool> wins = MoveWins(Preview());
+    const std::optional<bool> wins = keys->MoveWins(Preview());
     return wins ? MoveValueText(*wins) : QString();
 }
 
@@ -214,7 +178,7 @@ QString BoardView::StoryWithHint() const
 {
     const std::optional<GameSession::Hint>& hint = session->CurrentHint();
     //: The board's line with a hint. %1: what the step did; %2: the hint.
-    return hint ? tr("%1。%2").arg(story, hint->text) : story;
+    return hint ? tr("%1。%2").arg(words.story, hint->text) : words.story;
 }
 
 void BoardView::SetStepListShown(bool shown)
@@ -243,104 +207,17 @@ QString BoardView::Prompt() const
 QString BoardView::LineUnderCaption() const
 {
     if (!session || !session->Game().HasGame())
-        return story + lookBack;
-    return StoryWithHint() + lookBack;
-}
-
-void BoardView::ShowMoveValues(bool show)
-{
-    if (show == showMoveValues)
-        return;
-    showMoveValues = show;
-    Redraw();
-    emit moveValuesShownChanged(show);
-}
-
-std::optional<bool> BoardView::MoveWins(std::optional<Move> move) const
-{
-    if (!showMoveValues || !playable || !move || !session)
-        return std::nullopt;
-    return IsWonForLeaver(Apply(current, *move), session->Game().rule);
-}
-
-QString BoardView::MoveValueLine(std::optional<Move> move) const
-{
-    const std::optional<bool> wins = MoveWins(move);
-    return wins ? MoveValueText(*wins, true) : QString();
-}
-
-std::vector<int> BoardView::WinningRows() const
-{
-    std::vector<int> rows;
-    if (!showMoveValues || !playable || !session)
-        return rows;
-    // A row holds at most one winning move.
-    for (const Move& move : WinningMoves(current, session->Game().rule))
-        rows.push_back(move.row);
-    return rows;
-}
-
-bool BoardView::PressUsedUp()
-{
-    return pace && !pace->IsSettled();
-}
-
-void BoardView::SetShown(const Position* first, const Position* shown)
-{
-    const Position before = shownRows;
-    firstRows = first ? *first : Position();
-    shownRows = shown ? *shown : Position();
-    if (before != shownRows)
-        emit shownRowsChanged(before);
-}
-
-void BoardView::SetPlayable(const Position* first, const Position* latest)
-{
-    playable = first && latest;
-    initial = playable ? *first : Position();
-    current = playable ? *latest : Position();
-    // A preview survives a redraw only while its cards are still there.
-    const auto stillThere = [this](const std::optional<Move>& move) {
-        return playable && move && move->row < static_cast<int>(current.size())
-            && move->keep < current[static_cast<std::size_t>(move->row)];
-    };
-    if (!stillThere(hover))
-        hover.reset();
-    if (!stillThere(choice))
-        choice.reset();
-    if (!playable)
-        unsetCursor();
-}
-
-void BoardView::SetInPlay(bool nowInPlay, bool reachable)
-{
-    // A click on the board gives it the keys too, so they act where the player
-    // looks. Out of play (looking back, or after the end) it stays a Tab stop,
-    // so what is said of it can be reached.
-    setFocusPolicy(nowInPlay ? Qt::StrongFocus : reachable ? Qt::TabFocus : Qt::NoFocus);
-    if (nowInPlay == inPlay)
-        return;
-    inPlay = nowInPlay;
-    update();
-}
-
-void BoardView::SetPreview(std::optional<Move> move)
-{
-    const std::optional<Move> was = choice;
-    choice = move;
-    choiceByKeys = false;
-    keysStayed = false;
-    if (move)
-        keysRow = move->row;
-    emit choiceChanged(was);
+        return words.story + words.lookBack;
+    return StoryWithHint() + words.lookBack;
 }
 
 std::optional<Move> BoardView::MoveAt(QPoint point) const
 {
+    const Position& current = keys->Current();
     const int r = RowAt(point);
     if (r < 0 || r >= static_cast<int>(current.size()))
         return std::nullopt;
-    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
+    const BoardGeometry g = BoardGeometry::For(keys->FirstRows(), PictureSize());
     for (int c = 0; c < current[static_cast<std::size_t>(r)]; ++c) {
         const int left = g.CardTopLeft(r, c).x();
         if (point.x() >= left && point.x() < left + g.cardWidth)
@@ -351,9 +228,10 @@ std::optional<Move> BoardView::MoveAt(QPoint point) const
 
 bool BoardView::InGapOfRow(QPoint point, int row) const
 {
+    const Position& current = keys->Current();
     if (RowAt(point) != row || row >= static_cast<int>(current.size()))
         return false;
-    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
+    const BoardGeometry g = BoardGeometry::For(keys->FirstRows(), PictureSize());
     for (int c = 0; c + 1 < current[static_cast<std::size_t>(row)]; ++c) {
         const int right = g.CardTopLeft(row, c).x() + g.cardWidth;
         if (point.x() >= right && point.x() < g.CardTopLeft(row, c + 1).x())
@@ -372,22 +250,6 @@ void BoardView::ChangeHover(std::optional<Move> move)
         Redraw();
 }
 
-void BoardView::ChangeChoice(std::optional<Move> move, bool byKeys)
-{
-    keysStayed = false;
-    choiceByKeys = move && byKeys;
-    if (move)
-        keysRow = move->row;
-    if (move == choice)
-        return;
-    const std::optional<Move> before = Preview();
-    const std::optional<Move> was = choice;
-    choice = move;
-    if (Preview() != before)
-        Redraw();
-    emit choiceChanged(was);
-}
-
 void BoardView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
@@ -404,10 +266,11 @@ void BoardView::mouseMoveEvent(QMouseEvent* event)
 
 int BoardView::RowAt(QPoint point) const
 {
-    if (!playable)
+    if (!keys->IsPlayable())
         return -1;
-    const BoardGeometry g = BoardGeometry::For(initial, PictureSize());
-    for (int r = 0; r < static_cast<int>(initial.size()); ++r) {
+    const Position& first = keys->FirstRows();
+    const BoardGeometry g = BoardGeometry::For(first, PictureSize());
+    for (int r = 0; r < static_cast<int>(first.size()); ++r) {
         const int top = g.CardTopLeft(r, 0).y();
         if (point.y() >= top && point.y() < top + g.cardHeight)
             return r;
@@ -417,17 +280,15 @@ int BoardView::RowAt(QPoint point) const
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || PressUsedUp())
+    if (event->button() != Qt::LeftButton || !session || !session->Settled())
         return;
-    if (session && session->LookingBack()) {
-        emit lookBackClicked();
+    if (session->LookingBack()) {
+        keys->WantGameBack();
         return;
     }
     if (const std::optional<Move> move = MoveAt(event->position().toPoint())) {
         hover.reset();
-        choice.reset();
-        keysPlayedLast = false;
-        emit movePicked(*move);
+        keys->Pick(*move);
     }
 }
 
@@ -437,123 +298,14 @@ void BoardView::leaveEvent(QEvent*)
     ChangeHover(std::nullopt);
 }
 
-bool BoardView::KeysRowHasCards() const
-{
-    return keysRow >= 0 && keysRow < static_cast<int>(current.size())
-        && current[static_cast<std::size_t>(keysRow)] > 0;
-}
-
-int BoardView::NextRowWithCards(int row, int direction) const
-{
-    for (int r = row + direction; r >= 0 && r < static_cast<int>(current.size()); r += direction) {
-        if (current[static_cast<std::size_t>(r)] > 0)
-            return r;
-    }
-    return -1;
-}
-
 void BoardView::keyPressEvent(QKeyEvent* event)
 {
+    // A key with a modifier (Ctrl+Z, Shift+Tab) is the window's.
     const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
-    static constexpr int kBoardKeys[]
-        = {Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right, Qt::Key_Return,
-           Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Home,  Qt::Key_End};
-    const bool boardKey = plain
-        && std::find(std::begin(kBoardKeys), std::end(kBoardKeys), event->key())
-            != std::end(kBoardKeys);
-    // A key that would choose or play on a step not yet seen (or only just)
-    // is used up, so a burst typed during the showing plays nothing.
-    if (boardKey && inPlay && PressUsedUp()) {
+    if (plain && keys->Press(event->key()))
         event->accept();
-        return;
-    }
-    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-        || event->key() == Qt::Key_Space;
-    if (plain && press && session && session->LookingBack()) {
-        emit lookBackClicked();
-        event->accept();
-        return;
-    }
-    if (!playable || !plain) {
-        if (boardKey && event->key() != Qt::Key_Escape && (!inPlay || !session->IsShowing())) {
-            emit keyDidNothing(event->key());
-            event->accept();
-            return;
-        }
+    else
         QWidget::keyPressEvent(event);
-        return;
-    }
-    // Changing rows starts by taking one card: the gentlest move in that row.
-    auto takeOne = [this](int r) { return Move{r, current[static_cast<std::size_t>(r)] - 1}; };
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        const int direction = event->key() == Qt::Key_Down ? 1 : -1;
-        // From the row the keys stood on last, which a screen reader said.
-        const int from = choice ? choice->row
-            : KeysRowHasCards() ? keysRow
-            : direction > 0     ? -1
-                                : int(current.size());
-        int row = NextRowWithCards(from, direction);
-        // Past the first or last row, the keys stand on the row they were on:
-        // chosen again where they only stayed there after the other side's move.
-        if (row < 0 && choice && keysStayed) {
-            keysStayed = false;
-            emit keysChoseTheirRow();
-            break;
-        }
-        if (row < 0 && !choice && KeysRowHasCards())
-            row = keysRow;
-        if (row >= 0)
-            ChangeChoice(takeOne(row), true);
-        else
-            emit keyDidNothing(event->key());
-        break;
-    }
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-        // The first or the last row with cards.
-        const bool home = event->key() == Qt::Key_Home;
-        const int row = NextRowWithCards(home ? -1 : int(current.size()), home ? 1 : -1);
-        if (row >= 0 && (!choice || choice->row != row))
-            ChangeChoice(takeOne(row), true);
-        else
-            emit keyDidNothing(event->key());
-        break;
-    }
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (!choice) {
-            if (const int row = KeysRowHasCards() ? keysRow : NextRowWithCards(-1, 1); row >= 0)
-                ChangeChoice(takeOne(row), true);
-        } else {
-            const int keep = choice->keep + (event->key() == Qt::Key_Right ? 1 : -1);
-            const int count = current[static_cast<std::size_t>(choice->row)];
-            ChangeChoice(Move{choice->row, std::clamp(keep, 0, count - 1)}, true);
-            // The row keeps the focus, so its new name is not read again: say the count.
-            emit keptCountChosen(*choice);
-        }
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (choice) {
-            const Move move = *choice;
-            hover.reset();
-            choice.reset();
-            keysPlayedLast = true;
-            emit choiceChanged(move);
-            emit movePicked(move);
-        }
-        break;
-    case Qt::Key_Escape:
-        ChangeChoice(std::nullopt, true);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
 }
 
 void BoardView::focusInEvent(QFocusEvent* event)
@@ -562,30 +314,14 @@ void BoardView::focusInEvent(QFocusEvent* event)
     markFocus = event->reason() != Qt::MouseFocusReason;
     QWidget::focusInEvent(event);
     Redraw(); // the keys' outline shows with the keys
-    // Come by Tab, the keys stand on the first row with cards.
-    const bool tabbed
-        = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (tabbed && playable && !choice && !PressUsedUp()) {
-        if (const int row = KeysRowHasCards() ? keysRow : NextRowWithCards(-1, 1); row >= 0) {
-            choice = Move{row, current[static_cast<std::size_t>(row)] - 1};
-            choiceByKeys = true;
-            keysRow = row;
-            Redraw();
-            emit keysArrived();
-        }
-    }
+    keys->KeysCame(event->reason());
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    emit keysLeft();
-    // A choice made with the keys goes with the focus; the hint's stays, and
-    // so does the keys' while a menu is open, as the keys come back from it.
-    const bool toMenu
-        = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
-    if (choiceByKeys && !toMenu)
-        ChangeChoice(std::nullopt, true);
+    // Under a popup the board keeps the focus, told only that the keys went.
+    keys->KeysWent(event->reason(), hasFocus());
     Redraw();
 }
 
@@ -607,7 +343,7 @@ bool BoardView::event(QEvent* event)
     // bar or its cards), the mark says what it means.
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const std::vector<int> rows = WinningRows();
+        const std::vector<int> rows = keys->WinningRows();
         if (std::find(rows.begin(), rows.end(), RowAt(help->pos())) != rows.end())
             QToolTip::showText(help->globalPos(), WinningRowMarkText(), this);
         else
@@ -630,7 +366,7 @@ void BoardView::paintEvent(QPaintEvent* event)
                       QRectF(QPointF(event->rect().topLeft()) * bitmap.devicePixelRatio(),
                              QSizeF(event->rect().size()) * bitmap.devicePixelRatio()));
     // The focus mark lies over the picture, not in it, and only while keys act here.
-    if (hasFocus() && inPlay && markFocus) {
+    if (hasFocus() && keys->IsInPlay() && markFocus) {
         QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
         painter.setPen(pen);
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
