@@ -206,7 +206,7 @@ def read_the_box(listener, labels, link):
     for _ in range(6):
         said = " | ".join(listener.press("Tab"))
         if link in said:
-            if f"{link} link" not in said.replace(".", ""):
+            if f"{link} link" not in said:
                 raise Failure(f"the link was not told as a link: {said}")
             break
     else:
