@@ -203,14 +203,12 @@ def read_the_box(listener, labels, link):
     places = [said.index(label) for label in labels]
     if places != sorted(places):
         raise Failure(f"the box's labels were read out of order: {said}")
+    # (A payment code says the same address as its description, no link.)
     for _ in range(6):
-        said = " | ".join(listener.press("Tab"))
-        if link in said:
-            if f"{link} link" not in said:
-                raise Failure(f"the link was not told as a link: {said}")
+        if f"{link} link" in " | ".join(listener.press("Tab")):
             break
     else:
-        raise Failure(f"Tab never reached the link {link}")
+        raise Failure(f"Tab never reached the link {link}, told as a link")
     listener.press("Escape")
 
 
