@@ -173,6 +173,45 @@ class Listener:
         return heard
 
 
+def read_rules_to_the_position(listener, rules, position, last_words, whole_words):
+    """Reads the rules with Down from their first line until the keys go on
+    to the position: the rules' last words are heard before it, each of
+    whole_words on one line; Up from the position comes back to the rules'
+    last line (Orca reads the line, as for any Up)."""
+    heard = []
+    for _ in range(60):
+        said = " | ".join(listener.press("Down"))
+        if f"{position} read only text" in said:
+            break
+        heard.append(said)
+    else:
+        raise Failure("Down never went on from the rules to the position")
+    lines = " | ".join(heard)
+    if not heard or last_words not in heard[-1]:
+        raise Failure(f"the rules' last line ({last_words}) was not read before the position: {lines}")
+    for words in whole_words:
+        if words not in lines:
+            raise Failure(f"'{words}' was not read on one line: {lines}")
+    listener.press("Up", [last_words])
+    listener.press("Down", [f"{position} read only text"])
+
+
+def read_the_box(listener, labels, link):
+    """The box just opened is read whole, its labels in their order; Tab
+    reaches its link, told as a link."""
+    said = " | ".join(listener.press("Return", labels))
+    places = [said.index(label) for label in labels]
+    if places != sorted(places):
+        raise Failure(f"the box's labels were read out of order: {said}")
+    # (A payment code says the same address as its description, no link.)
+    for _ in range(6):
+        if f"{link} link" in " | ".join(listener.press("Tab")):
+            break
+    else:
+        raise Failure(f"Tab never reached the link {link}, told as a link")
+    listener.press("Escape")
+
+
 def start_programs(pellix, workdir, language="C.UTF-8"):
     env = dict(os.environ)
     env.update(GSETTINGS_BACKEND="memory", LC_ALL="C.UTF-8", LANG="C.UTF-8",
@@ -264,10 +303,11 @@ def play(listener, log):
     listener.press("ctrl+i", ["轮到你了", "第 1 行", "第 3 行", "上一步：电脑从第"])
     listener.press("ctrl+shift+i", ["轮到你了", "上一步：电脑从第"])
 
-    # The position in the strategy panel, read on by the arrows past the rules.
-    listener.press("F1", ["规则和必胜方法", "规则："])
-    listener.press("ctrl+End")
-    listener.press("Down", ["局面", "第 2 步后的局面"])
+    # The rules read line by line to their last, the words never broken;
+    # then the position, and back. Its description says its two phrases apart.
+    listener.press("F1", ["规则和必胜方法", "规则：", "第 2 步后的局面。轮到你"])
+    read_rules_to_the_position(listener, "规则和必胜方法", "局面", "只能拿走",
+                               ["轮到的一方必须拿走它", "拿走最后一张牌的一方输"])
     listener.press("Down", ["第 1 行"])
     for _ in range(6):
         if "异或和" in " | ".join(listener.press("Down")):
@@ -295,6 +335,12 @@ def play(listener, log):
     # The review: its summary as it opens; a cell of its strip says its
     # rating and who stands to win; then back to the game.
     listener.press("ctrl+r", ["复盘", "好棋", "复盘停在最后一步"])
+    listener.press("shift+Tab", ["图例", "彩色格："])
+    listener.press("Down")
+    listener.press("shift+Tab", ["局势"])
+    listener.press("Tab", ["图例"])
+    listener.press("Tab", ["table"])
+    listener.press("shift+Tab", ["图例"])
     listener.press("shift+Tab", ["局势"])
     listener.press("Home", ["好棋，之后"])
     listener.press("Left", ["已是第一步"])
@@ -313,6 +359,9 @@ def play(listener, log):
         raise Failure("the game did not end")
     if "再来一局" not in said:
         said += " | " + " | ".join(listener.listen("(the end)", len(log.spoken), ["再来一局"]))
+    # The score with the result, read with the alert.
+    if "战绩 胜" not in said:
+        said += " | " + " | ".join(listener.listen("(the score)", len(log.spoken), ["战绩 胜"]))
     # The winner line once, after the moves.
     for winner in ("玩家胜", "电脑胜"):
         if said.count(winner) > 1:
@@ -374,6 +423,15 @@ def play(listener, log):
     listener.press("alt+h", ["About"])
     listener.press("Escape")
     listener.press("Escape")
+
+    # The About box read whole, in order, its links told as links; the
+    # Donation box too.
+    listener.press("alt+h", ["About"])
+    read_the_box(listener, ["Pellix", "Developers :", "Website (网站) :", "Donation (捐助) :"],
+                 "www.velmor.com")
+    listener.press("alt+h", ["About"])
+    listener.press("Down", ["Donation"])
+    read_the_box(listener, ["Donation (捐助) :"], "http://www.velmor.com/?page_id=4813")
 
     # The move values: turning them on is said.
     listener.press("alt+e", ["牌色"])
@@ -464,6 +522,17 @@ def play_in_english(listener, log):
     listener.press_status_bar(["Score: won 0, lost 0", "Clock "])
     listener.press("ctrl+i", ["Your turn", "Last move: The computer took"])
 
+    # The rules in English, line by line to the position and back.
+    listener.press("F1", ["Rules and how to win", "Rules:", "Position after step 2. Next to move"])
+    read_rules_to_the_position(listener, "Rules and how to win", "Position", "had to be taken",
+                               ["Whoever takes the last card loses"])
+    listener.press("Escape")
+
+    # The About box in English: every label, the short ones too, in order.
+    listener.press("alt+h", ["About"])
+    read_the_box(listener, ["Pellix", "Developers :", "Dr. Orvane", "Website :", "Donation :"],
+                 "www.velmor.com")
+
     # A weaker computer, chosen in the menu, is named as the next game starts.
     listener.press("alt+e", ["Card Color"])
     for _ in range(6):
@@ -520,7 +589,7 @@ def main(pellix, transcript_path, english=False, coach=False):
     transcript = []
     workdir = tempfile.mkdtemp(prefix="pellix-orca-")
     try:
-        log = start_programs(pellix, workdir, "en_US.UTF-8" if english else "C.UTF-8")
+        log = start_programs(pellix, workdir, "en_US.UTF-8" if english else "zh_CN.UTF-8")
         game = play_in_english if english else play_with_the_coach_and_practice if coach else play
         game(Listener(log, transcript), log)
         return 0

@@ -5,15 +5,22 @@
 #include "AccessibilityChecks.h"
 #include "UiTestSupport.h"
 
+#include "About.h"
+#include "DonationForm.h"
 #include "language/Language.h"
 #include "panels/GameFlowStrip.h"
 #include "panels/ResultPanel.h"
 #include "panels/ReviewWindow.h"
 #include "panels/StrategyWindow.h"
+#include "session/GameTexts.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ReadingText.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +224,30 @@ TEST(ByEar, WhatTheScreenShowsIsSaid)
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
     EXPECT_TRUE(f.resultPanel->accessibleDescription().contains(QStringLiteral("战绩 胜")))
         << f.resultPanel->accessibleDescription().toStdString();
+    // A screen reader reads the alert's labels: the winner line's has the score.
+    const QString line = pellix::testing::Name(f.resultPanel->winnerLine);
+    EXPECT_TRUE(line.startsWith(f.resultPanel->winnerLine->text())) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("战绩 胜"))) << line.toStdString();
+}
+
+// The boxes that only tell are alerts, whose every label a screen reader
+// reads in order; the links the keys reach are told as links, by their text.
+TEST(ByEar, TheBoxesAreReadWholeAndTheirLinksAsLinks)
+{
+    Window w;
+    TAboutBox about(w.form1.get());
+    TDonationBox donation(w.form1.get());
+    EXPECT_EQ(Of(&about)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(Of(&donation)->role(), QAccessible::AlertMessage);
+    for (pellix::LinkLabel* link : {about.lbl6, about.lbl11, about.lbl9, donation.lbl11}) {
+        EXPECT_EQ(Of(link)->role(), QAccessible::Link) << link->objectName().toStdString();
+        EXPECT_EQ(pellix::testing::Name(link), link->text());
+        EXPECT_TRUE(Of(link)->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+    // Lit up by the mouse only, "欢迎关注：" is a text.
+    EXPECT_EQ(Of(about.lbl5)->role(), QAccessible::StaticText);
+    EXPECT_EQ(pellix::testing::Name(about.lbl5), about.lbl5->text());
 }
 
 // A key that does nothing says why: the board's at its ends and on a finished
@@ -299,4 +330,228 @@ TEST(ByEar, TheHintIsSaidFromAStepLookedBackAt)
     f.mm1->Item("hintItem")->trigger();
     QTest::qWait(100);
     EXPECT_TRUE(said.Joined().contains(QStringLiteral("提示："))) << said.Joined().toStdString();
+}
+
+// Down goes through every line of the rules as the screen shows it, the
+// last paragraph's too, on into the position; Up from there comes back to the
+// rules' last line. In both languages, at a narrow and a wide panel.
+TEST(ByEar, EveryLineOfTheRulesIsReachedByTheArrows)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    w.TakeOneFromFirstRow();
+    ASSERT_TRUE(w.Settle());
+    f.mm1->Item("strategyItem")->trigger();
+    QApplication::processEvents();
+    pellix::StrategyWindow* strategy = f.Strategy();
+    for (const pellix::Language language : {pellix::Language::Chinese, pellix::Language::English}) {
+        pellix::UseLanguage(language);
+        QApplication::processEvents();
+        for (const int width : {220, 400}) {
+            SCOPED_TRACE(width);
+            strategy->rules->FitWidth(width);
+            strategy->rules->setFocus(Qt::OtherFocusReason);
+            strategy->rules->moveCursor(QTextCursor::Start);
+            int lines = 0;
+            for (QTextBlock block = strategy->rules->document()->begin(); block.isValid();
+                 block = block.next())
+                lines += block.layout()->lineCount();
+            ASSERT_GT(lines, 10);
+            // Each Down a line further, till the last; one more to the position.
+            for (int line = 1; line < lines; ++line) {
+                const int before = strategy->rules->textCursor().position();
+                QTest::keyClick(strategy->rules, Qt::Key_Down);
+                ASSERT_EQ(QApplication::focusWidget(), strategy->rules) << "line " << line;
+                ASSERT_GT(strategy->rules->textCursor().position(), before) << "line " << line;
+            }
+            EXPECT_TRUE(strategy->rules->OnLastLine());
+            QTest::keyClick(strategy->rules, Qt::Key_Down);
+            EXPECT_EQ(QApplication::focusWidget(), strategy->position);
+            QTest::keyClick(strategy->position, Qt::Key_Up);
+            EXPECT_EQ(QApplication::focusWidget(), strategy->rules);
+            EXPECT_TRUE(strategy->rules->OnLastLine());
+            // Up again reads the line above, in the rules.
+            QTest::keyClick(strategy->rules, Qt::Key_Up);
+            EXPECT_EQ(QApplication::focusWidget(), strategy->rules);
+            EXPECT_FALSE(strategy->rules->OnLastLine());
+        }
+    }
+    pellix::UseLanguage(pellix::Language::Chinese);
+}
+
+// Texts read by line break between phrases: in Chinese after a mark that ends
+// one (a phrase longer than the line aside), in English between words; the
+// rules' words that the issue heard broken stay on one line.
+TEST(ByEar, TextsBreakBetweenPhrases)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    f.mm1->Item("reviewItem")->trigger();
+    f.mm1->Item("strategyItem")->trigger();
+    QApplication::processEvents();
+    for (const pellix::Language language : {pellix::Language::Chinese, pellix::Language::English}) {
+        pellix::UseLanguage(language);
+        QApplication::processEvents();
+        const bool chinese = language == pellix::Language::Chinese;
+        for (pellix::ReadingText* text :
+             {f.Strategy()->rules, f.Strategy()->position, f.Review()->legend}) {
+            for (const int width : {200, 260, 330, 430}) {
+                text->FitWidth(width);
+                for (QTextBlock block = text->document()->begin(); block.isValid();
+                     block = block.next()) {
+                    const QString line = block.text();
+                    const QTextLayout* layout = block.layout();
+                    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                        const int start = layout->lineAt(i).textStart();
+                        const int end = layout->lineAt(i + 1).textStart();
+                        const QString at = text->objectName() + QStringLiteral(" at ")
+                            + QString::number(width) + QStringLiteral(": ")
+                            + line.mid(start, end - start) + QStringLiteral(" | ") + line.mid(end);
+                        if (chinese && !pellix::testing::HasChinese(line.mid(start, end - start)))
+                            continue; // the rows in binary
+                        bool phraseInLine = false;
+                        for (int p = start + 1; p < end; ++p)
+                            phraseInLine
+                                = phraseInLine || pellix::ReadingText::StartsAPhrase(line, p);
+                        const bool atPhrase = pellix::ReadingText::StartsAPhrase(line, end)
+                            || line[end - 1] == QChar::LineSeparator;
+                        if (chinese)
+                            EXPECT_TRUE(atPhrase || !phraseInLine) << at.toStdString();
+                        else
+                            EXPECT_TRUE(line[end - 1].isSpace() || line[end].isSpace()
+                                        || line[end - 1] == QChar::LineSeparator)
+                                << at.toStdString();
+                    }
+                }
+            }
+            // What it says stays as written.
+            EXPECT_FALSE(text->Text().contains(QChar::LineSeparator));
+        }
+    }
+    pellix::UseLanguage(pellix::Language::Chinese);
+    QApplication::processEvents();
+    for (const int width : {300, 360, 420, 480}) {
+        f.Strategy()->rules->FitWidth(width);
+        const QString shown = f.Strategy()->rules->toPlainText();
+        for (const QString& words :
+             {QStringLiteral("轮到的一方必须拿走它。"), QStringLiteral("拿走最后一张牌的一方输。")})
+            EXPECT_TRUE(shown.contains(words)) << width << " " << shown.toStdString();
+    }
+}
+
+// Where a phrase ends, a line may start; never inside one, nor before a closing mark.
+TEST(ByEar, WherePhrasesEnd)
+{
+    struct Case
+    {
+        const char16_t* text;
+        int index;
+        bool starts;
+    };
+    const Case cases[] = {
+        {u"规则：每步", 3, true},
+        {u"拿走最后一张", 2, false},
+        {u"完。只剩", 2, true},
+        {u"叫“异或和”。得到", 7, true},
+        {u"叫“异或和”。得到", 5, false},
+        {u"斜纹：提示 方框：", 6, true},
+        {u"第 4 步", 2, false},
+        {u"记 1，否则", 2, false},
+        {u"left, the side", 6, true},
+        {u"one card", 4, false},
+        {u"them (gray when, on). Box", 22, true},
+        {u"Rules: each", 7, true},
+        {u"3.5 cards", 2, false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(pellix::ReadingText::StartsAPhrase(text, c.index), c.starts)
+            << text.left(c.index).toStdString() << "|" << text.mid(c.index).toStdString();
+    }
+}
+
+// The strategy's description says the step and the verdict as two sentences.
+TEST(ByEar, ThePositionLineSeparatesItsPhrases)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    w.TakeOneFromFirstRow();
+    ASSERT_TRUE(w.Settle());
+    f.mm1->Item("strategyItem")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Strategy()->rules->accessibleDescription(),
+              QStringLiteral("第 2 步后的局面。轮到你：有必胜走法"));
+    pellix::UseLanguage(pellix::Language::English);
+    QApplication::processEvents();
+    const QString english = f.Strategy()->rules->accessibleDescription();
+    pellix::UseLanguage(pellix::Language::Chinese);
+    EXPECT_TRUE(english.startsWith(QStringLiteral("Position after step 2. Next to move: you")))
+        << english.toStdString();
+}
+
+// Tab from the Step list goes through the review in the order it is seen:
+// the strip, the legend, the table; the review still opens on the table.
+TEST(ByEar, TabReachesEveryPartOfTheReview)
+{
+    Window w;
+    TForm1& f = *w.form1;
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    w.TakeOneFromFirstRow();
+    ASSERT_TRUE(w.Settle());
+    f.mm1->Item("reviewItem")->trigger();
+    QApplication::processEvents();
+    pellix::ReviewWindow* review = f.Review();
+    EXPECT_EQ(QApplication::focusWidget(), review->table);
+    f.cbb3->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> stops;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget();
+    }
+    EXPECT_EQ(stops, (QList<QWidget*>{review->flowStrip, review->legend, review->table}));
+    EXPECT_EQ(Of(review->legend)->role(), QAccessible::EditableText);
+    EXPECT_FALSE(Of(review->legend)->text(QAccessible::Name).isEmpty());
+}
+
+// The strip says what the table says of a mistake, the better move; back at
+// the end of a finished game, the last step's story and the result.
+TEST(ByEar, TheStripSaysTheBetterMoveAndTheEnd)
+{
+    Window w({0, 0, 0, 0});
+    TForm1& f = *w.form1;
+    auto* announcer = f.findChild<pellix::Announcer*>();
+    w.NewGame(3, false);
+    ASSERT_TRUE(Activate(&f));
+    // The whole first row: a mistake, where leaving 2 would have won.
+    w.Type(1, QStringLiteral("0"), false);
+    f.btn3->click();
+    ASSERT_TRUE(w.Settle());
+    ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::FirstRowOneByOne));
+    f.mm1->Item("reviewItem")->trigger();
+    pellix::GameFlowStrip* strip = f.Review()->flowStrip;
+    strip->setFocus();
+    QTest::qWait(50);
+    const auto say = [&](Qt::Key key) {
+        pellix::testing::Sayings said(announcer);
+        QTest::keyClick(strip, key);
+        QTest::qWait(50);
+        return said.Joined();
+    };
+    const QString first = say(Qt::Key_Home);
+    EXPECT_TRUE(
+        first.startsWith(QStringLiteral("失误，更好的走法：第 1 行留 2 张，之后电脑占上风。")))
+        << first.toStdString();
+    const QString last = say(Qt::Key_End);
+    EXPECT_TRUE(last.contains(QStringLiteral("只剩一张牌"))) << last.toStdString();
+    EXPECT_TRUE(last.endsWith(pellix::ResultSentence(f.Game()))) << last.toStdString();
+    EXPECT_LT(last.indexOf(QStringLiteral("拿走最后一张")),
+              last.indexOf(QStringLiteral("只剩一张牌")))
+        << last.toStdString();
 }

@@ -347,7 +347,7 @@ TEST(OnePace, TheReviewFollowsTheShownStep)
               QStringLiteral("第 1 步，你第 3 行拿走 3 张，失误，之后电脑占上风"));
     EXPECT_EQ(review.flowStrip->CellTip(2),
               QStringLiteral("第 2 步，电脑第 1 行拿走 2 张，好棋，之后电脑占上风"));
-    EXPECT_FALSE(review.legend->text().isEmpty());
+    EXPECT_FALSE(review.legend->Text().isEmpty());
 }
 
 // Looking back, the board says how to come back, and a click on it does.

@@ -165,8 +165,7 @@ TEST(TwoPlayers, TheLessonsSpeakOfBothPlayers)
     for (QAction* rule : {f.mm1->Item("lastCardWinsItem"), f.mm1->Item("lastCardLosesItem")}) {
         rule->trigger();
         w.NewGame(3, false);
-        const QString text
-            = f.Strategy()->rules->toPlainText() + f.Strategy()->position->toPlainText();
+        const QString text = f.Strategy()->rules->Text() + f.Strategy()->position->Text();
         SCOPED_TRACE(text.toStdString());
         EXPECT_FALSE(text.contains(QStringLiteral("电脑")));
         EXPECT_TRUE(text.contains(QStringLiteral("甲和乙轮流先走")));
@@ -222,8 +221,7 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
     EXPECT_EQ(*f.Game().winTable.front(), (Position{0, 0, 0}));
     EXPECT_EQ(pellix::testing::GridRows(w.form2->strngrd1), 16);
     f.mm1->Item("strategyItem")->trigger();
-    EXPECT_TRUE(
-        f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方赢")));
+    EXPECT_TRUE(f.Strategy()->rules->Text().contains(QStringLiteral("拿走最后一张牌的一方赢")));
 
     // The hints win against the computer: the player takes the last card.
     ASSERT_TRUE(PlayToTheEnd(w, pellix::testing::Strategy::Hints));
@@ -246,8 +244,7 @@ TEST(OtherRule, TheComputerPlaysItAndEveryWordFollowsIt)
     EXPECT_FALSE(f.img1->accessibleDescription().contains(QStringLiteral("拿走最后一张牌的赢")));
     EXPECT_TRUE(
         f.img1->accessibleDescription().contains(QStringLiteral("规则：拿走最后一张牌的输")));
-    EXPECT_TRUE(
-        f.Strategy()->rules->toPlainText().contains(QStringLiteral("拿走最后一张牌的一方输")));
+    EXPECT_TRUE(f.Strategy()->rules->Text().contains(QStringLiteral("拿走最后一张牌的一方输")));
 }
 
 TEST(Redo, AfterOneAndAfterSeveralTakeBacksUntilAnotherMove)

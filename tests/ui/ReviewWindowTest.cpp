@@ -234,12 +234,14 @@ TEST(ReviewWindow, TheFlowStripShowsWhoStandsToWinAndALineOrCellChoosesItsStep)
     }
     // Counted from the position the game started from: the first move lost the lead.
     EXPECT_EQ(strip.accessibleDescription(), QStringLiteral("局势在第 1、2、7 步转变"));
-    // A cell chosen with the keys says its rating and who stands to win.
+    // A cell chosen with the keys says its rating, for a mistake the better
+    // move the table gives, and who stands to win.
     QSignalSpy cellSaid(&strip, &pellix::GameFlowStrip::cellSaid);
     strip.SetShownStep(1);
     QTest::keyClick(&strip, Qt::Key_Right);
     ASSERT_EQ(cellSaid.size(), 1);
-    EXPECT_EQ(cellSaid.at(0).at(0).toString(), QStringLiteral("失误，之后你占上风"));
+    EXPECT_EQ(cellSaid.at(0).at(0).toString(),
+              QStringLiteral("失误，更好的走法：第 1 行留 0 张，之后你占上风"));
     strip.SetShownStep(0);
 
     QSignalSpy chosen(&window, &ReviewWindow::stepChosen);

@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "panels/GameFlowStrip.h"
+#include "widgets/ReadingText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -57,7 +58,10 @@ struct ShownTexts
         }
         if (auto* text = qobject_cast<const QPlainTextEdit*>(widget))
             Add(where, text->toPlainText());
-        if (auto* text = qobject_cast<const QTextEdit*>(widget))
+        // Lines broken between phrases where the width has them broken.
+        if (auto* text = qobject_cast<const ReadingText*>(widget))
+            Add(where, text->Text());
+        else if (auto* text = qobject_cast<const QTextEdit*>(widget))
             Add(where, text->toPlainText());
         if (auto* view = qobject_cast<const QAbstractItemView*>(widget))
             AddModel(where, view->model());

@@ -116,9 +116,9 @@ TEST(StrategyWindow, BeforeTheFirstGame)
     EXPECT_EQ(window.Verdict(), QStringLiteral("还没有开始游戏"));
     EXPECT_TRUE(window.RowsInBinary().isEmpty());
     EXPECT_TRUE(window.StepLine().isEmpty());
-    EXPECT_TRUE(window.rules->toPlainText().contains(QStringLiteral("异或和")));
+    EXPECT_TRUE(window.rules->Text().contains(QStringLiteral("异或和")));
     // Who opens matters: the standard starts are all won for the opener.
-    EXPECT_TRUE(window.rules->toPlainText().contains(
+    EXPECT_TRUE(window.rules->Text().contains(
         QStringLiteral("所以选“电脑先下”，又让电脑的深度不小于最多的一行，这一局你赢不了。")));
 
     SetGame(state, kGame, 1);
@@ -135,6 +135,6 @@ TEST(StrategyWindow, BeforeTheFirstGame)
         state.twoPlayers = twoPlayers;
         window.Refresh();
         for (const QString& mark : pellix::BoardMarksLegend().split(QChar(0x3000)))
-            EXPECT_TRUE(window.rules->toPlainText().contains(mark)) << mark.toStdString();
+            EXPECT_TRUE(window.rules->Text().contains(mark)) << mark.toStdString();
     }
 }

@@ -4,16 +4,22 @@
 #include "a11y/BoardAccessible.h"
 #include "a11y/ClockAccessible.h"
 #include "a11y/LabelledComboBoxAccessible.h"
+#include "a11y/LinkAccessible.h"
 #include "a11y/MainWindowAccessible.h"
 #include "a11y/ReachableDisabledItems.h"
 #include "panels/ResultPanel.h"
 #include "views/BoardView.h"
 #include "views/ClockLabel.h"
+#include "widgets/LinkLabel.h"
+
+#include "About.h"
+#include "DonationForm.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QMainWindow>
 
@@ -27,6 +33,19 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (auto* panel = qobject_cast<ResultPanel*>(object);
         panel && className == QLatin1String(ResultPanel::staticMetaObject.className()))
         return new QAccessibleWidget(panel, QAccessible::AlertMessage);
+    // The boxes that only tell (who made the game, how to give) are read as
+    // Qt reads its own about box, as an alert: a screen reader reads each of
+    // their labels in order, the shortest too ("Website :"), which it leaves
+    // out of a dialog.
+    if (auto* box = qobject_cast<QDialog*>(object); box
+        && ((qobject_cast<TAboutBox*>(box)
+             && className == QLatin1String(TAboutBox::staticMetaObject.className()))
+            || (qobject_cast<TDonationBox*>(box)
+                && className == QLatin1String(TDonationBox::staticMetaObject.className()))))
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    if (auto* link = qobject_cast<LinkLabel*>(object);
+        link && className == QLatin1String(LinkLabel::staticMetaObject.className()))
+        return new LinkAccessible(link);
     // A line across a panel separates; it is no frame of a window.
     if (auto* frame = qobject_cast<QFrame*>(object); frame && className == QLatin1String("QFrame")
         && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))

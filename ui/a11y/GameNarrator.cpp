@@ -139,6 +139,7 @@ void GameNarrator::TellNews()
     if (!announcer || !game.HasGame() || session->IsShowing() || session->Practising())
         return;
     QList<News> parts;
+    bool backAtTheEnd = false;
     if (session->GamesStarted() != toldGame) {
         toldGame = session->GamesStarted();
         toldStep = -1;
@@ -172,6 +173,11 @@ void GameNarrator::TellNews()
             //: Said after a take-back; %1 is the step the game is back at.
             parts << News{-1, tr("回到第 %1 步").arg(shown)};
         parts << News{shown, StoryText(seen, shown, match, false)} << News{shown, stepLine(shown)};
+        // Back at the end from an earlier step: the result too, as the result
+        // panel shows again without taking the keys, and so is not read.
+        backAtTheEnd = shown == toldStep && session->EndShown();
+        if (backAtTheEnd)
+            parts << News{shown, ResultSentence(game)};
     }
     // The coach's sentence at its stop, after the move it speaks of.
     if (const QString aside = session->Aside(); !aside.isEmpty() && !parts.isEmpty())
@@ -183,8 +189,8 @@ void GameNarrator::TellNews()
     saidStep = shown;
     news << parts;
     // At the end the moves are said before the result panel shows: it is an
-    // alert, and says the result itself, once.
-    if (session->EndShown()) {
+    // alert, and says the result itself, once. Back at the end, it says nothing.
+    if (session->EndShown() && !backAtTheEnd) {
         SayNews();
         announcer->SayNow();
         return;

@@ -62,6 +62,11 @@ void CompanionDock::NameTitleButtons()
     }
 }
 
+void CompanionDock::TakeKeys()
+{
+    (keysHome ? keysHome.data() : static_cast<QWidget*>(this))->setFocus(Qt::OtherFocusReason);
+}
+
 bool CompanionDock::IsTabbedAway() const
 {
     // A tab behind another is parked out of sight, though not hidden.
@@ -100,7 +105,7 @@ void CompanionDock::hideEvent(QHideEvent* event)
         other->raise();
         if (other->isFloating())
             other->activateWindow();
-        other->setFocus(Qt::OtherFocusReason);
+        other->TakeKeys();
         return;
     }
     if (!returnFocus)

@@ -24,6 +24,10 @@ public:
     virtual int CompactWidth() const { return ReadableWidth(); }
     // Where the focus goes back to when the panel closes with the focus in it.
     void SetReturnFocus(QWidget* widget) { returnFocus = widget; }
+    // Where the keys go as the panel opens or comes forward. Not a focus
+    // proxy: Tab into the panel would go to the proxy and skip what lies before it.
+    void SetKeysHome(QWidget* widget) { keysHome = widget; }
+    void TakeKeys();
     // True while it is open but behind the other panel's tab.
     bool IsTabbedAway() const;
     // Floated on its own, it starts as wide as it reads best.
@@ -46,6 +50,7 @@ private:
     void NameTitleButtons();
 
     QPointer<QWidget> returnFocus;
+    QPointer<QWidget> keysHome;
     bool focusGoesBack = false; // closed with the keys in it
 };
 

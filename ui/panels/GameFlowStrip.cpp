@@ -50,11 +50,13 @@ void GameFlowStrip::SetGame(const PositionList& history, const Match& game,
     playerAhead.assign(standing.size() > 1 ? standing.begin() + 1 : standing.end(), standing.end());
     mistakes.assign(playerAhead.size(), false);
     ratings.assign(playerAhead.size(), std::nullopt);
+    betterMoves.assign(playerAhead.size(), std::nullopt);
     for (const StepReview& review : reviews) {
         const auto cell = static_cast<std::size_t>(review.step) - 1;
         if (cell < mistakes.size()) {
             mistakes[cell] = review.verdict == StepVerdict::Mistake;
             ratings[cell] = review.verdict;
+            betterMoves[cell] = review.better;
         }
     }
     stories.clear();
@@ -92,14 +94,24 @@ void GameFlowStrip::Retell()
         }
         // The rating, then who stands to win: what the cell's colour and mark say.
         //: Who stands to win after a step; %1: that side, as a sentence names them.
-        QString words = tr("之后%1占上风").arg(SideName(playerAhead[cell], match));
+        const QString standing = tr("之后%1占上风").arg(SideName(playerAhead[cell], match));
+        QString words = standing;
+        QString said = standing;
         if (ratings[cell]) {
+            const QString rating = VerdictText(*ratings[cell]);
             // The step's rating before who stands to win after it.
-            words = JoinClauses(VerdictText(*ratings[cell]), words);
+            words = JoinClauses(rating, standing);
+            // Said, a mistake comes with the move that would have won, as the
+            // review's table gives it beside the strip.
+            said = betterMoves[cell]
+                //: A mistake's rating (%1, "失误") and the move that would have won (%2).
+                ? JoinClauses(tr("%1，更好的走法：%2").arg(rating, MoveText(*betterMoves[cell])),
+                              standing)
+                : words;
         }
         //: A cell's tooltip; %1: the step; %2: what it took; %3: its rating and who stands to win.
         tips.push_back(tr("第 %1 步，%2，%3").arg(QString::number(step), move, words));
-        standings.push_back(words);
+        standings.push_back(said);
     }
     // Said in words too: where the game turned.
     if (playerAhead.empty()) {

@@ -68,6 +68,7 @@ private:
     Match match;
     std::vector<StepStory> stories;
     std::vector<std::optional<StepVerdict>> ratings;
+    std::vector<std::optional<Move>> betterMoves; // for a mistake
     QStringList turns;
     std::vector<QString> tips;
     std::vector<QString> standings; // per cell: its rating and who stands to win

@@ -118,6 +118,11 @@ void ResultPanel::ShowResult(bool playerWon, const QString& line, const QColor& 
     plate = playerWon || twoPlayers ? cardColor : kQuietGrey; // white reads on grey at 5.9:1
     title->setText(ResultTitle(playerWon, twoPlayers));
     winnerLine->setText(line);
+    // A screen reader reads an alert by its labels, not its description: the
+    // score is read with the line.
+    const QString lineRead = scoreLine.isEmpty() ? QString() : JoinSentences(line, scoreLine);
+    if (winnerLine->accessibleName() != lineRead)
+        winnerLine->setAccessibleName(lineRead);
     QPalette palette = this->palette();
     const QColor text = TextColorOn(plate);
     palette.setColor(QPalette::WindowText, text);

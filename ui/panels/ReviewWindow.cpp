@@ -48,9 +48,9 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
     flowStrip = new GameFlowStrip(content);
     connect(flowStrip, &GameFlowStrip::stepChosen, this, &ReviewWindow::stepChosen);
     connect(flowStrip, &GameFlowStrip::cellSaid, this, &ReviewWindow::said);
-    legend = new QLabel(content);
+    // A text read line by line, a Tab stop as the strip and the table.
+    legend = new ReadingText(content);
     legend->setObjectName(QStringLiteral("legend"));
-    legend->setWordWrap(true);
 
     table = new CopyableTableView(content);
     table->setObjectName(QStringLiteral("table"));
@@ -85,7 +85,9 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
     layout->addWidget(table, 1);
     layout->addWidget(depthNote);
     setWidget(content);
-    setFocusProxy(table);
+    // It opens on the table, named by the summary; Tab goes through the
+    // strip, the legend and the table in the order they are seen.
+    SetKeysHome(table);
 
     Retranslate();
 }
@@ -93,6 +95,8 @@ ReviewWindow::ReviewWindow(const GameState& gameState, QWidget* owner)
 void ReviewWindow::Retranslate()
 {
     setWindowTitle(tr("复盘"));
+    //: The text under the flow strip that says what its colours and marks, and the ratings, mean.
+    legend->setAccessibleName(tr("图例"));
     MeasureColumns();
     SizeColumns();
     if (isVisible())
@@ -251,8 +255,9 @@ void ReviewWindow::Refresh()
     flowStrip->SetGame(history, match, reviews);
     //: The flow strip's key. %1: the player's side, %2: the other, as a sentence
     //: names them (you, the computer, Player A or B); %3: what each rating means.
-    legend->setText(tr("彩色格：%1占上风　灰色格：%2占上风　带点：失误　下划线：正在看的一步\n%3")
-                        .arg(SideName(true, match), SideName(false, match), VerdictLegend()));
+    legend->SetPlainText(
+        tr("彩色格：%1占上风　灰色格：%2占上风　带点：失误　下划线：正在看的一步\n%3")
+            .arg(SideName(true, match), SideName(false, match), VerdictLegend()));
     Tally player;
     Tally computer;
     for (const StepReview& review : reviews)

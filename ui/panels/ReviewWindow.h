@@ -5,6 +5,7 @@
 #include "panels/CompanionDock.h"
 #include "panels/ReviewModel.h"
 #include "widgets/CopyableTableView.h"
+#include "widgets/ReadingText.h"
 
 class QLabel;
 
@@ -46,7 +47,7 @@ public:
 
     QLabel* summary = nullptr;
     GameFlowStrip* flowStrip = nullptr;
-    QLabel* legend = nullptr;
+    ReadingText* legend = nullptr;
     CopyableTableView* table = nullptr;
     QLabel* depthNote = nullptr;
 

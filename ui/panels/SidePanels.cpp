@@ -155,7 +155,7 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
         // Behind the other tab it was out of sight: the item brings it forward.
         item->setChecked(true);
         dock->raise();
-        dock->setFocus(Qt::OtherFocusReason);
+        dock->TakeKeys();
         return;
     }
     if (!open) {
@@ -186,7 +186,7 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
         KeepOffDocked(); // the other, floated, may lie where this one docked
     }
     dock->raise();
-    dock->setFocus(Qt::OtherFocusReason);
+    dock->TakeKeys();
     // Floated, it is a window of its own, which must be the active one for the
     // keys (Escape among them) to reach it.
     if (dock->isFloating())

@@ -5,6 +5,7 @@
 
 #include "Theory.h"
 #include "widgets/Placement.h"
+#include "widgets/ReadingText.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -12,10 +13,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextEdit>
 #include <QVBoxLayout>
-#include <QtMath>
 
 #include <algorithm>
 #include <bit>
@@ -146,8 +144,9 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
 
     rules = CaretText(content, "rules");
     position = CaretText(content, "position");
-    // Past the last line of the rules, the arrows go on into the position.
+    // Past the last line of the rules, the arrows go on into the position, and back.
     rules->installEventFilter(this);
+    position->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -170,7 +169,7 @@ StrategyWindow::StrategyWindow(const GameState& gameState, QWidget* owner)
     scroller->viewport()->installEventFilter(this);
     setWidget(scroller);
     // The keys (and Escape) go to the text.
-    setFocusProxy(rules);
+    SetKeysHome(rules);
 
     Retranslate();
 }
@@ -185,32 +184,27 @@ void StrategyWindow::Retranslate()
     Refresh();
 }
 
-// A text with a caret, so a screen reader reads it line by line; it looks like
-// a label, grows to its whole height, and the outer area scrolls to the caret,
-// as the text itself never does.
-QTextEdit* StrategyWindow::CaretText(QWidget* parent, const char* name)
+// A text with a caret, so a screen reader reads it line by line; it grows to
+// its whole height, and the outer area scrolls to the caret, as the text
+// itself never does.
+ReadingText* StrategyWindow::CaretText(QWidget* parent, const char* name)
 {
-    // Read-only text, which a screen reader reads by its name and its line;
-    // the look of a label would have it read the name alone.
-    auto* text = new QTextEdit(parent);
-    text->setReadOnly(true);
+    auto* text = new ReadingText(parent);
     text->setObjectName(QLatin1String(name));
-    text->setFrameShape(QFrame::NoFrame);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->viewport()->setAutoFillBackground(false);
-    text->document()->setDocumentMargin(0);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     connect(text, &QTextEdit::cursorPositionChanged, this, [this, text] {
         // Only the caret the keys move: the position's text put back at its
         // start would scroll the rules out of view.
-        if (!scroller || !text->hasFocus()) // filled before the panel is whole
-            return;
-        const QRect caret = text->cursorRect();
-        scroller->ensureVisible(text->x() + caret.center().x(), text->y() + caret.center().y(), 10,
-                                caret.height());
+        if (scroller && text->hasFocus()) // filled before the panel is whole
+            ShowCaret(text);
     });
     return text;
+}
+
+void StrategyWindow::ShowCaret(ReadingText* text)
+{
+    const QRect caret = text->cursorRect();
+    scroller->ensureVisible(text->x() + caret.center().x(), text->y() + caret.center().y(), 10,
+                            caret.height());
 }
 
 // The text is as tall as its width makes the rules, so they stay whole and the
@@ -220,9 +214,9 @@ void StrategyWindow::FitTextHeight()
     QWidget* content = scroller->widget();
     const int width = scroller->viewport()->width();
     const QMargins margins = content->layout()->contentsMargins();
-    for (QTextEdit* text : {rules, position}) {
-        text->document()->setTextWidth(std::max(0, width - margins.left() - margins.right()));
-        text->setFixedHeight(qCeil(text->document()->size().height()));
+    for (ReadingText* text : {rules, position}) {
+        text->FitWidth(std::max(0, width - margins.left() - margins.right()));
+        text->setFixedHeight(text->TextHeight());
     }
     content->setMinimumHeight(content->layout()->totalMinimumSize().height());
 }
@@ -231,14 +225,24 @@ bool StrategyWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == scroller->viewport() && event->type() == QEvent::Resize)
         FitTextHeight();
-    // Down on the rules' last line goes on to the position's first.
-    if (watched == rules && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down
-        && rules->textCursor().block() == rules->document()->lastBlock()
-        && !position->document()->isEmpty()) {
-        position->setFocus(Qt::TabFocusReason);
-        position->moveCursor(QTextCursor::Start);
-        return true;
+    // Down on the rules' last line on the screen goes on to the position's
+    // first, and Up from there comes back.
+    if ((watched == rules || watched == position) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && watched == rules && key->key() == Qt::Key_Down && rules->OnLastLine()
+            && !position->document()->isEmpty()) {
+            position->setFocus(Qt::TabFocusReason);
+            position->moveCursor(QTextCursor::Start);
+            return true;
+        }
+        if (plain && watched == position && key->key() == Qt::Key_Up && position->OnFirstLine()) {
+            rules->moveCursor(QTextCursor::End);
+            rules->moveCursor(QTextCursor::StartOfLine);
+            rules->setFocus(Qt::BacktabFocusReason);
+            ShowCaret(rules);
+            return true;
+        }
     }
     return CompanionDock::eventFilter(watched, event);
 }
@@ -265,13 +269,12 @@ void StrategyWindow::Refresh()
     ShowPosition();
     FitTextHeight();
     // What the step says is read out too, as the description of the text.
-    rules->setAccessibleDescription(
-        QStringList{stepLine, verdict}.join(QLatin1Char(' ')).trimmed());
+    rules->setAccessibleDescription(JoinSentences(stepLine, verdict));
 }
 
 void StrategyWindow::StartAtTheTop()
 {
-    for (QTextEdit* text : {rules, position})
+    for (ReadingText* text : {rules, position})
         text->moveCursor(QTextCursor::Start);
     scroller->verticalScrollBar()->setValue(0);
     scroller->horizontalScrollBar()->setValue(0);
@@ -283,7 +286,7 @@ void StrategyWindow::ShowStep()
         rulesShown = true;
         shownRule = state.rule;
         shownTwoPlayers = state.twoPlayers;
-        rules->setHtml(RulesText(shownRule, shownTwoPlayers));
+        rules->SetHtml(RulesText(shownRule, shownTwoPlayers));
     }
     stepLine.clear();
     rowsInBinary.clear();
@@ -342,7 +345,7 @@ void StrategyWindow::ShowPosition()
                     .arg(mono.families().join(QStringLiteral("','")), rowsInBinary.toHtmlEscaped());
     html += QStringLiteral("<p style=\"font-size:13px; font-weight:bold\">%1</p>")
                 .arg(verdict.toHtmlEscaped());
-    position->setHtml(html);
+    position->SetHtml(html);
 }
 
 } // namespace pellix

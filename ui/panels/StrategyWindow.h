@@ -2,8 +2,8 @@
 
 #include "GameState.h"
 #include "panels/CompanionDock.h"
+#include "widgets/ReadingText.h"
 
-class QTextEdit;
 class QScrollArea;
 
 namespace pellix {
@@ -32,10 +32,10 @@ public:
     int ReadableWidth() const override;
 
     // The rules and how to win, read line by line with the arrow keys.
-    QTextEdit* rules = nullptr;
+    ReadingText* rules = nullptr;
     // The shown step worked through, read line by line as the rules are: which
     // step, one line per row in binary, the xor of the rows, and the verdict.
-    QTextEdit* position = nullptr;
+    ReadingText* position = nullptr;
     QScrollArea* scroller = nullptr;
 
     // The position's parts as shown: which step ("初始局面"), one line per row
@@ -52,7 +52,9 @@ protected:
 private:
     static QString RulesText(Rule rule, bool twoPlayers);
     static QString BinaryRowsText(const Position& pos, int bits);
-    QTextEdit* CaretText(QWidget* parent, const char* name);
+    ReadingText* CaretText(QWidget* parent, const char* name);
+    // Scrolls the text's caret into view.
+    void ShowCaret(ReadingText* text);
     void ShowStep();
     void ShowPosition();
     void FitTextHeight();

@@ -842,6 +842,11 @@
         <source>已是最后一步</source>
         <translation>Already the last step</translation>
     </message>
+    <message>
+        <source>%1，更好的走法：%2</source>
+        <extracomment>A mistake&apos;s rating (%1, &quot;失误&quot;) and the move that would have won (%2).</extracomment>
+        <translation>%1, better move: %2</translation>
+    </message>
 </context>
 <context>
     <name>pellix::GameNarrator</name>
@@ -1309,6 +1314,11 @@
             <numerusform>At %1 strength the computer made %n mistake on purpose, to give you a chance.</numerusform>
             <numerusform>At %1 strength the computer made %n mistakes on purpose, to give you a chance.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>图例</source>
+        <extracomment>The text under the flow strip that says what its colours and marks, and the ratings, mean.</extracomment>
+        <translation>Legend</translation>
     </message>
 </context>
 <context>
