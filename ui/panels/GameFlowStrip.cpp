@@ -103,11 +103,14 @@ void GameFlowStrip::Retell()
             words = JoinClauses(rating, standing);
             // Said, a mistake comes with the move that would have won, as the
             // review's table gives it beside the strip.
-            said = betterMoves[cell]
+            if (betterMoves[cell]) {
                 //: A mistake's rating (%1, "失误") and the move that would have won (%2).
-                ? JoinClauses(tr("%1，更好的走法：%2").arg(rating, MoveText(*betterMoves[cell])),
-                              standing)
-                : words;
+                const QString better
+                    = tr("%1，更好的走法：%2").arg(rating, MoveText(*betterMoves[cell]));
+                said = JoinClauses(better, standing);
+            } else {
+                said = words;
+            }
         }
         //: A cell's tooltip; %1: the step; %2: what it took; %3: its rating and who stands to win.
         tips.push_back(tr("第 %1 步，%2，%3").arg(QString::number(step), move, words));

@@ -844,6 +844,7 @@
     </message>
     <message>
         <source>%1，更好的走法：%2</source>
+        <extracomment>A mistake&apos;s rating (%1, &quot;失误&quot;) and the move that would have won (%2).</extracomment>
         <translation>%1, better move: %2</translation>
     </message>
 </context>
