@@ -32,19 +32,12 @@
 using pellix::testing::Activate;
 using pellix::testing::Editing;
 using pellix::testing::InputCell;
+using pellix::testing::Name;
+using pellix::testing::NextSaid;
+using pellix::testing::Of;
 using pellix::testing::Window;
 
 namespace {
-
-QAccessibleInterface* Of(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
-
-QString Name(QObject* object)
-{
-    return Of(object)->text(QAccessible::Name);
-}
 
 // Every accessible node under root that takes the focus, with its path of roles.
 void CollectFocusable(QAccessibleInterface* node, const QString& path,
@@ -442,19 +435,7 @@ TEST(Accessibility, MenusByAltQtsWordsInChineseAndTheKeysBackOnTheBoard)
     }
 }
 
-namespace {
-
-// What the announcer says next, once the turn's sentences are joined.
-QString NextSaid(pellix::Announcer* announcer, const std::function<void()>& act)
-{
-    QSignalSpy said(announcer, &pellix::Announcer::said);
-    act();
-    if (!said.wait(2000))
-        return {};
-    return said.takeLast().at(0).toString();
-}
-
-} // namespace
+namespace { } // namespace
 
 // Ctrl+I says where the game stands, wherever the focus is; Ctrl+Shift+I says
 // the last sentence again.

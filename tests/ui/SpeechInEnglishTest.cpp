@@ -15,6 +15,7 @@
 //   - a drop-down list's name inside "… options" (its label's text);
 //   - the box that refuses a move, and the sentences of moves (GameTexts).
 
+#include "AccessibilityChecks.h"
 #include "UiTestSupport.h"
 #include "WebOpeners.h"
 #include "a11y/Announcer.h"
@@ -36,19 +37,12 @@
 using pellix::testing::Activate;
 using pellix::testing::Editing;
 using pellix::testing::InputCell;
+using pellix::testing::Name;
+using pellix::testing::NextSaid;
+using pellix::testing::Of;
 using pellix::testing::Window;
 
 namespace {
-
-QAccessibleInterface* Of(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
-
-QString Name(QObject* object)
-{
-    return Of(object)->text(QAccessible::Name);
-}
 
 bool NoChinese(const QString& text)
 {
@@ -62,16 +56,6 @@ QStringList BoardRowNames(QObject* board)
     for (int i = 0; i < list->childCount(); ++i)
         names << list->child(i)->text(QAccessible::Name);
     return names;
-}
-
-// What the announcer says next, once the turn's sentences are joined.
-QString NextSaid(pellix::Announcer* announcer, const std::function<void()>& act)
-{
-    QSignalSpy said(announcer, &pellix::Announcer::said);
-    act();
-    if (!said.wait(2000))
-        return {};
-    return said.takeLast().at(0).toString();
 }
 
 // Each test speaks English, and Chinese again after it whatever happened.

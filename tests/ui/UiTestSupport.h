@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -279,6 +280,24 @@ inline bool PlayToTheEnd(Window& w, Strategy strategy,
             afterEachMove();
     }
     return w.form1->Game().IsGameOver() && w.Settle();
+}
+
+// Follows every hint with "输入" until the game ends.
+inline void PlayByHints(Window& w)
+{
+    ASSERT_TRUE(PlayToTheEnd(w, Strategy::Hints));
+}
+
+// The hint's whole line; the pane shows it cut short where the bar is narrow.
+inline QString HintLine(const Window& w)
+{
+    return w.form1->rzstsbr2->hintPane->isVisible() ? w.form1->rzstsbr2->hintPane->accessibleName()
+                                                    : QString();
+}
+
+inline QString ScorePaneText(const Window& w)
+{
+    return w.form1->rzstsbr2->scorePane->text();
 }
 
 } // namespace pellix::testing
