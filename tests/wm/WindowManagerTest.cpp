@@ -323,6 +323,8 @@ TEST(UnderAWindowManager, NoPanelCoversTheBoard)
         TForm1& f = *w.form1;
         w.NewGame(5, false);
         w.TakeOneFromFirstRow();
+        // Opened as a player would, on a window the manager has framed.
+        Settled(&f);
         for (const char* panel = opened; *panel; ++panel)
             Item(f, *panel)->trigger();
         Settled(&f);
