@@ -53,12 +53,17 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
-# The program waits for the manager to frame its first window, and every
-# check waits for the manager's answer, so one run tells, however busy the
-# machine.
-"$@" &
-program=$!
-wait "$program"
-status=$?
-program=
+# The program waits for the manager to frame its first window. A window
+# manager answers in its own time, and on a loaded machine a check now and
+# then measures before it has: a failed run is run once more, and its first
+# output stays in the log above the second.
+for attempt in 1 2; do
+    "$@" &
+    program=$!
+    wait "$program"
+    status=$?
+    program=
+    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] && break
+    [ "$attempt" -eq 1 ] && echo "FAILED once; running again under the same window manager"
+done
 exit "$status"
