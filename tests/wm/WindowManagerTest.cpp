@@ -298,7 +298,7 @@ TEST(UnderAWindowManager, ASizeOrPlaceGivenByHandStands)
     Settled(&f);
     // Moved where the screen has room for it: a window the screen is too
     // small for is kept whole on it.
-    const QRect frame = f.frameGeometry();
+    const QRect frame = f.geometry().marginsAdded(f.windowHandle()->frameMargins());
     const int down = Available().bottom() - frame.bottom() >= 20 ? 20
         : frame.top() - Available().top() >= 20                  ? -20
                                                                  : 0;
@@ -306,7 +306,7 @@ TEST(UnderAWindowManager, ASizeOrPlaceGivenByHandStands)
         GTEST_SKIP() << "the window has the screen's height while the panel is open";
     Xdotool({QStringLiteral("windowmove"), QStringLiteral("--relative"), WindowId(&f),
              QStringLiteral("0"), QString::number(down)});
-    ASSERT_TRUE(WaitFor([&] { return f.pos() != frame.topLeft(); }));
+    ASSERT_TRUE(WaitFor([&] { return f.geometry().topLeft() != open.topLeft(); }));
     const QRect moved = Settled(&f);
     f.mm1->reviewItem->trigger();
     ExpectSettlesNear(&f, QRect(moved.topLeft(), before.size()));
