@@ -121,6 +121,16 @@ bool Answered(const QWidget* window)
     return extents && window->windowHandle()->frameMargins() == *extents;
 }
 
+// Whether the program has fitted the window to the frame the manager put
+// around it: before, it has a size made for a guessed frame, which changes
+// when the program notices the real one.
+bool FittedToItsFrame(const QWidget* window)
+{
+    const auto* fit
+        = window->findChild<const pellix::ScreenFit*>(QString(), Qt::FindDirectChildrenOnly);
+    return !fit || fit->FittedToItsFrame();
+}
+
 // A window's place once the window manager has answered every request, Qt
 // knows its answer and the program has done what it does on it (its layout,
 // its fit to the screen): answered on two looks in a row, and the same on
@@ -133,18 +143,19 @@ QRect Settled(const QWidget* window)
     while (!ceiling.hasExpired()) {
         QTest::qWait(20);
         const QRect now = window->geometry();
-        agreeing = Answered(window) && now == last ? agreeing + 1 : 0;
+        agreeing = Answered(window) && FittedToItsFrame(window) && now == last ? agreeing + 1 : 0;
         if (agreeing == 2)
             return now;
         last = now;
     }
     const QMargins qt = window->windowHandle()->frameMargins();
     const QMargins x = FrameExtents(window).value_or(QMargins());
-    ADD_FAILURE() << window->objectName().toStdString() << ": the window manager left "
-                  << Text(last) << " unanswered (the X server has " << Text(XClient(window))
-                  << "; frame " << qt.left() << "," << qt.top() << "," << qt.right() << ","
-                  << qt.bottom() << ", the manager's " << x.left() << "," << x.top() << ","
-                  << x.right() << "," << x.bottom() << ")";
+    ADD_FAILURE() << window->objectName().toStdString()
+                  << (FittedToItsFrame(window) ? "" : ", not fitted to its frame,")
+                  << ": the window manager left " << Text(last) << " unanswered (the X server has "
+                  << Text(XClient(window)) << "; frame " << qt.left() << "," << qt.top() << ","
+                  << qt.right() << "," << qt.bottom() << ", the manager's " << x.left() << ","
+                  << x.top() << "," << x.right() << "," << x.bottom() << ")";
     return last;
 }
 
