@@ -405,9 +405,12 @@ void SidePanels::Watched(QObject* watched, QEvent* event)
             = type == QEvent::Move && lastAnswer == QEvent::Resize && place == answeredPlace;
         lastAnswer = type;
         answeredPlace = place;
-        if (!sameAnswer && unanswered > 0) {
-            // The last request granted as asked: every one before it is answered too.
-            unanswered = place == askedPlace ? 0 : unanswered - 1;
+        // The window manager may answer a request in more steps than it was
+        // asked in, or fold several into one: the place last asked, granted,
+        // is ours however the count went, and answers every request before it.
+        const bool asAsked = place == askedPlace;
+        if (!sameAnswer && (unanswered > 0 || asAsked)) {
+            unanswered = asAsked ? 0 : unanswered - 1;
             if (before)
                 given = {place.topLeft(), place.size()};
         }
