@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -323,10 +324,12 @@ TEST(Panels, ClosingTheLastGivesTheWidthAndThePlaceBack)
     w.NewGame(3, false);
     const QRect before = f.frameGeometry();
     f.mm1->Item("reviewItem")->trigger();
-    QTest::qWait(600); // a hand comes later than the docking's own resizes
-    f.resize(f.width() - 30, f.height());
     QApplication::processEvents();
-    const QSize byHand = f.size();
+    // By hand: the window system resizes the window, which never asked for it.
+    const QSize byHand = f.size() - QSize(30, 40);
+    f.windowHandle()->resize(byHand);
+    QApplication::processEvents();
+    ASSERT_EQ(f.size(), byHand);
     f.mm1->Item("reviewItem")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(f.size(), byHand);
@@ -334,8 +337,8 @@ TEST(Panels, ClosingTheLastGivesTheWidthAndThePlaceBack)
     f.resize(before.size());
     f.move(before.topLeft());
     f.mm1->Item("reviewItem")->trigger();
-    QTest::qWait(600);
-    f.move(f.pos() + QPoint(0, 15));
+    QApplication::processEvents();
+    f.windowHandle()->setPosition(f.windowHandle()->position() + QPoint(0, 15));
     QApplication::processEvents();
     const QPoint movedTo = f.pos();
     f.mm1->Item("reviewItem")->trigger();

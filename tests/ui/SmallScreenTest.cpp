@@ -100,10 +100,16 @@ TEST(SmallScreen, EveryWindowLiesWholeOnTheScreen)
         const QRect inWindow(panel->mapTo(&f, QPoint(0, 0)), panel->size());
         EXPECT_TRUE(f.rect().contains(inWindow));
     }
-    // Floated, a panel is a window of its own, also kept on the screen.
+    // Floated, a panel is a window of its own beside the main one, kept on the
+    // screen; where the screen leaves no room beside the window, it docks again.
     f.Review()->setFloating(true);
     QApplication::processEvents();
-    EXPECT_TRUE(available.contains(f.Review()->frameGeometry()));
+    if (f.Review()->isFloating()) {
+        EXPECT_TRUE(available.contains(f.Review()->frameGeometry()));
+        EXPECT_FALSE(f.Review()->frameGeometry().intersects(f.frameGeometry()));
+    } else {
+        EXPECT_TRUE(f.tabifiedDockWidgets(f.Strategy()).contains(f.Review()));
+    }
 }
 
 // A panel docked into a window that was made larger than the screen leaves a

@@ -13,6 +13,8 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -164,6 +166,9 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
     }
     // It takes the keys (Escape closes it again); they go back where they
     // were, in the other panel too while that stays open.
+    // The window manager's answers reach the window's handle first.
+    if (QWindow* handle = window->windowHandle())
+        handle->installEventFilter(this);
     QWidget* focus = QApplication::focusWidget();
     if (focus && !dock->isAncestorOf(focus))
         dock->SetReturnFocus(focus);
@@ -174,8 +179,9 @@ void SidePanels::Toggle(CompanionDock* dock, QAction* item, CompanionDock* other
             Qt::UniqueConnection);
     if (dock->isFloating()) {
         // Floated by the player: it opens where it was, kept whole on a
-        // screen, unless that is over the other panel, docked.
+        // screen, unless that is over the window or the other panel.
         dock->show();
+        KeepBeside(dock);
         KeepOffDocked();
     } else {
         const int base = BaseWidth();
@@ -234,11 +240,63 @@ void SidePanels::Floated(CompanionDock* dock, bool floating)
     }
     if (!dock->isHidden())
         Arrange(BaseWidth());
+    // Floated by the Float button it lies where it was docked, over the
+    // window as it is given back; dragged, it goes where the player drops it.
+    if (floating && QApplication::mouseButtons() == Qt::NoButton)
+        KeepBeside(dock);
 }
 
-void SidePanels::StartSettling()
+void SidePanels::KeepBeside(CompanionDock* dock)
 {
-    settling.start();
+    if (!dock->isFloating() || dock->isHidden())
+        return;
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The window's frame as it will be: asked for, if not granted yet.
+    const QRect frame = window->geometry().marginsAdded(FrameMargins(window));
+    const QList<CompanionDock*> panels = Panels();
+    const auto clear = [&](const QRect& place) {
+        if (!available.contains(place) || place.intersects(frame))
+            return false;
+        return std::none_of(panels.begin(), panels.end(), [&](const CompanionDock* panel) {
+            return panel != dock && panel->isFloating() && !panel->isHidden()
+                && place.intersects(panel->frameGeometry());
+        });
+    };
+    QRect place = dock->frameGeometry();
+    if (clear(place))
+        return;
+    // As narrow as the room beside the window, down to its own least width.
+    place.setHeight(std::min(place.height(), available.height()));
+    place.moveTop(
+        std::clamp(frame.top(), available.top(), available.bottom() + 1 - place.height()));
+    const int right = available.right() - frame.right();
+    const int left = frame.left() - available.left();
+    for (const int room : {right, left}) {
+        const int width = std::min(place.width(), room);
+        if (width < dock->minimumSizeHint().width() || width < dock->minimumWidth())
+            continue;
+        place.setWidth(width);
+        place.moveLeft(room == right ? frame.right() + 1 : frame.left() - width);
+        if (clear(place)) {
+            // The place is its frame's; its size, the inside's.
+            const QRect inside = dock->geometry();
+            const QRect outside = dock->frameGeometry();
+            dock->resize(place.size() - (outside.size() - inside.size()));
+            dock->move(place.topLeft());
+            return;
+        }
+    }
+    // No room beside the window: docked, as a tab beside the other if that is docked.
+    const int base = BaseWidth();
+    if (!before)
+        before = given = Now();
+    Dock(dock,
+         dock == review ? static_cast<CompanionDock*>(strategy)
+                        : static_cast<CompanionDock*>(review));
+    Arrange(base);
 }
 
 void SidePanels::Arrange(int base)
@@ -256,7 +314,6 @@ void SidePanels::Arrange(int base)
         widths.compact = std::max(widths.compact, dock->CompactWidth());
     }
     const ScreenFit::PanelRoom room = screenFit->RoomForPanels(widths, base);
-    StartSettling();
     // The controls first: the window's minimum follows them.
     if (room.takesControls != controlsTaken) {
         controlsTaken = room.takesControls;
@@ -291,7 +348,6 @@ void SidePanels::GiveBack()
         // place and only gives the width back.
         const Place now = Now();
         if (Near(now.size, given.size)) {
-            StartSettling();
             if (Near(now.pos, given.pos))
                 window->setGeometry(QRect(was->pos, was->size));
             else
@@ -321,18 +377,47 @@ void SidePanels::KeepOffDocked()
 
 bool SidePanels::eventFilter(QObject* watched, QEvent* event)
 {
-    // What the window becomes as the layout and the window manager follow a
-    // change of ours is still ours; a size or place it takes after that was
-    // given by hand.
     const QEvent::Type type = event->type();
-    if (watched == window && (type == QEvent::Resize || type == QEvent::Move)) {
-        if (before && settling.isValid() && settling.elapsed() < kSettleMs)
-            given = Now();
-        // The place with no panel docked, the player's own or given back.
-        if (!before && Docked().isEmpty())
-            free = Now();
-    }
+    if (type == QEvent::Resize || type == QEvent::Move)
+        Watched(watched, event);
     return QObject::eventFilter(watched, event);
+}
+
+void SidePanels::Watched(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const QWindow* handle = window->windowHandle();
+    if (watched == window && !event->spontaneous() && window->isVisible() && handle) {
+        // The program asked: the window takes the place at once, and the
+        // window manager answers in its own time.
+        const QRect place = window->geometry();
+        if (!(type == QEvent::Resize && lastAsked == QEvent::Move && place == askedPlace))
+            ++unanswered;
+        lastAsked = type;
+        askedPlace = place;
+        if (before)
+            given = Now();
+    } else if (handle && watched == handle && event->spontaneous()) {
+        // The window system's news, before the window hears of it: an answer
+        // to a request of ours, or the player's own move or resize.
+        const QRect place = handle->geometry();
+        const bool sameAnswer
+            = type == QEvent::Move && lastAnswer == QEvent::Resize && place == answeredPlace;
+        lastAnswer = type;
+        answeredPlace = place;
+        // The window manager may answer a request in more steps than it was
+        // asked in, or fold several into one: the place last asked, granted,
+        // is ours however the count went, and answers every request before it.
+        const bool asAsked = place == askedPlace;
+        if (!sameAnswer && (unanswered > 0 || asAsked)) {
+            unanswered = asAsked ? 0 : unanswered - 1;
+            if (before)
+                given = {place.topLeft(), place.size()};
+        }
+    }
+    // The place with no panel docked, the player's own or given back.
+    if (watched == window && !before && Docked().isEmpty())
+        free = Now();
 }
 
 } // namespace pellix

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -27,7 +28,7 @@ class StrategyWindow;
 // playable one (the screen fit says how far). Where that leaves too little,
 // they take the room of the controls at the left while they are open, the
 // review in its compact form where it must. A panel never covers the board
-// unless the player floats it there. Closing the last gives the window back
+// unless the player drags it there. Closing the last gives the window back
 // its width and place, unless the player resized or moved it meanwhile.
 class SidePanels : public QObject
 {
@@ -58,10 +59,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // How long after a change of ours the window's moves and resizes are still
-    // ours, as the layout and the window manager follow; later ones are the player's.
-    static constexpr int kSettleMs = 500;
-
     struct Place
     {
         QPoint pos; // the client's top left
@@ -83,12 +80,16 @@ private:
     void GiveBack();
     // Docks a floating panel that lies over a docked one, as a tab beside it.
     void KeepOffDocked();
+    // A floating panel over the window or the other panel goes beside the
+    // window where the screen has room, else it docks.
+    void KeepBeside(CompanionDock* dock);
     QList<CompanionDock*> Panels() const;
     QList<CompanionDock*> Docked() const;
     // The client's width with no panel docked, the controls shown.
     int BaseWidth() const;
-    void StartSettling();
     Place Now() const;
+    // Follows the window's asked and granted places: see unanswered.
+    void Watched(QObject* watched, QEvent* event);
 
     QMainWindow* window;
     const GameSession* session;
@@ -106,7 +107,16 @@ private:
     int panelWidth = 0; // the docked panels' width, as arranged
     bool controlsTaken = false;
     bool arranging = false;
-    QElapsedTimer settling;
+    // The program's requests to move or resize the window the window manager
+    // has not answered yet. Its answers to them are ours, whenever they come;
+    // a change the program did not ask for is the player's.
+    int unanswered = 0;
+    // The last request and answer seen, as an event of either kind: a request
+    // to move and resize comes as two events, and so does its answer.
+    QEvent::Type lastAsked = QEvent::None;
+    QRect askedPlace;
+    QEvent::Type lastAnswer = QEvent::None;
+    QRect answeredPlace;
 };
 
 } // namespace pellix

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTimerEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -29,19 +30,26 @@ QRect FitInside(QRect frame, const QRect& available)
 
 bool FrameKnown(const QWidget* window)
 {
-    // A manager that has only begun to frame the window can leave Qt a frame
-    // smaller than the window itself for a while: that is none known yet.
-    const QRect frame = window->frameGeometry();
-    return frame != window->geometry() && frame.contains(window->geometry());
+    // A window drawn without the manager's frame has none to wait for.
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return true;
+    // Asked of Qt's window, which follows the frame the manager says it put
+    // around it: the widget's frameGeometry() keeps the first frame Qt saw,
+    // which may be from before the manager had finished framing it.
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !window->isVisible())
+        return false;
+    const QMargins frame = handle->frameMargins();
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0
+        && frame.bottom() >= 0;
 }
 
 QMargins FrameMargins(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    if (FrameKnown(window) || !window->isWindow())
-        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (!window->isWindow() || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (FrameKnown(window))
+        return window->windowHandle()->frameMargins();
     // Not framed yet: on a desktop a window manager will add a title bar and a
     // border, so room is kept for a usual one. Headless platforms add none.
     const QString platform = QGuiApplication::platformName();
@@ -100,7 +108,9 @@ public:
 
 private:
     static constexpr int kLookMs = 100;
-    static constexpr int kLooks = 30; // three seconds, then the guess stands
+    // Ten seconds, then the guess stands: a loaded machine's manager can take
+    // seconds to frame a window.
+    static constexpr int kLooks = 100;
 
     void Done()
     {
@@ -146,6 +156,7 @@ void ScreenFit::Fit(int panelWidth)
     if (!screen || !window->centralWidget())
         return;
     window->layout()->activate();
+    fittedToFrame = FrameKnown(window);
     const QMargins margins = FrameMargins(window);
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     // The menu and status bars, and the panels docked beside the client.

@@ -74,6 +74,10 @@ public:
     // The handle between the panels and the board.
     int HandleWidth() const;
     int ControlsWidth() const { return controlsWidth; }
+    // Whether the last fit knew the frame the window manager put around the
+    // window. Until then the window has a size made for a guessed frame, and
+    // it changes once the real one is known.
+    bool FittedToItsFrame() const { return fittedToFrame; }
 
 private:
     // The widest the window's client can be on its screen.
@@ -84,6 +88,7 @@ private:
     int controlsWidth;
     int boardFloor;
     bool controlsShown = true;
+    bool fittedToFrame = false;
 };
 
 } // namespace pellix
