@@ -63,6 +63,21 @@ QList<QWidget*> TabRing(TForm1& f)
     return ring;
 }
 
+// A game with a move played and seen, the keys in the window, and the panel
+// of that menu item open.
+bool OpenAfterAMove(Window& w, const char* panelItem)
+{
+    w.NewGame(3, false);
+    if (!Activate(w.form1.get()))
+        return false;
+    w.TakeOneFromFirstRow();
+    if (!w.Settle())
+        return false;
+    w.form1->mm1->Item(panelItem)->trigger();
+    QApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 // Once both panels were open, tabbed together, and one or both closed, what Qt
@@ -339,12 +354,7 @@ TEST(ByEar, EveryLineOfTheRulesIsReachedByTheArrows)
 {
     Window w;
     TForm1& f = *w.form1;
-    w.NewGame(3, false);
-    ASSERT_TRUE(Activate(&f));
-    w.TakeOneFromFirstRow();
-    ASSERT_TRUE(w.Settle());
-    f.mm1->Item("strategyItem")->trigger();
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenAfterAMove(w, "strategyItem"));
     pellix::StrategyWindow* strategy = f.Strategy();
     for (const pellix::Language language : {pellix::Language::Chinese, pellix::Language::English}) {
         pellix::UseLanguage(language);
@@ -479,12 +489,7 @@ TEST(ByEar, ThePositionLineSeparatesItsPhrases)
 {
     Window w;
     TForm1& f = *w.form1;
-    w.NewGame(3, false);
-    ASSERT_TRUE(Activate(&f));
-    w.TakeOneFromFirstRow();
-    ASSERT_TRUE(w.Settle());
-    f.mm1->Item("strategyItem")->trigger();
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenAfterAMove(w, "strategyItem"));
     EXPECT_EQ(f.Strategy()->rules->accessibleDescription(),
               QStringLiteral("第 2 步后的局面。轮到你：有必胜走法"));
     pellix::UseLanguage(pellix::Language::English);
@@ -501,12 +506,7 @@ TEST(ByEar, TabReachesEveryPartOfTheReview)
 {
     Window w;
     TForm1& f = *w.form1;
-    w.NewGame(3, false);
-    ASSERT_TRUE(Activate(&f));
-    w.TakeOneFromFirstRow();
-    ASSERT_TRUE(w.Settle());
-    f.mm1->Item("reviewItem")->trigger();
-    QApplication::processEvents();
+    ASSERT_TRUE(OpenAfterAMove(w, "reviewItem"));
     pellix::ReviewWindow* review = f.Review();
     EXPECT_EQ(QApplication::focusWidget(), review->table);
     f.cbb3->setFocus(Qt::TabFocusReason);

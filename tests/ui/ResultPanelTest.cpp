@@ -4,21 +4,12 @@
 #include "panels/ResultPanel.h"
 #include "UiTestSupport.h"
 #include "panels/ReviewWindow.h"
-#include "session/BoardAnimation.h"
-#include "session/GameTexts.h"
-#include "views/BoardPainter.h"
-#include <QAction>
-#include <QElapsedTimer>
+
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTimer>
-#include <functional>
-#include <gtest/gtest.h>
-#include <optional>
 
-using pellix::BoardAnimation;
-using pellix::BoardGeometry;
+#include <gtest/gtest.h>
+
 using pellix::Position;
 using pellix::testing::Activate;
 using pellix::testing::Window;

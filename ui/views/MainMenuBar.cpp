@@ -16,11 +16,11 @@ MainMenuBar::MainMenuBar(std::vector<ActionRow> table, QWidget* parent)
 {
     setObjectName(QStringLiteral("mm1"));
     for (const ActionRow& row : rows)
-        Place(row);
+        items.push_back(Place(row));
     Retranslate();
 }
 
-void MainMenuBar::Place(const ActionRow& row)
+QAction* MainMenuBar::Place(const ActionRow& row)
 {
     QMenu* in = row.in ? Menu(row.in) : nullptr;
     Q_ASSERT_X(!row.in || in, "MainMenuBar", row.in);
@@ -28,7 +28,7 @@ void MainMenuBar::Place(const ActionRow& row)
     switch (row.kind) {
     case ActionKind::Separator:
         in->addSeparator();
-        return;
+        return nullptr;
     case ActionKind::Menu: {
         // A menu and the item that opens it carry the same name.
         QMenu* menu = in ? in->addMenu(QString()) : addMenu(QString());
@@ -61,16 +61,21 @@ void MainMenuBar::Place(const ActionRow& row)
         group->addAction(action);
     }
     if (!row.act)
-        return;
+        return action;
     if (row.kind == ActionKind::Toggle || row.kind == ActionKind::Choice)
         connect(action, &QAction::toggled, this, row.act);
     else
         connect(action, &QAction::triggered, this, row.act);
+    return action;
 }
 
 QAction* MainMenuBar::Item(const char* name) const
 {
-    return findChild<QAction*>(QLatin1String(name));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].name && qstrcmp(rows[i].name, name) == 0)
+            return items[i];
+    }
+    return nullptr;
 }
 
 QMenu* MainMenuBar::Menu(const char* name) const
@@ -80,12 +85,12 @@ QMenu* MainMenuBar::Menu(const char* name) const
 
 std::vector<QAction*> MainMenuBar::NextGameItems() const
 {
-    std::vector<QAction*> items;
-    for (const ActionRow& row : rows) {
-        if (row.setting && row.setting.nextGame)
-            items.push_back(Item(row.name));
+    std::vector<QAction*> nextGame;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].setting && rows[i].setting.nextGame)
+            nextGame.push_back(items[i]);
     }
-    return items;
+    return nextGame;
 }
 
 QString MainMenuBar::WhyNot(const char* name) const
@@ -99,15 +104,16 @@ QString MainMenuBar::WhyNot(const char* name) const
 
 void MainMenuBar::Retranslate()
 {
-    for (const ActionRow& row : rows) {
-        if (!row.name || !row.caption)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ActionRow& row = rows[i];
+        if (!items[i] || !row.caption)
             continue;
         QString caption = row.asWritten
             ? QString::fromUtf8(row.caption)
             : QCoreApplication::translate("pellix::MainMenuBar", row.caption);
         if (!row.argument.isEmpty())
             caption = caption.arg(row.argument);
-        Item(row.name)->setText(caption);
+        items[i]->setText(caption);
     }
     Offer();
 }
@@ -117,13 +123,14 @@ void MainMenuBar::Offer()
     // The reasons ask the window, which is whole once it follows the session.
     if (!following)
         return;
-    for (const ActionRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ActionRow& row = rows[i];
+        QAction* item = items[i];
         if (row.checkedWhile)
-            Item(row.name)->setChecked(row.checkedWhile());
+            item->setChecked(row.checkedWhile());
         if (!row.whyNot)
             continue;
         // Disabled, it stays in the menu and says why.
-        QAction* item = Item(row.name);
         const QString why = row.whyNot();
         item->setEnabled(why.isEmpty());
         item->setToolTip(why.isEmpty() ? item->text() : why);
@@ -144,9 +151,9 @@ void MainMenuBar::Follow(const GameSession* session)
     connect(session, &GameSession::stepShown, this, &MainMenuBar::Offer);
     connect(session, &GameSession::practiceChanged, this, &MainMenuBar::Offer);
     // A choice may be the reason another item cannot act (two people: no computer).
-    for (const ActionRow& row : rows) {
-        if (row.kind == ActionKind::Choice)
-            connect(Item(row.name), &QAction::toggled, this, &MainMenuBar::Offer);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind == ActionKind::Choice)
+            connect(items[i], &QAction::toggled, this, &MainMenuBar::Offer);
     }
     Offer();
 }

@@ -41,13 +41,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void Place(const ActionRow& row);
+    // Makes the row's item (null for a line) in its menu.
+    QAction* Place(const ActionRow& row);
     // Greys what cannot act and keeps the marks that follow a state.
     void Offer();
     // Every caption in the language in use.
     void Retranslate();
 
     std::vector<ActionRow> rows;
+    std::vector<QAction*> items; // each row's item, by the row's index
     bool following = false;
 };
 
